@@ -1,0 +1,97 @@
+#include "gui/kit/blend.h"
+
+namespace ovi::kit {
+namespace {
+
+// Four pixels in one SSE2 register. The channels are separated by masks and shifts, never by unpacking and shuffling:
+// that is as fast on a processor, and several times faster on an emulator, which has to call out for every shuffle.
+constexpr int kQuad = 4;
+using Quad = uint32_t __attribute__((vector_size(16)));
+using Lanes = uint16_t __attribute__((vector_size(16)));
+
+template <typename T>
+T Load(const void* from) {
+  T value;
+  __builtin_memcpy(&value, from, sizeof value);
+  return value;
+}
+
+void Store(Pixel* to, Quad quad) { __builtin_memcpy(to, &quad, sizeof quad); }
+
+Quad Repeat(Pixel pixel) { return Quad{} + pixel; }
+
+// One weight per pixel, in both of its lanes.
+Lanes Spread(Quad weights) { return reinterpret_cast<Lanes>(weights | weights << 16); }
+
+Quad Scale(Quad quad, Lanes weights) {
+  const auto lanes = reinterpret_cast<Lanes>(quad);
+  const Lanes blue_red = ((lanes & 0x00FF) * weights) >> 8;
+  const Lanes green_alpha = ((lanes >> 8) * weights) & 0xFF00;
+  return reinterpret_cast<Quad>(blue_red | green_alpha);
+}
+
+Quad Over(Quad source, Quad destination) { return source + Scale(destination, Spread(kFullWeight - (source >> 24))); }
+
+Pixel Over(Pixel source, Pixel destination) { return source + ScalePixel(destination, kFullWeight - AlphaOf(source)); }
+
+}  // namespace
+
+void FillRow(Pixel* row, int count, Pixel pixel) {
+  const Quad quad = Repeat(pixel);
+  for (; count >= 4 * kQuad; count -= 4 * kQuad, row += 4 * kQuad) {
+    Store(row, quad);
+    Store(row + kQuad, quad);
+    Store(row + 2 * kQuad, quad);
+    Store(row + 3 * kQuad, quad);
+  }
+  for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad);
+  for (int i = 0; i < count; ++i) row[i] = pixel;
+}
+
+void CopyRow(Pixel* row, int count, const Pixel* source) {
+  __builtin_memcpy(row, source, static_cast<size_t>(count) * sizeof(Pixel));
+}
+
+void BlendColor(Pixel* row, int count, Pixel pixel) {
+  if (AlphaOf(pixel) == kOpaque) return FillRow(row, count, pixel);
+  if (pixel == kTransparent) return;
+  const Quad quad = Repeat(pixel);
+  const Lanes remainder = Spread(Repeat(kFullWeight - AlphaOf(pixel)));
+  for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad + Scale(Load<Quad>(row), remainder));
+  for (int i = 0; i < count; ++i) row[i] = Over(pixel, row[i]);
+}
+
+void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage) {
+  const WidePixel wide = Widen(pixel);
+  for (int i = 0; i < count; ++i) {
+    if (coverage[i] != 0) row[i] = Over(Narrow(Mix(0, wide, WeightOf(coverage[i]))), row[i]);
+  }
+}
+
+void BlendRow(Pixel* row, int count, const Pixel* source, uint8_t alpha) {
+  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
+  const Lanes weights = Spread(Repeat(WeightOf(alpha)));
+  for (; count >= kQuad; count -= kQuad, row += kQuad, source += kQuad) {
+    // Most of a view's surface is either untouched or solid.
+    const auto first = Load<uint64_t>(source);
+    const auto second = Load<uint64_t>(source + 2);
+    if ((first | second) == 0) continue;
+    const auto quad = Load<Quad>(source);
+    if (alpha != kOpaque) {
+      Store(row, Over(Scale(quad, weights), Load<Quad>(row)));
+    } else if ((first & second & kTwoAlphas) == kTwoAlphas) {
+      Store(row, quad);
+    } else {
+      Store(row, Over(quad, Load<Quad>(row)));
+    }
+  }
+  for (int i = 0; i < count; ++i) row[i] = Over(ScalePixel(source[i], WeightOf(alpha)), row[i]);
+}
+
+void BlendRow(Pixel* row, int count, const Pixel* source, const uint8_t* coverage) {
+  for (int i = 0; i < count; ++i) {
+    if (coverage[i] != 0) row[i] = Over(ScalePixel(source[i], WeightOf(coverage[i])), row[i]);
+  }
+}
+
+}  // namespace ovi::kit

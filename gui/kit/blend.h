@@ -1,0 +1,37 @@
+// The inner loops: source over destination, a row at a time.
+#pragma once
+
+#include <cstdint>
+
+#include "gui/kit/color.h"
+
+namespace ovi::kit {
+
+// Replace the destination.
+void FillRow(Pixel* row, int count, Pixel pixel);
+void CopyRow(Pixel* row, int count, const Pixel* source);
+
+// One colour, everywhere or weighted per pixel.
+void BlendColor(Pixel* row, int count, Pixel pixel);
+void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage);
+
+// A row of pixels, weighted as a whole or per pixel.
+void BlendRow(Pixel* row, int count, const Pixel* source, uint8_t alpha);
+void BlendRow(Pixel* row, int count, const Pixel* source, const uint8_t* coverage);
+
+// Weights run from 0 to 256, so that dividing is a shift and both ends are exact.
+inline constexpr uint32_t kFullWeight = 256;
+constexpr uint32_t WeightOf(uint8_t alpha) { return alpha + (alpha >> 7); }
+
+// A pixel with each channel in 16 bits of its own, so that one multiplication weights all four.
+using WidePixel = uint64_t;
+inline constexpr WidePixel kWideChannels = 0x00FF00FF00FF00FF;
+
+constexpr WidePixel Widen(Pixel pixel) { return (pixel | WidePixel{pixel} << 24) & kWideChannels; }
+constexpr Pixel Narrow(WidePixel wide) { return static_cast<Pixel>(wide | wide >> 24); }
+constexpr WidePixel Mix(WidePixel from, WidePixel to, uint32_t weight) {
+  return ((from * (kFullWeight - weight) + to * weight) >> 8) & kWideChannels;
+}
+constexpr Pixel ScalePixel(Pixel pixel, uint32_t weight) { return Narrow(Mix(0, Widen(pixel), weight)); }
+
+}  // namespace ovi::kit

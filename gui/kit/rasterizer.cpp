@@ -1,0 +1,100 @@
+#include "gui/kit/rasterizer.h"
+
+#include <vector>
+
+#include "gui/kit/freetype.h"
+
+namespace ovi::kit {
+namespace {
+
+// FreeType's outlines count in 1/64 pixel.
+constexpr float kSubpixels = 64;
+
+// A path in the form that FreeType's rasteriser reads.
+class Outline {
+ public:
+  // The rasteriser reports 16-bit positions, so it works relative to the area's corner.
+  Outline(const Path& path, const IntRect& area) {
+    const Rect origin = ToRect(area);
+    points_.reserve(path.nodes().size());
+    tags_.reserve(path.nodes().size());
+    for (const auto& [point, kind] : path.nodes()) {
+      if (kind == Path::NodeKind::Start || contour_ends_.empty()) contour_ends_.emplace_back();
+      contour_ends_.back() = static_cast<ContourEnd>(points_.size());
+      points_.push_back({Round((point.x - origin.left) * kSubpixels), Round((point.y - origin.top) * kSubpixels)});
+      tags_.push_back(TagOf(kind));
+    }
+  }
+
+  FT_Outline View() {
+    FT_Outline outline{};
+    outline.n_contours = static_cast<decltype(outline.n_contours)>(contour_ends_.size());
+    outline.n_points = static_cast<decltype(outline.n_points)>(points_.size());
+    outline.points = points_.data();
+    outline.tags = tags_.data();
+    outline.contours = contour_ends_.data();
+    return outline;
+  }
+
+ private:
+  using Tag = std::remove_pointer_t<decltype(FT_Outline::tags)>;
+  using ContourEnd = std::remove_pointer_t<decltype(FT_Outline::contours)>;
+
+  static Tag TagOf(Path::NodeKind kind) {
+    if (kind == Path::NodeKind::QuadControl) return FT_CURVE_TAG_CONIC;
+    return kind == Path::NodeKind::CubicControl ? FT_CURVE_TAG_CUBIC : FT_CURVE_TAG_ON;
+  }
+
+  std::vector<FT_Vector> points_;
+  std::vector<Tag> tags_;
+  std::vector<ContourEnd> contour_ends_;
+};
+
+struct SpanRoute {
+  IntRect area;
+  bool anti_alias;
+  SpanSink& sink;
+};
+
+void ForwardSpans(int y, int count, const FT_Span* spans, void* context) {
+  const auto& route = *static_cast<const SpanRoute*>(context);
+  for (const FT_Span& span : std::span(spans, static_cast<size_t>(count))) {
+    if (!route.anti_alias && span.coverage <= kOpaque / 2) continue;
+    route.sink.FillSpan(route.area.left + span.x, route.area.top + y, span.len,
+                        route.anti_alias ? span.coverage : kOpaque);
+  }
+}
+
+class MaskWriter final : public SpanSink {
+ public:
+  explicit MaskWriter(Mask& mask) : mask_(mask) {}
+  void FillSpan(int x, int y, int count, uint8_t coverage) override { std::fill_n(mask_.At(x, y), count, coverage); }
+
+ private:
+  Mask& mask_;
+};
+
+}  // namespace
+
+void RasterizePath(const Path& path, const IntRect& area, bool anti_alias, SpanSink& sink) {
+  SpanRoute route{area.Intersection(RoundOut(path.Bounds())), anti_alias, sink};
+  if (route.area.empty() || path.nodes().size() > FT_OUTLINE_POINTS_MAX) return;
+
+  Outline outline(path, route.area);
+  FT_Outline view = outline.View();
+  FT_Raster_Params params{};
+  params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
+  params.gray_spans = ForwardSpans;
+  params.user = &route;
+  params.clip_box = {0, 0, route.area.width(), route.area.height()};
+  FT_Outline_Render(FreeTypeLibrary(), &view, &params);
+}
+
+Mask RenderMask(const Path& path, const IntRect& area, bool anti_alias) {
+  Mask mask(area);
+  MaskWriter writer(mask);
+  RasterizePath(path, mask.area, anti_alias, writer);
+  return mask;
+}
+
+}  // namespace ovi::kit

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/status.h"
+
+namespace ovi {
+
+// A decoded picture as Graphics Output takes it: 0x00RRGGBB, rows top-down and back to back.
+class BltImage {
+ public:
+  // Black. Unsupported when a side is 0 or there would be 2^30 pixels or more; OutOfResources.
+  static Result<BltImage> Allocate(uint32_t width, uint32_t height);
+
+  uint32_t width() const { return width_; }
+  uint32_t height() const { return height_; }
+  std::span<uint32_t> pixels() { return {pixels_.get(), size_t{width_} * height_}; }
+  std::span<const uint32_t> pixels() const { return {pixels_.get(), size_t{width_} * height_}; }
+  std::span<uint32_t> Row(uint32_t y) { return pixels().subspan(size_t{y} * width_, width_); }
+
+ private:
+  uint32_t width_ = 0;
+  uint32_t height_ = 0;
+  std::unique_ptr<uint32_t[]> pixels_;
+};
+
+constexpr uint32_t PackBltPixel(uint32_t red, uint32_t green, uint32_t blue) { return red << 16 | green << 8 | blue; }
+
+}  // namespace ovi
