@@ -1,0 +1,16 @@
+# A host program from the sources in tools/<name>/.
+function(ovi_tool name)
+  ovi_sources(sources tools/${name})
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${OVI_WARNINGS})
+  target_link_libraries(${name} PRIVATE tools_common ${ARGN})
+  add_dependencies(${name} resource_headers)
+endfunction()
+
+ovi_sources(common_sources tools/common)
+ovi_library(tools_common SOURCES ${common_sources} USES base)
+
+if(OVI_FLAVOR STREQUAL host)
+  ovi_tool(pack_volume)
+  add_dependencies(resources pack_volume)
+endif()

@@ -1,0 +1,48 @@
+#include "platform/firmware.h"
+
+#include <algorithm>
+#include <span>
+
+namespace ovi {
+namespace {
+
+constinit efi::Handle image_handle = nullptr;
+constinit efi::SystemTable* system_table = nullptr;
+
+}  // namespace
+
+void BindFirmware(efi::Handle image, efi::SystemTable* system) {
+  image_handle = image;
+  system_table = system;
+}
+
+efi::Handle ImageHandle() { return image_handle; }
+efi::SystemTable& SystemTable() { return *system_table; }
+efi::BootServices& BootServices() { return *system_table->boot_services; }
+efi::RuntimeServices& RuntimeServices() { return *system_table->runtime_services; }
+
+void UpdateSystemTableCrc() {
+  efi::TableHeader& header = system_table->header;
+  uint32_t crc = 0;
+  header.crc32 = 0;
+  BootServices().CalculateCrc32(system_table, header.header_size, &crc);
+  header.crc32 = crc;
+}
+
+void* FindGuidTableEntry(const Guid& guid) {
+  for (const auto& entry : std::span(system_table->configuration_tables, system_table->configuration_table_count)) {
+    if (entry.vendor == guid) return entry.table;
+  }
+  return nullptr;
+}
+
+RaisedTpl::RaisedTpl(efi::Tpl level) : previous_(BootServices().RaiseTpl(std::max(level, CurrentTpl()))) {}
+RaisedTpl::~RaisedTpl() { BootServices().RestoreTpl(previous_); }
+
+efi::Tpl CurrentTpl() {
+  const efi::Tpl level = BootServices().RaiseTpl(efi::Tpl::HighLevel);
+  BootServices().RestoreTpl(level);
+  return level;
+}
+
+}  // namespace ovi

@@ -1,0 +1,39 @@
+// The firmware that loaded this image.
+#pragma once
+
+#include "platform/uefi/system_table.h"
+
+namespace ovi {
+
+// Must come before anything else here is used.
+void BindFirmware(efi::Handle image, efi::SystemTable* system);
+
+efi::Handle ImageHandle();
+efi::SystemTable& SystemTable();
+efi::BootServices& BootServices();
+efi::RuntimeServices& RuntimeServices();
+
+// Due after any change to the system table.
+void UpdateSystemTableCrc();
+
+// The configuration table with this GUID, or null.
+void* FindGuidTableEntry(const Guid& guid);
+
+// Raises the task priority until the end of the scope; a level that is already higher stays.
+class RaisedTpl {
+ public:
+  explicit RaisedTpl(efi::Tpl level);
+  RaisedTpl(const RaisedTpl&) = delete;
+  RaisedTpl& operator=(const RaisedTpl&) = delete;
+  ~RaisedTpl();
+
+ private:
+  efi::Tpl previous_;
+};
+
+efi::Tpl CurrentTpl();
+
+}  // namespace ovi
+
+// Every image defines this; the runtime calls it once the firmware is bound and the static objects are constructed.
+extern "C" ovi::Status ImageMain(ovi::efi::Handle image, ovi::efi::SystemTable* system);

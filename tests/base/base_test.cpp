@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "base/device_path.h"
+#include "base/format.h"
+#include "base/ref.h"
+#include "base/text.h"
+
+namespace ovi {
+namespace {
+
+TEST(ByteReader, StaysFailedAfterAReadThatDoesNotFit) {
+  const Bytes bytes = {0x34, 0x12, 0x56, 0x78, 0x9A};
+  ByteReader in(bytes);
+  EXPECT_EQ(in.U16(), 0x1234);
+  EXPECT_EQ(in.U32(), 0u);
+  EXPECT_EQ(in.Seek(0).U8(), 0);
+  EXPECT_TRUE(in.Failed() && in.AtEnd());
+
+  EXPECT_TRUE(ByteReader(bytes).Skip(1).Skip(SIZE_MAX).Failed());
+  EXPECT_EQ(ReadAt<uint16_t>(bytes, 3), 0x9A78);
+  EXPECT_FALSE(ReadAt<uint16_t>(bytes, 4));
+}
+
+TEST(ByteReader, WantsATerminatorWhereAFieldDoesNot) {
+  const Bytes bytes = {'a', 0, 'b', 0, 'c'};
+  ByteReader in(bytes);
+  EXPECT_EQ(in.TerminatedUtf16(), u"");
+  EXPECT_TRUE(in.Failed());
+  EXPECT_EQ(Utf16InField(bytes), u"ab");
+}
+
+TEST(Format, Converts) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Format("%d %d %u", -15, INT64_MIN, UINT64_MAX), "-15 -9223372036854775808 18446744073709551615"},
+      {Format("%04x %X %x", 0xAB, 0xABu, int16_t{-1}), "00ab AB ffff"},
+      {Format("[%4d] [%-4d] [%04d] [%+d] [%*d]", 7, 7, -7, 7, 3, 7), "[   7] [7   ] [-007] [+7] [  7]"},
+      {Format("%s %a %.2s %c 5%%", u"wide", "narrow", u"cut", u'x'), "wide narrow cu x 5%"},
+      {Format("%r, %r", Status::NotFound, Status::Success), "Not Found, Success"},
+      {Format("%g", MakeGuid("8be4df61-93CA-11D2-AA0D-00E098032B8C")), "8BE4DF61-93CA-11D2-AA0D-00E098032B8C"},
+      {Format("%s and %s %q%", 12), "12 and  %q%"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(StrToNumber, StopsAtTheFirstCharacterOutsideTheBase) {
+  EXPECT_EQ(StrToNumber(u"-12", NumberBase::SignedDecimal), static_cast<uint64_t>(-12));
+  EXPECT_EQ(StrToNumber(u"-12", NumberBase::Decimal), 0u);
+  EXPECT_EQ(StrToNumber(u"12f", NumberBase::Decimal), 12u);
+  EXPECT_EQ(StrToNumber(u"1fG", NumberBase::Hexadecimal), 31u);
+}
+
+TEST(DevicePath, RefusesMalformedNodes) {
+  const Bytes cases[] = {
+      {},
+      {1, 1, 6, 0, 0, 0},                    // no end node
+      {1, 1, 0, 0, 0x7F, 0xFF, 4, 0},        // a node of no length
+      {1, 1, 3, 0, 0x7F, 0xFF, 4, 0},        // shorter than its header
+      {1, 1, 60, 0, 0, 0, 0x7F, 0xFF, 4, 0}  // past the end
+  };
+  for (const Bytes& bytes : cases) EXPECT_FALSE(DevicePath::Parse(bytes));
+}
+
+TEST(DevicePath, ComesApartAsItWasPutTogether) {
+  const DevicePath controller = DevicePath().With(efi::path::kPci, Bytes{0, 3});
+  const DevicePath file = controller.WithFile(u"\\A.EFI");
+  EXPECT_EQ(DevicePath::Parse(file.bytes()), file);
+  EXPECT_EQ(Utf16InField(file.Find(efi::path::kFilePath)->data), u"\\A.EFI");
+  EXPECT_EQ(file.First(1), controller);
+  EXPECT_EQ(controller.With(file.After(1)), file);
+  EXPECT_TRUE(file.StartsWith(controller));
+  EXPECT_FALSE(controller.StartsWith(file));
+}
+
+TEST(Weak, IsNullBeforeTheDestructorRuns) {
+  struct Node : RefCounted {
+    ~Node() override {
+      const Ref<Node> passing(this);
+      EXPECT_FALSE(self);
+    }
+    Weak<Node> self;
+  };
+  Ref<Node> owner = MakeRef<Node>();
+  owner->self = owner;
+  std::vector<Weak<Node>> pointers(3, owner);
+  pointers.erase(pointers.begin() + 1);
+  EXPECT_EQ(pointers[1].get(), owner.get());
+  owner = nullptr;
+  for (const Weak<Node>& pointer : pointers) EXPECT_FALSE(pointer);
+}
+
+}  // namespace
+}  // namespace ovi
