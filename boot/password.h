@@ -1,0 +1,34 @@
+// The user and administrator passwords, and the access level that they grant.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "base/flags.h"
+#include "core/flow_state.h"
+#include "core/variables/password_record.h"
+
+namespace ovi {
+
+enum class InstalledPassword : uint32_t { User = 1, Administrator = 2 };
+using PasswordMask = Flags<InstalledPassword>;
+
+// Nothing when the variable is missing or has another size, which means that there are no passwords.
+std::optional<PasswordRecord> GetPasswordVariable();
+PasswordMask GetPasswordInstalledMask();
+
+// Both ask only until a level has been granted, and halt the machine after three wrong answers. The first tells
+// whether it asked.
+bool CheckUserPasswordAtPost();
+void CheckAdminPasswordAtPost();
+
+// The prompt itself. It counts `tries` down, and gives `NotAsked` when all were wrong.
+SystemAccessLevel CheckPasswordAtBoot(size_t& tries);
+
+// Also tells the forms, through the variable "SystemAccess".
+void SetSystemAccess(SystemAccessLevel level);
+
+// Whether a string or password question holds a text.
+bool IsStringQuestionSet(const ControlRecord& question);
+
+}  // namespace ovi
