@@ -12,7 +12,9 @@ namespace ovi {
 // A decoded picture as Graphics Output takes it: 0x00RRGGBB, rows top-down and back to back.
 class BltImage {
  public:
-  // Black. Unsupported when a side is 0 or there would be 2^30 pixels or more; OutOfResources.
+  static constexpr uint64_t kPixelLimit = uint64_t{1} << 30;
+
+  // Black. Unsupported when a side is 0 or the pixel limit is reached.
   static Result<BltImage> Allocate(uint32_t width, uint32_t height);
 
   uint32_t width() const { return width_; }

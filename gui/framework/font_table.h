@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "base/bytes.h"
 #include "platform/guid.h"
+#include "platform/pool.h"
 
 namespace ovi {
 
@@ -13,9 +13,9 @@ namespace kit {
 class Typeface;
 }
 
-inline constexpr Guid kRegularFont{"10131007-9EDD-469F-A07A-6D875C1FF85F"};
-inline constexpr Guid kBoldFont{"5C617E2E-B148-41C2-A6BA-886BC6A09420"};
-inline constexpr Guid kCondensedFont{"F1D5B606-ABF8-4DD1-93F3-165EFB07C8A1"};
+inline constexpr Guid kRegularFont = MakeGuid("10131007-9EDD-469F-A07A-6D875C1FF85F");
+inline constexpr Guid kBoldFont = MakeGuid("5C617E2E-B148-41C2-A6BA-886BC6A09420");
+inline constexpr Guid kCondensedFont = MakeGuid("F1D5B606-ABF8-4DD1-93F3-165EFB07C8A1");
 
 class FontTable {
  public:
@@ -23,7 +23,7 @@ class FontTable {
   ~FontTable();
 
   // Data that is no font is left out.
-  void Add(const Guid& file, Bytes data);
+  void Add(const Guid& file, PoolBytes data);
   void Clear();
   size_t size() const { return entries_.size(); }
 
@@ -34,7 +34,7 @@ class FontTable {
  private:
   struct FontFileEntry {
     Guid file;
-    Bytes data;
+    PoolBytes data;
     std::unique_ptr<kit::Typeface> typeface;
   };
 

@@ -1,24 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "base/bytes.h"
-#include "gui/kit/bitmap.h"
-#include "platform/guid.h"
+#include "gui/framework/bitmap_table.h"
+#include "platform/board/image_source.h"
 
 namespace ovi {
 
-// The firmware file that holds the images of the graphical pages.
-inline constexpr Guid kGuiImageFileGuid{"CC5840D2-D8EA-459E-BAF4-349AC710EBBE"};
+using efi::kGuiImageFileGuid;
 
 // Decodes each image once and keeps it: the bitmaps stay valid for as long as the cache lives. A failed load gives
 // the placeholder, which is usually absent, so every result may be null. Failures are not remembered.
 class ImageCache {
  public:
   ImageCache();
-  ~ImageCache();
 
   // A name of the file layer, such as "file://logo.png".
   const kit::Bitmap* LoadByPath(std::string_view path);
@@ -30,11 +27,11 @@ class ImageCache {
   const kit::Bitmap* LoadFromMemory(ByteSpan pixels, int width, int height, const Guid& key);
 
  private:
-  struct Tables;
-
   const kit::Bitmap* OrPlaceholder(const kit::Bitmap* bitmap) const;
 
-  std::unique_ptr<Tables> tables_;
+  BitmapTable by_path_;
+  BitmapTable by_id_;
+  BitmapTable by_guid_;
   kit::Bitmap placeholder_;
 };
 

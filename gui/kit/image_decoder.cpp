@@ -1,0 +1,78 @@
+#include "gui/kit/image_decoder.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+
+#include "base/scoped.h"
+#include "image/bmp.h"
+#include "image/jpeg.h"
+
+namespace ovi::kit {
+namespace {
+
+constexpr size_t kMaxFileSize = 64 << 20;
+
+constexpr std::array<uint8_t, 4> kPngSignature = {0x89, 'P', 'N', 'G'};
+constexpr std::array<uint8_t, 2> kBmpSignature = {'B', 'M'};
+constexpr std::array<uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
+
+Bitmap DecodePng(ByteSpan file) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const ScopeExit release([&png] { png_image_free(&png); });
+  if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return {};
+  // Without a gamma chunk, 16-bit samples mean the same as 8-bit ones.
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  png.format = PNG_FORMAT_BGRA;
+  Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (bitmap.empty() || !png_image_finish_read(&png, nullptr, bitmap.Row(0), 0, nullptr)) return {};
+
+  bitmap.set_opaque(true);
+  for (Pixel& pixel : bitmap.pixels()) {
+    if (AlphaOf(pixel) == kOpaque) continue;
+    pixel = Premultiply(pixel);
+    bitmap.set_opaque(false);
+  }
+  return bitmap;
+}
+
+template <Result<BltImage> (*kConvert)(ByteSpan)>
+Bitmap DecodeOpaque(ByteSpan file) {
+  const Result<BltImage> image = kConvert(file);
+  if (!image) return {};
+  Bitmap bitmap(static_cast<int>(image->width()), static_cast<int>(image->height()));
+  if (bitmap.empty()) return {};
+  std::transform(image->pixels().begin(), image->pixels().end(), bitmap.Row(0),
+                 [](uint32_t pixel) { return WithAlpha(pixel, kOpaque); });
+  bitmap.set_opaque(true);
+  return bitmap;
+}
+
+template <Bitmap (*kDecode)(ByteSpan)>
+Bitmap ReadAndDecode(Stream& stream) {
+  if (stream.Length() > kMaxFileSize) return {};
+  std::optional<Buffer> file = Buffer::Allocate(stream.Length());
+  return file && stream.Read(*file) ? kDecode(*file) : Bitmap();
+}
+
+constexpr ImageDecoder kBmpDecoder{ImageFormat::Bmp, kBmpSignature, ReadAndDecode<DecodeOpaque<ConvertBmpToBlt>>};
+constexpr std::array kDecoders = {
+    ImageDecoder{ImageFormat::Png, kPngSignature, ReadAndDecode<DecodePng>},
+    kBmpDecoder,
+    ImageDecoder{ImageFormat::Jpeg, kJpegSignature, ReadAndDecode<DecodeOpaque<DecodeJfif>>},
+};
+
+}  // namespace
+
+const ImageDecoder& ImageDecoderFactory(Stream& stream) {
+  for (const ImageDecoder& decoder : kDecoders) {
+    Bytes start(decoder.signature.size());
+    const bool matches = stream.Read(start) && SameBytes(start, decoder.signature);
+    if (stream.Rewind() && matches) return decoder;
+  }
+  return kBmpDecoder;
+}
+
+}  // namespace ovi::kit
