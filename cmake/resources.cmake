@@ -24,4 +24,4 @@ add_custom_command(
 add_custom_target(strings DEPENDS ${OVI_RESOURCES}/strings.hii)
 add_dependencies(resource_headers strings)
 
-include(cmake/assets.cmake OPTIONAL)
+include(cmake/assets.cmake)

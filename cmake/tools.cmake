@@ -12,5 +12,6 @@ ovi_library(tools_common SOURCES ${common_sources} USES base)
 
 if(OVI_FLAVOR STREQUAL host)
   ovi_tool(pack_volume)
+  ovi_tool(pack_images)
   add_dependencies(resources pack_volume)
 endif()

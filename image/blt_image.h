@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 
+#include "platform/memory.h"
 #include "platform/status.h"
 
 namespace ovi {
@@ -19,14 +19,14 @@ class BltImage {
 
   uint32_t width() const { return width_; }
   uint32_t height() const { return height_; }
-  std::span<uint32_t> pixels() { return {pixels_.get(), size_t{width_} * height_}; }
-  std::span<const uint32_t> pixels() const { return {pixels_.get(), size_t{width_} * height_}; }
+  std::span<uint32_t> pixels() { return pixels_; }
+  std::span<const uint32_t> pixels() const { return pixels_; }
   std::span<uint32_t> Row(uint32_t y) { return pixels().subspan(size_t{y} * width_, width_); }
 
  private:
   uint32_t width_ = 0;
   uint32_t height_ = 0;
-  std::unique_ptr<uint32_t[]> pixels_;
+  Array<uint32_t> pixels_;
 };
 
 constexpr uint32_t PackBltPixel(uint32_t red, uint32_t green, uint32_t blue) { return red << 16 | green << 8 | blue; }

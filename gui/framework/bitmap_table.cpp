@@ -30,7 +30,7 @@ const kit::Bitmap* BitmapTable::Store(ByteSpan key, kit::Bitmap bitmap) {
   if (bitmap.empty()) return nullptr;
   Entry* entry = FindEntry(key);
   if (!entry) {
-    entry = new Entry{Bytes(key.begin(), key.end()), {}, {}};
+    entry = new Entry{ToVector(key), {}, {}};
     HASH_ADD_KEYPTR(hh, head_, entry->key.data(), entry->key.size(), entry);
   }
   entry->bitmap = std::move(bitmap);
