@@ -39,21 +39,24 @@ std::optional<kit::Color> ColorOf(std::u16string_view parameters) {
 
 }  // namespace
 
-std::vector<ColorChange> FindColorChanges(std::u16string_view text) {
-  std::vector<ColorChange> changes;
-  for (size_t position = 0; !text.empty();) {
+ColoredText ParseColorEscapes(std::u16string_view text) {
+  ColoredText result;
+  result.visible.reserve(text.size());
+  while (!text.empty()) {
     const size_t opener = OpenerLength(text);
     if (opener == 0) {
+      result.visible.push_back(text.front());
       text.remove_prefix(1);
-      ++position;
       continue;
     }
     const size_t end = text.find(u'm');
     if (end == text.npos) break;
-    if (const auto color = ColorOf(text.substr(opener, end - opener))) changes.push_back({position, *color});
+    if (const auto color = ColorOf(text.substr(opener, end - opener))) {
+      result.changes.push_back({result.visible.size(), *color});
+    }
     text.remove_prefix(end + 1);
   }
-  return changes;
+  return result;
 }
 
 }  // namespace ovi

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,11 +12,17 @@
 namespace ovi {
 
 struct ColorChange {
-  // An offset into the text without its escapes.
+  // An offset into the visible text.
   size_t position;
   kit::Color color;
 };
 
-std::vector<ColorChange> FindColorChanges(std::u16string_view text);
+struct ColoredText {
+  std::u16string visible;
+  std::vector<ColorChange> changes;
+};
+
+// An escape without its "m" hides the rest of the text.
+ColoredText ParseColorEscapes(std::u16string_view text);
 
 }  // namespace ovi

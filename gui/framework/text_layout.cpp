@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/support.h"
-#include "gui/framework/color_escape.h"
 #include "gui/kit/canvas.h"
 #include "gui/kit/typeface.h"
 
@@ -73,8 +71,7 @@ size_t TextBreakWords(std::u16string_view text, const kit::Paint& paint, float w
 
 void TextLayout::SetText(std::u16string_view text, const kit::Paint& paint) {
   paint_ = paint;
-  visible_text_ = StrStripAttributeEscapes(text);
-  color_changes_ = FindColorChanges(text);
+  text_ = ParseColorEscapes(text);
 }
 
 float TextLayout::LineHeight() const { return paint_.text_size * spacing_multiplier_ + spacing_addend_; }
@@ -87,8 +84,8 @@ float TextLayout::MeasureHeight() const {
 
 void TextLayout::DrawInBox(kit::Canvas& canvas) {
   lines_.clear();
-  if (box_.width() <= 0 || visible_text_.empty()) return;
-  const std::u16string_view text = visible_text_;
+  if (box_.width() <= 0 || text_.visible.empty()) return;
+  const std::u16string_view text = text_.visible;
   const kit::FontMetrics metrics = kit::MeasureFont(paint_);
 
   kit::Point pen = FirstPen();
@@ -111,7 +108,7 @@ size_t TextLayout::BreakLine(std::u16string_view text, WrapMode mode) const {
 }
 
 size_t TextLayout::CountLines(WrapMode mode) const {
-  std::u16string_view rest = visible_text_;
+  std::u16string_view rest = text_.visible;
   size_t count = 0;
   do {
     rest.remove_prefix(BreakLine(rest, mode));
@@ -133,22 +130,22 @@ kit::Point TextLayout::FirstPen() const {
 
 void TextLayout::RecordLine(size_t start, size_t end, float baseline) {
   if (end > start) {
-    const char16_t last = visible_text_[end - 1];
-    if (last == u'\n' || (last == u' ' && end < visible_text_.size())) --end;
+    const char16_t last = text_.visible[end - 1];
+    if (last == u'\n' || (last == u' ' && end < text_.visible.size())) --end;
   }
   lines_.push_back({start, end, Truncate(baseline)});
 }
 
 // One run of text for each colour.
 void TextLayout::DrawLine(kit::Canvas& canvas, size_t start, size_t end, kit::Point pen) const {
-  const std::u16string_view text = visible_text_;
+  const std::u16string_view text = text_.visible;
   kit::Paint paint = paint_;
   if (paint.text_align != kit::TextAlign::Left) {
     const float width = kit::FixedToFloat(kit::MeasureText(text.substr(start, end - start), paint));
     pen.x -= paint.text_align == kit::TextAlign::Center ? width / 2 : width;
     paint.text_align = kit::TextAlign::Left;
   }
-  for (const ColorChange& change : color_changes_) {
+  for (const ColorChange& change : text_.changes) {
     if (change.position >= end) break;
     if (change.position > start) {
       const std::u16string_view run = text.substr(start, change.position - start);

@@ -61,13 +61,13 @@ class TextLayout {
   const kit::Rect& box() const { return box_; }
   WrapMode wrap_mode() const { return wrap_mode_; }
   // The text without its escapes.
-  std::u16string_view visible_text() const { return visible_text_; }
+  std::u16string_view visible_text() const { return text_.visible; }
   // The lines of the last draw, in the two modes that break at words.
   std::span<const Line> lines() const { return lines_; }
 
   float LineHeight() const;
   // The width of the whole visible text on one line.
-  int MeasureWidth() const { return TextMeasureWidth(visible_text_, paint_); }
+  int MeasureWidth() const { return TextMeasureWidth(text_.visible, paint_); }
   // The height of all lines at the box's width, even in the one-line modes. An empty text is one line.
   float MeasureHeight() const;
 
@@ -89,8 +89,7 @@ class TextLayout {
   VerticalPlacement placement_ = VerticalPlacement::Top;
   std::optional<size_t> caret_;
   kit::Paint paint_;
-  std::u16string visible_text_;
-  std::vector<ColorChange> color_changes_;
+  ColoredText text_;
   std::vector<Line> lines_;
 };
 

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   using namespace ovi;
   if (argc != 3) tools::Quit("usage: pack_images FOLDER IMAGE_FILE");
   std::map<uint32_t, Bytes> images;
-  for (const std::filesystem::path file : std::filesystem::directory_iterator(argv[1])) {
+  for (const std::filesystem::path& file : std::filesystem::directory_iterator(argv[1])) {
     if (file.extension() == ".png") images[std::stoi(file.stem())] = tools::ReadHostFileOrQuit(file);
   }
 
