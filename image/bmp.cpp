@@ -10,7 +10,9 @@ constexpr size_t kPaletteEntrySize = 4;
 constexpr std::array<uint16_t, 5> kDepths = {1, 4, 8, 24, 32};
 constexpr uint16_t kMaxIndexedDepth = 8;
 
-uint32_t PixelOf(ByteSpan blue_green_red) { return PackBltPixel(blue_green_red[2], blue_green_red[1], blue_green_red[0]); }
+uint32_t PixelOf(ByteSpan blue_green_red) {
+  return PackBltPixel(blue_green_red[2], blue_green_red[1], blue_green_red[0]);
+}
 
 // False when an index names an entry beyond the end of the file.
 bool ConvertRow(ByteSpan row, size_t depth, ByteSpan palette, std::span<uint32_t> out) {

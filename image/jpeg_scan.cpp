@@ -4,10 +4,10 @@ namespace ovi::jpeg {
 namespace {
 
 // Where in a block each coefficient of the file's zig-zag order belongs.
-constexpr std::array<uint8_t, kBlockSize> kZigZag = {
-    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
-    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
-    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+constexpr std::array<uint8_t, kBlockSize> kZigZag = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                                     12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                                     35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                                     58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
 constexpr uint8_t kEndOfBlock = 0;
 
@@ -32,7 +32,8 @@ void JpegInverseDct(std::span<int16_t> values, size_t stride) {
   const int64_t sum26 = Times(x[2] + x[6], kCos4);
   const int64_t even_outer = Times(x[2] + sum26, kSecant2);
   const int64_t even_inner = Times(x[2] - sum26, kSecant6);
-  const std::array even = {sum04 + even_outer, difference04 + even_inner, difference04 - even_inner, sum04 - even_outer};
+  const std::array even = {sum04 + even_outer, difference04 + even_inner, difference04 - even_inner,
+                           sum04 - even_outer};
 
   const int64_t sum35 = Times(x[3] + x[5], kCos4);
   const int64_t sum1357 = Times(x[1] + x[3] + x[5] + x[7], kCos4);

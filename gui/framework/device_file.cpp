@@ -104,7 +104,9 @@ efi::Handle NumberedHandle(std::u16string_view device) {
 }
 
 efi::Handle FindVolumeByLabel(std::u16string_view device) {
-  const auto same = [](char16_t wanted, char16_t label) { return wanted == label || (wanted == u'_' && label == u' '); };
+  const auto same = [](char16_t wanted, char16_t label) {
+    return wanted == label || (wanted == u'_' && label == u' ');
+  };
   for (const efi::Handle volume : LocateHandles<efi::SimpleFileSystemProtocol>()) {
     const Result<File> root = File::OpenVolume(volume);
     if (!root) continue;

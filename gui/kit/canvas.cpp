@@ -116,7 +116,9 @@ void Canvas::DrawRoundRect(const Rect& rect, float radius, const Paint& paint) {
   FillDevicePath(frame.Transformed(Transform::Translation(nudge, nudge) * state_.transform), paint);
 }
 
-void Canvas::DrawPath(const Path& path, const Paint& paint) { FillDevicePath(path.Transformed(state_.transform), paint); }
+void Canvas::DrawPath(const Path& path, const Paint& paint) {
+  FillDevicePath(path.Transformed(state_.transform), paint);
+}
 
 void Canvas::DrawBitmap(const Bitmap& bitmap, Point top_left, const Paint& paint) {
   DrawBitmapRect(bitmap, ToRect(bitmap.bounds()).Offset(top_left.x, top_left.y), paint);
