@@ -1,0 +1,33 @@
+// The operations behind the exit page and the confirmation buttons.
+#pragma once
+
+#include "platform/status.h"
+#include "platform/uefi/hii_config.h"
+
+namespace ovi {
+
+struct MessageBoxRecord;
+class VariableCache;
+
+// Writes every variable from the cache. It writes nothing and gives Aborted when a NO_SUBMIT_IF objects, which has then
+// shown its own message. Otherwise it tries them all and gives the first failure among the variables that had changed;
+// their edits stay in the cache.
+Status SaveSetupValues();
+
+enum class Ask : bool { No, Yes };
+
+// Reloads every value from storage and puts back the language that was last saved.
+void ExitDiscardChanges(Ask ask = Ask::No);
+
+// Loads `defaults` into every question, after asking `confirmation` when there is one.
+void ExitLoadDefaults(const VariableCache& defaults, const MessageBoxRecord* confirmation = nullptr);
+
+// Acts on what a driver's ConfigAccess callback asked for.
+void ProcessBrowserActionRequest(efi::ActionRequest request);
+
+// The text-mode application's commands. Each tells whether it was confirmed and carried out.
+bool ExitSaveValues(const MessageBoxRecord* confirmation);
+bool ExitSaveAndReset();
+bool ExitDiscardChangesAndExit();
+
+}  // namespace ovi

@@ -1,0 +1,53 @@
+// Reading and writing the strings of HII packages. A null package handle, or all ones, means the driver's own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/status.h"
+#include "platform/uefi/hii_config.h"
+#include "platform/uefi/hii_font.h"
+
+namespace ovi {
+
+struct HiiProtocols {
+  efi::HiiFontProtocol* font = nullptr;
+  efi::HiiDatabaseProtocol* database = nullptr;
+  efi::HiiStringProtocol* string = nullptr;
+  efi::HiiConfigRoutingProtocol* config_routing = nullptr;
+};
+
+Status HiiLocateProtocols();
+// The driver does not start without all four.
+const HiiProtocols& Hii();
+
+// Adds the package list of the driver's image to the HII database, and takes it out again.
+Status RegisterDriverStrings(efi::Handle image);
+void UnregisterDriverStrings();
+efi::HiiHandle DriverHiiHandle();
+
+// The string in the package's best match for `language`, or else in English. No language means the current one.
+std::optional<std::u16string> HiiGetStringForLanguage(efi::HiiHandle package, StringToken id,
+                                                      std::string_view language = {});
+
+// In the current language; empty when there is no such string.
+std::u16string HiiText(efi::HiiHandle package, StringToken id);
+std::u16string OwnText(StringToken id);
+
+// In the language that is stored, whichever is current.
+std::optional<std::u16string> GetHiiStringResizing(efi::HiiHandle package, StringToken id);
+
+// Sets a string in one language, or adds it when `id` is `kNewString`. Gives its id, or `kNoString`.
+StringToken HiiSetOrAddString(efi::HiiHandle package, StringToken id, std::string_view language,
+                              std::u16string_view text);
+
+// The same in every platform language that the package has. Gives `id` when it could be set in none.
+StringToken HiiAddStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text);
+
+// Adds a string in every language. Gives its id, or `kNoString`.
+StringToken HiiAddOrUpdateString(efi::HiiHandle package, std::u16string_view text);
+
+inline constexpr StringToken kNewString = 0;
+
+}  // namespace ovi

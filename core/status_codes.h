@@ -1,0 +1,24 @@
+// What the driver reports through the Status Code protocol.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/status.h"
+
+namespace ovi {
+
+enum class ProgressCode : uint32_t { UserSetup = 0x03050007, ReadyToBoot = 0x03051001 };
+enum class ErrorCode : uint32_t {
+  BootOptionLoadError = 0x03051002,
+  BootOptionFailed = 0x03051003,
+  InvalidDrivePassword = 0x03051004,
+};
+
+void ReportProgressCode(ProgressCode code);
+void ReportErrorCode(ErrorCode code);
+
+// Sends a line of debug text, which is cut and marked when it is too long. Build it with `Format`.
+Status DebugTrace(std::string_view text);
+
+}  // namespace ovi
