@@ -1,0 +1,90 @@
+#include "base/config_string.h"
+
+#include "base/bytes.h"
+#include "base/format.h"
+#include "base/text.h"
+
+namespace ovi {
+namespace {
+
+constexpr unsigned kBitsPerDigit = 4;
+constexpr size_t kDigitsPerByte = 2;
+constexpr size_t kDigitsPerCharacter = kDigitsPerByte * sizeof(char16_t);
+
+constexpr std::u16string_view kLowerDigits = u"0123456789abcdef";
+constexpr std::u16string_view kUpperDigits = u"0123456789ABCDEF";
+
+template <typename Unit>
+void AppendDigits(std::u16string& text, Unit unit, std::u16string_view digits) {
+  for (size_t place = sizeof(Unit) * kDigitsPerByte; place-- > 0;) {
+    text += digits[(size_t{unit} >> (place * kBitsPerDigit)) % digits.size()];
+  }
+}
+
+}  // namespace
+
+std::u16string BuildConfigHdr(const Guid& guid, std::u16string_view name, ByteSpan device_path) {
+  std::u16string header = u"GUID=";
+  for (const uint8_t byte : BytesOf(guid)) AppendDigits(header, byte, kLowerDigits);
+  header += u"&NAME=";
+  for (const char16_t character : name) AppendDigits(header, character, kLowerDigits);
+  header += u"&PATH=";
+  for (const uint8_t byte : device_path) AppendDigits(header, byte, kLowerDigits);
+  return header;
+}
+
+void AppendOffsetWidth(std::u16string& config, size_t offset, size_t width) {
+  config += Format(u"&OFFSET=%x&WIDTH=%x", offset, width);
+}
+
+void AppendBlock(std::u16string& config, size_t offset, ByteSpan value) {
+  AppendOffsetWidth(config, offset, value.size());
+  config += u"&VALUE=" + EncodeConfigValue(value);
+}
+
+std::u16string EncodeConfigValue(ByteSpan value) {
+  std::u16string digits;
+  for (size_t i = value.size(); i-- > 0;) AppendDigits(digits, value[i], kUpperDigits);
+  return digits;
+}
+
+std::u16string EncodeConfigText(std::u16string_view text) {
+  std::u16string digits;
+  for (const char16_t character : text) AppendDigits(digits, character, kUpperDigits);
+  return digits;
+}
+
+std::optional<Bytes> DecodeConfigValue(std::u16string_view digits, size_t width) {
+  Bytes value(width);
+  for (size_t place = 0; place < digits.size(); ++place) {
+    const std::optional<uint8_t> digit = HexDigitValue(digits[digits.size() - 1 - place]);
+    if (!digit) return std::nullopt;
+    const size_t byte = place / kDigitsPerByte;
+    if (byte < width) value[byte] |= static_cast<uint8_t>(*digit << (place % kDigitsPerByte * kBitsPerDigit));
+  }
+  return value;
+}
+
+std::optional<Bytes> DecodeConfigText(std::u16string_view digits, size_t width) {
+  ByteWriter text;
+  for (size_t first = 0; first < digits.size(); first += kDigitsPerCharacter) {
+    const auto character = DecodeConfigValue(digits.substr(first, kDigitsPerCharacter), sizeof(char16_t));
+    if (!character) return std::nullopt;
+    text.Append(*character);
+  }
+  Bytes value = text.Finish();
+  value.resize(width);
+  return value;
+}
+
+std::optional<std::u16string_view> TakeConfigElement(std::u16string_view& config, std::u16string_view key) {
+  const std::u16string start = Format(u"&%s=", key);
+  const size_t position = config.find(start);
+  if (position == config.npos) return std::nullopt;
+  config.remove_prefix(position + start.size());
+  const std::u16string_view value = config.substr(0, config.find(u'&'));
+  config.remove_prefix(value.size());
+  return value;
+}
+
+}  // namespace ovi

@@ -1,0 +1,189 @@
+#include "core/ifr/control_parser.h"
+
+#include <algorithm>
+
+#include "core/ifr/control_defaults.h"
+#include "core/ifr/ifr_accessors.h"
+
+namespace ovi {
+namespace {
+
+using efi::IfrOpcode;
+
+constexpr Guid kMarkedCheckBoxGuid = MakeGuid("7FDE1BF0-D936-4E50-AEF6-56A16D461CB6");
+
+constexpr unsigned kRefreshPerSecond = 5;
+// An action under a SUPPRESS_IF that compares with this value is refreshed as often as can be.
+constexpr uint16_t kPolledActionMark = 11;
+constexpr uint8_t kFastestRefresh = 1;
+
+std::optional<ControlType> ControlTypeOf(const IfrOp& op) {
+  switch (op.code()) {
+    case IfrOpcode::Ref:
+      return ControlType::Reference;
+    case IfrOpcode::Text:
+      return ControlType::Text;
+    case IfrOpcode::Date:
+      return ControlType::Date;
+    case IfrOpcode::Time:
+      return ControlType::Time;
+    case IfrOpcode::OneOf:
+      return ControlType::OneOf;
+    case IfrOpcode::Subtitle:
+      return ControlType::Subtitle;
+    case IfrOpcode::InconsistentIf:
+      return ControlType::InconsistentIf;
+    case IfrOpcode::Checkbox:
+      return CheckboxControlType(op);
+    case IfrOpcode::Numeric:
+      return ControlType::Numeric;
+    case IfrOpcode::Password:
+      return ControlType::Password;
+    case IfrOpcode::OrderedList:
+      return ControlType::OrderedList;
+    case IfrOpcode::String:
+      return ControlType::String;
+    case IfrOpcode::NoSubmitIf:
+      return ControlType::NoSubmitIf;
+    case IfrOpcode::Action:
+      return ControlType::Action;
+    case IfrOpcode::ResetButton:
+      return ControlType::ResetButton;
+    case IfrOpcode::Rule:
+      return ControlType::Rule;
+    case IfrOpcode::Locked:
+    case IfrOpcode::ModalTag:
+      return ControlType::None;
+    default:
+      return std::nullopt;
+  }
+}
+
+const IfrOp* OutermostCondition(const IfrOp& op) {
+  const IfrOp* outermost = nullptr;
+  for (const IfrOp* scope = op.parent(); scope; scope = scope->parent()) {
+    if (IfrIsCondition(scope)) outermost = scope;
+  }
+  return outermost;
+}
+
+void ReadQuestionHeader(ControlRecord& control) {
+  const IfrOp* op = control.opcode;
+  const auto question = op->As<efi::IfrQuestion>();
+  control.question_id = question.question_id;
+  if (question.flags & efi::IfrQuestion::kResetRequired) control.flags.Set(ControlFlag::ResetRequired);
+  if (question.flags & efi::IfrQuestion::kReadOnly) control.flags.Set(ControlFlag::ReadOnly);
+  if (question.flags & efi::IfrQuestion::kCallback) control.flags.Set(ControlFlag::Interactive);
+
+  if (op->Is(IfrOpcode::Ref)) {
+    control.target_question = op->As<efi::IfrRef>().question_id;
+  } else if (op->Is(IfrOpcode::Action)) {
+    if (SuppressCompareValue(op) == kPolledActionMark) control.refresh = kFastestRefresh;
+  } else if (op->Is(IfrOpcode::Date) || op->Is(IfrOpcode::Time)) {
+    if (IfrGetClockStorage(op) == efi::IfrClockStorage::RealTimeClock) control.refresh = kRefreshPerSecond;
+  }
+}
+
+void ParseQuestionScope(ControlRecord& control, PageFlags page_flags) {
+  for (const IfrOp& op : control.opcode->scope()) {
+    switch (op.code()) {
+      case IfrOpcode::Locked:
+        control.flags.Set(ControlFlag::ReadOnly);
+        break;
+      case IfrOpcode::Refresh:
+        control.refresh =
+            static_cast<uint8_t>(std::min<unsigned>(op.Operand<uint8_t>() * kRefreshPerSecond, UINT8_MAX));
+        break;
+      case IfrOpcode::RefreshId:
+        control.flags.Set(ControlFlag::RefreshGroup);
+        break;
+      case IfrOpcode::VarstoreDevice:
+        if (control.device_path == 0) control.device_path = op.Operand<uint16_t>();
+        break;
+      case IfrOpcode::Map:
+      case IfrOpcode::Read:
+      case IfrOpcode::Write:
+        if (page_flags.Has(PageFlag::StandardForm)) control.flags.Set(ControlFlag::ReadWriteExpressions);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+class FormWalk {
+ public:
+  FormWalk(const FormsetSource& source, PageFlags page_flags) : source_(source), page_flags_(page_flags) {}
+
+  std::vector<ControlRecord> Run(const IfrOp& form) {
+    for (const IfrOp* op = &form + 1; op != form.scope_end();) {
+      const std::optional<ControlType> type = ControlTypeOf(*op);
+      if (op->Is(IfrOpcode::Locked)) locked_ = true;
+      // A subtitle may hold the statements that it heads, and these are controls of their own.
+      const bool owns_scope = type && type != ControlType::None && type != ControlType::Subtitle;
+      if (IfrIsCheck(op)) {
+        AddCheck(*op);
+      } else if (type) {
+        AddStatement(*op, *type, owns_scope);
+      }
+      op = owns_scope ? op->scope_end() : op + 1;
+    }
+    return std::move(controls_);
+  }
+
+ private:
+  ControlRecord& Add(ControlType type) {
+    ControlRecord& control = controls_.emplace_back();
+    control.handle = source_.handle;
+    control.ifr = source_.ifr;
+    control.type = type;
+    control.key = static_cast<uint16_t>(controls_.size() - 1);
+    if (locked_) control.flags.Set(ControlFlag::ReadOnly);
+    return control;
+  }
+
+  void AddCheck(const IfrOp& check) { Add(*ControlTypeOf(check)).condition = &check; }
+
+  void AddStatement(const IfrOp& op, ControlType type, bool owns_scope) {
+    ControlRecord& control = Add(type);
+    control.opcode = &op;
+    control.condition = OutermostCondition(op);
+    control.help = IfrGetHelpToken(&op);
+    if (type == ControlType::Rule) {
+      control.question_id = op.Operand<uint8_t>();
+    } else if (type != ControlType::None) {
+      control.prompt = op.As<efi::IfrStatement>().prompt;
+    }
+    if (type == ControlType::ResetButton) control.question_id = op.As<efi::IfrResetButton>().default_id;
+    if (IfrIsQuestion(&op)) {
+      ReadQuestionHeader(control);
+      ReadControlDefaults(control, source_);
+    }
+    if (!owns_scope) return;
+
+    ParseQuestionScope(control, page_flags_);
+    for (const IfrOp& inner : op.scope()) {
+      if (IfrIsCheck(&inner)) AddCheck(inner);
+    }
+  }
+
+  const FormsetSource& source_;
+  const PageFlags page_flags_;
+  bool locked_ = false;  // A LOCKED outside any question holds for the rest of the form.
+  std::vector<ControlRecord> controls_;
+};
+
+}  // namespace
+
+std::vector<ControlRecord> ParseFormControls(const FormsetSource& source, const IfrOp& form, PageFlags page_flags) {
+  return FormWalk(source, page_flags).Run(form);
+}
+
+ControlType CheckboxControlType(const IfrOp& checkbox) {
+  for (const IfrOp& op : checkbox.scope()) {
+    if (op.Is(IfrOpcode::Guid) && kMarkedCheckBoxGuid == op.As<efi::IfrGuid>().guid) return ControlType::MarkedCheckBox;
+  }
+  return ControlType::CheckBox;
+}
+
+}  // namespace ovi

@@ -1,0 +1,67 @@
+#include "core/ifr/form_map.h"
+
+#include <algorithm>
+
+#include "core/ifr/ifr_accessors.h"
+
+namespace ovi {
+
+uint16_t IfrGetFormId(const IfrOp& form) { return form.As<efi::IfrForm>().form_id; }
+
+FormMap::FormMap(const IfrOp& formset) {
+  for (const IfrOp* op = &formset + 1; op != formset.scope_end();) {
+    if (!IfrIsForm(op)) {
+      ++op;
+      continue;
+    }
+    positions_by_id_.emplace_back(IfrGetFormId(*op), forms_.size());
+    forms_.push_back(op);
+    op = op->scope_end();
+  }
+  std::sort(positions_by_id_.begin(), positions_by_id_.end());
+  parents_.assign(forms_.size(), kFirstForm);
+  FollowReferences(formset.As<efi::IfrFormSet>().guid);
+  CutLoops();
+}
+
+std::optional<size_t> FormMap::ParentOf(size_t position) const {
+  if (position == kFirstForm) return std::nullopt;
+  return parents_[position];
+}
+
+std::optional<size_t> FormMap::TargetOf(const IfrOp& ref, size_t from) const {
+  const uint16_t form_id = ref.As<efi::IfrRef>().form_id;
+  if (form_id == 0) return from;
+  const auto found = std::lower_bound(positions_by_id_.begin(), positions_by_id_.end(), std::pair(form_id, kFirstForm));
+  if (found == positions_by_id_.end() || found->first != form_id) return std::nullopt;
+  return found->second;
+}
+
+void FormMap::FollowReferences(const Guid& formset_guid) {
+  for (size_t from = 0; from < forms_.size(); ++from) {
+    for (const IfrOp& op : forms_[from]->scope()) {
+      if (!op.Is(efi::IfrOpcode::Ref)) continue;
+      const Guid target_formset = op.As<efi::IfrRef>().formset_guid;
+      if (target_formset != Guid{} && target_formset != formset_guid) continue;
+      const std::optional<size_t> target = TargetOf(op, from);
+      if (target && *target != from) parents_[*target] = from;
+    }
+  }
+}
+
+// "Back" must lead to the first form in the end, so a form whose ancestors go round in a circle hangs under it.
+void FormMap::CutLoops() {
+  std::vector<size_t> last_visitor(forms_.size(), kFirstForm);
+  for (size_t start = kFirstForm + 1; start < forms_.size(); ++start) {
+    // The forms before `start` already lead there.
+    for (size_t form = start; form >= start; form = parents_[form]) {
+      if (last_visitor[form] == start) {
+        parents_[start] = kFirstForm;
+        break;
+      }
+      last_visitor[form] = start;
+    }
+  }
+}
+
+}  // namespace ovi

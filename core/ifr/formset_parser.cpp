@@ -1,0 +1,126 @@
+#include "core/ifr/formset_parser.h"
+
+#include <algorithm>
+
+#include "core/ifr/control_parser.h"
+#include "core/ifr/form_map.h"
+#include "core/ifr/ifr_accessors.h"
+#include "core/ifr/varstore_map.h"
+
+namespace ovi {
+namespace {
+
+using efi::IfrOpcode;
+
+bool IsShownClass(const IfrOp& formset) {
+  const Guid class_guid = formset.As<efi::IfrFormSet>().first_class_guid;
+  return class_guid == efi::kPlatformSetupFormsetGuid || class_guid == efi::kDriverHealthFormsetGuid;
+}
+
+uint16_t AddFormsetId(SetupTables& tables, const FormsetIdRecord& id) {
+  std::vector<FormsetIdRecord>& ids = tables.formset_ids;
+  const auto index = static_cast<size_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+  if (index == ids.size()) ids.push_back(id);
+  return static_cast<uint16_t>(index);
+}
+
+// A form map has a title for each way of showing it. The standard form's is preferred.
+void ReadFormMapMethods(PageRecord& page, const IfrOp& form) {
+  ByteReader in(form.After<efi::IfrFormMap>());
+  for (bool first = true;; first = false) {
+    const auto method = in.Read<efi::IfrFormMapMethod>();
+    if (in.Failed()) return;
+    const bool standard = efi::kStandardFormGuid == method.identifier;
+    if (first || standard) page.title = method.title;
+    if (standard) {
+      page.flags.Set(PageFlag::StandardForm);
+      return;
+    }
+  }
+}
+
+PageRecord ReadForm(const IfrOp& form) {
+  PageRecord page;
+  page.form_id = IfrGetFormId(form);
+  page.title = IfrGetTitleToken(&form);
+  if (form.Is(IfrOpcode::FormMap)) ReadFormMapMethods(page, form);
+  if (form.Find(IfrOpcode::ModalTag)) page.flags.Set(PageFlag::Modal);
+  return page;
+}
+
+// Filling a vacant page in place keeps the page's number, and the addresses of its controls, across an update.
+PageRecord& AppendPageRecord(SetupTables& tables, PageRecord page, std::vector<ControlRecord> controls,
+                             std::vector<PageIndex>& vacant) {
+  const auto place = std::find_if(vacant.begin(), vacant.end(), [&](PageIndex index) {
+    return tables.pages[index].form_id == page.form_id && tables.pages[index].controls.size() == controls.size();
+  });
+  if (place == vacant.end()) {
+    PageRecord& added = tables.AddPage(std::move(page));
+    for (ControlRecord& control : controls) tables.AddControl(added, std::move(control));
+    return added;
+  }
+
+  PageRecord& reused = tables.pages[*place];
+  vacant.erase(place);
+  page.index = reused.index;
+  page.controls = std::move(reused.controls);
+  reused = std::move(page);
+  for (size_t i = 0; i < controls.size(); ++i) *reused.controls[i] = std::move(controls[i]);
+  return reused;
+}
+
+void LinkPages(SetupTables& tables, const FormMap& forms, const std::vector<PageIndex>& pages) {
+  const auto page_of = [&](std::optional<size_t> form) { return form ? pages[*form] : kRootPage; };
+  for (size_t form = 0; form < forms.size(); ++form) {
+    PageRecord& page = tables.pages[pages[form]];
+    page.parent = page_of(forms.ParentOf(form));
+    for (ControlRecord* control : page.controls) {
+      control->page = page.index;
+      if (control->type == ControlType::Reference)
+        control->target_page = page_of(forms.TargetOf(*control->opcode, form));
+    }
+  }
+}
+
+}  // namespace
+
+FormsetIdRecord ReadFormsetClassIds(const IfrPackage& ifr) {
+  FormsetIdRecord id{.guid = ifr.formset().As<efi::IfrFormSet>().guid};
+  for (const IfrOp& op : ifr.formset().scope()) {
+    if (!op.Is(IfrOpcode::Guid) || op.length() < sizeof(efi::IfrGuid)) continue;
+    const auto extension = op.As<efi::IfrGuid>();
+    if (extension.extended_opcode == efi::IfrGuid::kClass) id.class_id = extension.value;
+    if (extension.extended_opcode == efi::IfrGuid::kSubclass) {
+      id.subclass_id = extension.value;
+      break;
+    }
+  }
+  return id;
+}
+
+Result<std::vector<PageIndex>> ParseFormset(SetupTables& tables, const FormsetSource& source,
+                                            std::vector<PageIndex> vacant) {
+  const IfrOp& formset = source.ifr->formset();
+  if (!IsShownClass(formset)) return Status::Aborted;
+  const FormMap forms(formset);
+  if (tables.pages.size() + forms.size() >= kNoPage) return Status::OutOfResources;
+
+  VarstoreMap varstores(tables, source);
+  const uint16_t formset_index = AddFormsetId(tables, ReadFormsetClassIds(*source.ifr));
+  std::vector<PageIndex> pages;
+  for (size_t form = 0; form < forms.size(); ++form) {
+    PageRecord page = ReadForm(forms.form(form));
+    page.handle = source.handle;
+    page.formset_index = formset_index;
+    std::vector<ControlRecord> controls = ParseFormControls(source, forms.form(form), page.flags);
+    for (ControlRecord& control : controls) {
+      if (IfrIsQuestion(control.opcode) && control.type != ControlType::Reference)
+        varstores.FindQuestionVariable(control);
+    }
+    pages.push_back(AppendPageRecord(tables, std::move(page), std::move(controls), vacant).index);
+  }
+  LinkPages(tables, forms, pages);
+  return pages;
+}
+
+}  // namespace ovi

@@ -1,0 +1,120 @@
+#include "core/ifr/ifr_package.h"
+
+#include <algorithm>
+
+#include "platform/uefi/hii.h"
+
+namespace ovi {
+namespace {
+
+using efi::IfrOpcode;
+
+constexpr size_t kPackageHeaderSize = sizeof(efi::HiiPackageHeader);
+
+// The bytes without which an opcode means nothing. Fields that later versions of the standard added are not counted.
+size_t MinimumLength(IfrOpcode code) {
+  switch (code) {
+    case IfrOpcode::FormSet:
+      return offsetof(efi::IfrFormSet, flags);
+    case IfrOpcode::Form:
+      return sizeof(efi::IfrForm);
+    case IfrOpcode::FormMap:
+      return sizeof(efi::IfrFormMap) + sizeof(efi::IfrFormMapMethod);
+    case IfrOpcode::Varstore:
+      return sizeof(efi::IfrVarstore);
+    case IfrOpcode::VarstoreNameValue:
+      return sizeof(efi::IfrVarstoreNameValue);
+    case IfrOpcode::VarstoreEfi:
+      return offsetof(efi::IfrVarstoreEfi, size);
+    case IfrOpcode::Subtitle:
+    case IfrOpcode::Text:
+      return sizeof(efi::IfrStatement);
+    case IfrOpcode::ResetButton:
+      return sizeof(efi::IfrResetButton);
+    case IfrOpcode::Action:
+    case IfrOpcode::Ref:
+      return sizeof(efi::IfrQuestion);
+    case IfrOpcode::OneOf:
+    case IfrOpcode::Numeric:
+    case IfrOpcode::Checkbox:
+    case IfrOpcode::Date:
+    case IfrOpcode::Time:
+    case IfrOpcode::OrderedList:
+      return sizeof(efi::IfrNumeric);
+    case IfrOpcode::String:
+      return offsetof(efi::IfrString, flags);
+    case IfrOpcode::Password:
+      return sizeof(efi::IfrPassword);
+    case IfrOpcode::OneOfOption:
+      return sizeof(efi::IfrOneOfOption);
+    case IfrOpcode::Default:
+      return sizeof(efi::IfrDefault);
+    case IfrOpcode::RefreshId:
+      return sizeof(efi::IfrRefreshId);
+    case IfrOpcode::EqIdVal:
+    case IfrOpcode::EqIdId:
+    case IfrOpcode::EqIdValList:
+      return sizeof(efi::IfrEqId);
+    case IfrOpcode::Get:
+    case IfrOpcode::Set:
+      return sizeof(efi::IfrGetSet);
+    default:
+      return sizeof(efi::IfrHeader);
+  }
+}
+
+}  // namespace
+
+const IfrOp* IfrOp::Find(IfrOpcode code) const {
+  for (const IfrOp& op : scope()) {
+    if (op.Is(code)) return &op;
+  }
+  return nullptr;
+}
+
+Ref<IfrPackage> IfrPackage::Parse(ByteSpan package) {
+  ByteReader in(package);
+  const auto header = in.Read<efi::HiiPackageHeader>();
+  if (in.Failed() || header.type() != efi::HiiPackageType::Forms) return nullptr;
+  if (header.length() < kPackageHeaderSize || header.length() > package.size()) return nullptr;
+
+  Ref<IfrPackage> result = MakeRef<IfrPackage>();
+  result->bytes_ = ToVector(package.first(header.length()));
+  return result->Index() ? result : nullptr;
+}
+
+// Only the first form set of a package is ever shown, so the walk ends with it.
+bool IfrPackage::Index() {
+  std::vector<size_t> open_scopes;
+  size_t offset = kPackageHeaderSize;
+  do {
+    if (bytes_.size() - offset < sizeof(efi::IfrHeader)) return false;
+    IfrOp op;
+    op.bytes_ = &bytes_[offset];
+    if (op.length() < MinimumLength(op.code()) || op.length() > bytes_.size() - offset) return false;
+    if (ops_.empty() && !(op.Is(IfrOpcode::FormSet) && op.has_scope())) return false;
+    offset += op.length();
+
+    if (op.Is(IfrOpcode::End)) {
+      ops_[open_scopes.back()].scope_size_ = static_cast<uint32_t>(ops_.size() - open_scopes.back() - 1);
+      open_scopes.pop_back();
+      continue;
+    }
+    if (!open_scopes.empty()) op.parent_distance_ = static_cast<uint32_t>(ops_.size() - open_scopes.back());
+    if (op.has_scope()) open_scopes.push_back(ops_.size());
+    if (open_scopes.size() > kMaxDepth) return false;
+    ops_.push_back(op);
+  } while (!open_scopes.empty());
+  return true;
+}
+
+const IfrOp* IfrPackage::At(size_t offset) const {
+  const auto op = std::partition_point(ops_.begin(), ops_.end(), [&](const IfrOp& o) { return OffsetOf(&o) < offset; });
+  return op != ops_.end() && OffsetOf(&*op) == offset ? &*op : nullptr;
+}
+
+uint32_t IfrPackage::OffsetOf(const IfrOp* op) const {
+  return op ? static_cast<uint32_t>(op->bytes_ - bytes_.data()) : 0;
+}
+
+}  // namespace ovi

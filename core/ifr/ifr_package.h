@@ -1,0 +1,104 @@
+// The one validated view of a forms package. Forms come from other people's drivers, so their lengths and scopes are
+// checked once, here; everything else walks the resulting tree and cannot leave the package.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/ref.h"
+#include "platform/uefi/ifr.h"
+
+namespace ovi {
+
+// One opcode. The opcodes of a package lie in an array in their stored order, without the ENDs: what a scope holds is
+// the run between its opcode and `scope_end()`.
+class IfrOp {
+ public:
+  // Steps over the opcodes that a scope holds directly.
+  class Siblings {
+   public:
+    struct Iterator {
+      const IfrOp& operator*() const { return *op; }
+      void operator++() { op = op->scope_end(); }
+      bool operator==(const Iterator&) const = default;
+
+      const IfrOp* op;
+    };
+
+    Siblings(const IfrOp* first, const IfrOp* end) : first_(first), end_(end) {}
+    Iterator begin() const { return {first_}; }
+    Iterator end() const { return {end_}; }
+
+   private:
+    const IfrOp* first_;
+    const IfrOp* end_;
+  };
+
+  efi::IfrOpcode code() const { return static_cast<efi::IfrOpcode>(bytes_[0]); }
+  bool Is(efi::IfrOpcode code) const { return this->code() == code; }
+  size_t length() const { return bytes_[1] & efi::IfrHeader::kLengthMask; }
+  bool has_scope() const { return (bytes_[1] & efi::IfrHeader::kScope) != 0; }
+  ByteSpan bytes() const { return {bytes_, length()}; }
+
+  // The opcode read as the layout `T`. Fields that the opcode is too short to hold read as zero.
+  template <typename T>
+  T As() const {
+    T fields{};
+    CopyZeroExtended(MutableBytesOf(fields), bytes());
+    return fields;
+  }
+
+  // The bytes that follow the layout `T`.
+  template <typename T>
+  ByteSpan After() const {
+    return Slice(bytes(), sizeof(T));
+  }
+
+  template <typename T>
+  T Operand() const {
+    return As<efi::IfrOperand<T>>().operand;
+  }
+
+  // The opcode whose scope holds this one; null at the top level.
+  const IfrOp* parent() const { return parent_distance_ != 0 ? this - parent_distance_ : nullptr; }
+  const IfrOp* scope_end() const { return this + 1 + scope_size_; }
+  // Everything in the scope, at any depth.
+  std::span<const IfrOp> scope() const { return {this + 1, scope_size_}; }
+  Siblings children() const { return {this + 1, scope_end()}; }
+  // The first opcode of that kind in the scope, at any depth.
+  const IfrOp* Find(efi::IfrOpcode code) const;
+
+ private:
+  friend class IfrPackage;
+
+  const uint8_t* bytes_ = nullptr;
+  uint32_t parent_distance_ = 0;
+  uint32_t scope_size_ = 0;
+};
+
+class IfrPackage : public RefCounted {
+ public:
+  // Scopes nest no deeper than this, which bounds every walk up or down the tree.
+  static constexpr size_t kMaxDepth = 64;
+
+  // Copies and checks a forms package, header included. Null unless it starts with a FORM_SET, every opcode lies
+  // inside it and holds its mandatory fields, and every scope is closed.
+  static Ref<IfrPackage> Parse(ByteSpan package);
+
+  // The length that the package header gives.
+  size_t size() const { return bytes_.size(); }
+  const IfrOp& formset() const { return ops_.front(); }
+
+  // Offsets count from the package header, so 0 can stand for no opcode.
+  const IfrOp* At(size_t offset) const;
+  uint32_t OffsetOf(const IfrOp* op) const;
+
+ private:
+  bool Index();
+
+  Bytes bytes_;
+  std::vector<IfrOp> ops_;
+};
+
+}  // namespace ovi
