@@ -4,6 +4,8 @@ find_package(PNG REQUIRED)
 
 ovi_sources(bed_sources tests/bed)
 ovi_library(bed SOURCES ${bed_sources} USES board tools_common GTest::gtest Threads::Threads PNG::PNG)
+# Pixel loops, which would crawl unoptimised.
+set_source_files_properties(tests/bed/display.cpp tests/bed/pictures.cpp PROPERTIES COMPILE_OPTIONS -O2)
 
 # tests/<folder>/ gives the program <folder>_tests from its *_test.cpp files, and the library <folder>_fixtures, which
 # the tests of higher folders may use too, from the others.

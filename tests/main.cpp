@@ -1,5 +1,6 @@
 // Runs every test in a process of its own, several at once: the driver, like all firmware, starts only once.
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,7 +49,11 @@ std::vector<std::string> SelectedTests() {
   dup2(test.output, STDERR_FILENO);
   alarm(kHangSeconds);
   GTEST_FLAG_SET(filter, test.name);
-  std::exit(RUN_ALL_TESTS());
+  const int result = RUN_ALL_TESTS();
+  // As in the firmware, static objects are never destroyed; what nothing points at any more has leaked.
+  std::fflush(stdout);
+  __lsan_do_leak_check();
+  std::_Exit(result);
 }
 
 void PrintOutput(int output) {

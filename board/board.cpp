@@ -1,0 +1,43 @@
+#include "board/board.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "board/console_control.h"
+#include "board/key_code.h"
+#include "board/languages.h"
+#include "board/pointer.h"
+#include "platform/firmware.h"
+#include "platform/uefi/text_output.h"
+
+namespace ovi::board {
+namespace {
+
+struct Service {
+  std::string_view name;
+  Status (*install)();
+  Stage stage = Stage::BeforeDriver;
+};
+
+// In the order of installation.
+constexpr Service kServices[] = {
+    {"languages", InstallLanguages},
+    {"console-control", InstallConsoleControl},
+    {"key-code", InstallKeyCode},
+    {"pointer", InstallPointer},
+};
+
+}  // namespace
+
+void InstallServices(Stage stage, const Omitted& omitted) {
+  for (const Service& service : kServices) {
+    if (service.stage != stage || std::find(omitted.begin(), omitted.end(), service.name) != omitted.end()) continue;
+    const Status status = service.install();
+    auto* console = SystemTable().con_out;
+    if (Failed(status) && console) {
+      console->OutputString(console, Format(u"Board service %a: %r\r\n", service.name, status).c_str());
+    }
+  }
+}
+
+}  // namespace ovi::board

@@ -1,0 +1,54 @@
+// The firmware underneath write-protects its list of two languages, and at every start resets a "PlatformLang" that
+// names another. So the board answers for both variables itself, and stores the choice under its own GUID.
+#include "board/languages.h"
+
+#include <cstring>
+
+#include "board/board.h"
+#include "platform/event.h"
+#include "platform/firmware.h"
+#include "platform/variables.h"
+
+namespace ovi::board {
+namespace {
+
+constexpr char kLanguageCodes[] = "en-US;fr-FR;zh-cht;chs;ja-JP;de-DE;es-ES;ru-RU;ko-KR";
+constexpr char kFactoryLanguage[] = "en-US";
+constexpr VariableName kLanguageList{u"PlatformLangCodes", efi::kGlobalVariableGuid};
+constexpr VariableName kLanguage{u"PlatformLang", efi::kGlobalVariableGuid};
+
+efi::RuntimeServices firmware;
+Event exit_boot_services;
+
+bool Names(const VariableName& variable, const char16_t* name, const Guid* vendor) {
+  return name && vendor && *vendor == variable.vendor && name == variable.name;
+}
+
+Status GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attributes, size_t* size, void* data) {
+  if (!Names(kLanguageList, name, vendor)) {
+    return firmware.GetVariable(name, Names(kLanguage, name, vendor) ? &kBoardGuid : vendor, attributes, size, data);
+  }
+  if (attributes) *attributes = efi::kVariableVolatile;
+  if (std::exchange(*size, sizeof(kLanguageCodes)) < sizeof(kLanguageCodes)) return Status::BufferTooSmall;
+  std::memcpy(data, kLanguageCodes, sizeof(kLanguageCodes));
+  return Status::Success;
+}
+
+Status SetVariable(const char16_t* name, const Guid* vendor, uint32_t attributes, size_t size, const void* data) {
+  if (Names(kLanguageList, name, vendor)) return Status::WriteProtected;
+  return firmware.SetVariable(name, Names(kLanguage, name, vendor) ? &kBoardGuid : vendor, attributes, size, data);
+}
+
+}  // namespace
+
+Status InstallLanguages() {
+  // The board's code is gone once an operating system runs.
+  const Status status = exit_boot_services.JoinGroup(efi::kExitBootServicesGroup, [] { RuntimeServices() = firmware; });
+  if (Failed(status)) return status;
+  firmware = RuntimeServices();
+  RuntimeServices().GetVariable = GetVariable;
+  RuntimeServices().SetVariable = SetVariable;
+  return ReadVariable(kLanguage) ? Status::Success : WriteVariable(kLanguage, efi::kVariableStored, BytesOf(kFactoryLanguage));
+}
+
+}  // namespace ovi::board

@@ -1,0 +1,89 @@
+#include "platform/file.h"
+#include "platform/firmware.h"
+#include "platform/protocols.h"
+#include "tests/bed/bed.h"
+
+namespace ovi::bed {
+namespace {
+
+constexpr Guid kTestGuid = MakeGuid("11111111-2222-3333-4444-555555555555");
+
+TEST_F(BedTest, WrappersReleaseWhatTheyHold) {
+  Drive& drive = Drive::Attach();
+  drive.Put(u"\\A.TXT", {1});
+  const Holdings before = CurrentHoldings();
+  int ticks = 0;
+  {
+    Event timer;
+    Event watcher;
+    InstalledProtocol installed;
+    std::vector<efi::Handle> arrived;
+    timer.StartPeriodicTimer(Milliseconds(100), [&] { ++ticks; });
+    watcher.WatchProtocol(kTestGuid, [&] { arrived.push_back(watcher.NextArrival()); });
+    installed.Install(kTestGuid, nullptr);
+    EXPECT_EQ(arrived, LocateHandles(kTestGuid));
+    const Result<File> file = File::OpenVolume(drive.handle())->Open(u"a.txt");
+    EXPECT_TRUE(file);
+    RunFor(Milliseconds(350));
+  }
+  RunFor(Seconds(1));
+  EXPECT_EQ(ticks, 3);
+
+  FailCall(Call::SetTimer, Status::DeviceError);
+  Event refused;
+  EXPECT_EQ(refused.StartTimer(Seconds(1)), Status::DeviceError);
+  EXPECT_EQ(CurrentHoldings(), before);
+}
+
+TEST_F(BedTest, VariablesAreListedWhateverTheLengthOfTheirNames) {
+  const std::u16string long_name(300, u'x');
+  InEarlierBoot([&] {
+    WriteVariable({u"A", kTestGuid}, efi::kVariableStored, Bytes{1, 2});
+    WriteVariable({u"Gone", kTestGuid}, efi::kVariableVolatile, Bytes{1});
+    WriteVariable({long_name, kTestGuid}, efi::kVariableStored, Bytes{3});
+  });
+  const std::vector<ListedVariable> listed = ListVariables();
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[1].name, long_name);
+  EXPECT_EQ(ReadVariableAs<uint16_t>(listed[0]), 0x0201);
+  EXPECT_FALSE(ReadVariableAs<uint16_t>(listed[1]));
+
+  FailCall(Call::GetNextVariableName, Status::DeviceError, {.times = SIZE_MAX});
+  EXPECT_TRUE(ListVariables().empty());
+}
+
+TEST_F(BedTest, FilesReportWhatDidNotReachTheDrive) {
+  Drive& drive = Drive::Attach({.capacity = 1024});
+  Result<File> root = File::OpenVolume(drive.handle());
+  Result<File> file = root->Open(u"new.bin", File::Mode::Create);
+  EXPECT_EQ(file->Write(Bytes(1000, 7)), Status::Success);
+  EXPECT_EQ(file->Write(Bytes(100)), Status::VolumeFull);
+  EXPECT_EQ(file->ReadAll(999).status(), Status::BadBufferSize);
+  EXPECT_EQ(file->Resize(2), Status::Success);
+  EXPECT_EQ(file->Rename(u"kept.bin"), Status::Success);
+  FailCall(Call::FileFlush, Status::DeviceError);
+  EXPECT_EQ(file->FlushAndClose(), Status::DeviceError);
+
+  EXPECT_EQ(*drive.Get(u"KEPT.BIN"), Bytes(2, 7));
+  EXPECT_EQ(root->NextEntry()->name, u"kept.bin");
+  EXPECT_EQ(root->NextEntry().status(), Status::NotFound);
+}
+
+TEST_F(BedTest, WaitingEndsWithTheFirstEventSignalled) {
+  InstallBoard();
+  std::vector<size_t> woken;
+  Start([&] {
+    for (int round = 0; round < 2; ++round) {
+      Event timeout;
+      timeout.StartTimer(Seconds(2));
+      woken.push_back(*WaitForAny({SystemTable().con_in->wait_for_key, timeout.handle()}));
+      SystemTable().con_in->Reset(SystemTable().con_in, false);
+    }
+  });
+  Press(u'a');
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(woken, (std::vector<size_t>{0, 1}));
+}
+
+}  // namespace
+}  // namespace ovi::bed
