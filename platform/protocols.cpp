@@ -11,7 +11,7 @@ std::vector<efi::Handle> SearchHandles(efi::SearchType how, const Guid* protocol
   efi::Handle* handles = nullptr;
   if (Failed(BootServices().LocateHandleBuffer(how, protocol, nullptr, &count, &handles))) return {};
   const PoolPtr<efi::Handle> owner(handles);
-  return {handles, handles + count};
+  return std::vector<efi::Handle>(handles, handles + count);
 }
 
 }  // namespace
