@@ -48,7 +48,8 @@ Status InstallLanguages() {
   firmware = RuntimeServices();
   RuntimeServices().GetVariable = GetVariable;
   RuntimeServices().SetVariable = SetVariable;
-  return ReadVariable(kLanguage) ? Status::Success : WriteVariable(kLanguage, efi::kVariableStored, BytesOf(kFactoryLanguage));
+  return ReadVariable(kLanguage) ? Status::Success
+                                 : WriteVariable(kLanguage, efi::kVariableStored, BytesOf(kFactoryLanguage));
 }
 
 }  // namespace ovi::board

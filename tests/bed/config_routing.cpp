@@ -25,7 +25,8 @@ std::optional<Text> ValueOf(Text element, Text name) {
 Bytes DecodeHex(Text digits) {
   Bytes bytes;
   for (; !digits.empty(); digits.remove_prefix(2 - digits.size() % 2)) {
-    bytes.push_back(static_cast<uint8_t>(StrToNumber(digits.substr(0, 2 - digits.size() % 2), NumberBase::Hexadecimal)));
+    bytes.push_back(
+        static_cast<uint8_t>(StrToNumber(digits.substr(0, 2 - digits.size() % 2), NumberBase::Hexadecimal)));
   }
   return bytes;
 }

@@ -25,7 +25,9 @@ struct Display {
 Display& TheDisplay() { return Lasting<Display>(); }
 
 efi::GraphicsModeInfo Describe(Resolution size) {
-  return {.width = size.width, .height = size.height, .pixel_format = efi::PixelFormat::BltOnly,
+  return {.width = size.width,
+          .height = size.height,
+          .pixel_format = efi::PixelFormat::BltOnly,
           .pixels_per_scan_line = size.width};
 }
 

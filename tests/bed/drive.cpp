@@ -174,8 +174,9 @@ class Drive::OpenFile : public efi::FileProtocol {
     if (!writable_) return Status::AccessDenied;
     if (const Status fault = Injected(Call::FileWrite); Failed(fault)) return fault;
     if (Failed(Resize(std::max(entry().contents.size(), position_ + wanted)))) return Status::VolumeFull;
-    std::copy_n(static_cast<const uint8_t*>(buffer), wanted, entry().contents.begin() + static_cast<ptrdiff_t>(position_));
-    position_ += *size = wanted;
+    std::copy_n(static_cast<const uint8_t*>(buffer), wanted,
+                entry().contents.begin() + static_cast<ptrdiff_t>(position_));
+    position_ += * size = wanted;
     return Status::Success;
   }
 

@@ -86,8 +86,8 @@ Status Reinstall(efi::Handle handle, const Guid* protocol, void* old_pointer, vo
   return status;
 }
 
-Status OpenProtocol(efi::Handle handle, const Guid* protocol, void** pointer, efi::Handle agent,
-                    efi::Handle controller, uint32_t attributes) {
+Status OpenProtocol(efi::Handle handle, const Guid* protocol, void** pointer, efi::Handle agent, efi::Handle controller,
+                    uint32_t attributes) {
   if (!Exists(handle) || (!pointer && attributes != efi::kOpenTestProtocol)) return Status::InvalidParameter;
   Interface* found = Find(handle, *protocol);
   if (pointer) *pointer = found ? found->pointer : nullptr;

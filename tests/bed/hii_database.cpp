@@ -201,8 +201,8 @@ Database database = {
           TheHii().watchers[*key] = {type, what, notify};
           return Status::Success;
         },
-    .UnregisterPackageNotify = [](Database*,
-                                  efi::Handle key) { return TheHii().watchers.erase(key) ? Status::Success : Status::NotFound; },
+    .UnregisterPackageNotify =
+        [](Database*, efi::Handle key) { return TheHii().watchers.erase(key) ? Status::Success : Status::NotFound; },
     .GetPackageListHandle =
         [](Database*, efi::HiiHandle handle, efi::Handle* driver) {
           if (!FindList(handle)) return Status::InvalidParameter;
@@ -233,7 +233,8 @@ Status GetString(efi::HiiStringProtocol*, const char* code, efi::HiiHandle handl
   if (!list) return Status::NotFound;
   if (font) *font = nullptr;
   Language* language = FindLanguage(*list, code);
-  if (!language || !language->strings.contains(id)) return id <= list->last_id ? Status::InvalidLanguage : Status::NotFound;
+  if (!language || !language->strings.contains(id))
+    return id <= list->last_id ? Status::InvalidLanguage : Status::NotFound;
   return CopyOut(ByteWriter().TerminatedUtf16(language->strings[id]).bytes(), size, text);
 }
 

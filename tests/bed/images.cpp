@@ -38,7 +38,8 @@ Result<Bytes> ReadProgram(const DevicePath& path, Image& image) {
     image.loaded.device = located->handle;
     image.file_path = located->rest;
     if (const auto node = image.file_path.Find(efi::path::kFirmwareFile)) {
-      const auto section = ReadVolumeSection(located->handle, ReadAt<Guid>(node->data).value_or(Guid{}), efi::SectionType::Pe32);
+      const auto section =
+          ReadVolumeSection(located->handle, ReadAt<Guid>(node->data).value_or(Guid{}), efi::SectionType::Pe32);
       if (section) return ToVector(section->bytes());
     } else if (const Result<File> root = File::OpenVolume(located->handle)) {
       std::u16string name;
@@ -57,8 +58,9 @@ Status LoadImage(efi::Boolean, efi::Handle parent, const efi::DevicePathProtocol
   *handle = nullptr;
   if (const Status fault = Injected(Call::LoadImage); Failed(fault)) return fault;
   auto image = std::make_unique<Image>();
-  const Result<Bytes> contents = source ? ToVector({static_cast<const uint8_t*>(source), size})
-                                        : ReadProgram(DevicePath::FromFirmware(raw_path).value_or(DevicePath()), *image);
+  const Result<Bytes> contents = source
+                                     ? ToVector({static_cast<const uint8_t*>(source), size})
+                                     : ReadProgram(DevicePath::FromFirmware(raw_path).value_or(DevicePath()), *image);
   if (!contents) return contents.status();
   const std::string text = AsciiInField(*contents);
   if (!text.starts_with(kProgramMark)) return Status::Unsupported;

@@ -38,7 +38,8 @@ Status FreePool(void* block) {
 // Below 2 GiB, which satisfies every request for memory that a 32-bit field can address.
 Status AllocatePages(efi::AllocateType how, efi::MemoryType, size_t pages, efi::PhysicalAddress* address) {
   if (how == efi::AllocateType::Address) return Status::NotFound;
-  void* block = mmap(nullptr, pages * efi::kPageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT, -1, 0);
+  void* block =
+      mmap(nullptr, pages * efi::kPageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT, -1, 0);
   if (block == MAP_FAILED) return Status::OutOfResources;
   *address = reinterpret_cast<uintptr_t>(std::memset(block, kPoison, pages * efi::kPageSize));
   return Status::Success;

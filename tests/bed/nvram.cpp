@@ -103,7 +103,8 @@ bool IsValid(const efi::Time* time) {
 Status GetTime(efi::Time* time, void*) {
   if (const Status fault = Injected(Call::GetTime); Failed(fault)) return fault;
   const Runtime& runtime = Lasting<Runtime>();
-  const uint64_t elapsed = Now().hundreds_of_nanoseconds - runtime.clock_runs_since.value_or(Now()).hundreds_of_nanoseconds;
+  const uint64_t elapsed =
+      Now().hundreds_of_nanoseconds - runtime.clock_runs_since.value_or(Now()).hundreds_of_nanoseconds;
   *time = Later(runtime.clock, static_cast<int>(elapsed / Seconds(1).hundreds_of_nanoseconds));
   return Status::Success;
 }

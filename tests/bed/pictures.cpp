@@ -35,7 +35,8 @@ std::string DescribeDifference(const std::optional<Picture>& reference, const Pi
   if (!reference) return "there is no reference";
   if (reference->width != picture.width || reference->height != picture.height) return "the sizes differ";
   const auto first = std::mismatch(picture.pixels.begin(), picture.pixels.end(), reference->pixels.begin(),
-                                   [](uint32_t a, uint32_t b) { return !Differ(a, b); }).first;
+                                   [](uint32_t a, uint32_t b) { return !Differ(a, b); })
+                         .first;
   if (first == picture.pixels.end()) return {};
   const auto index = first - picture.pixels.begin();
   return "they first differ at " + std::to_string(index % picture.width) + ", " + std::to_string(index / picture.width);
