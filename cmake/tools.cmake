@@ -15,3 +15,9 @@ if(OVI_FLAVOR STREQUAL host)
   ovi_tool(pack_images)
   add_dependencies(resources pack_volume)
 endif()
+
+if(OVI_FLAVOR STREQUAL bench)
+  # Cairo is only the yardstick; nothing in the firmware uses it.
+  ovi_tool(kit_bench gui_framework cairo)
+  target_include_directories(kit_bench SYSTEM PRIVATE /usr/include/cairo)
+endif()

@@ -1,0 +1,51 @@
+#include "gui/kit/image_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "tests/gui/kit/pictures.h"
+#include "tests/image/samples.h"
+
+namespace ovi::kit {
+namespace {
+
+Bitmap Decode(ByteSpan file) {
+  MemoryStream stream(file);
+  return DecodeImage(stream);
+}
+
+TEST(ImageDecoder, IsChosenByTheFirstBytes) {
+  const std::tuple<Bytes, ImageFormat, int> kCases[] = {
+      {EncodePng(3, {kWhite, kBlack, kWhite}), ImageFormat::Png, 3},
+      {ReadSample("8_bit.bmp"), ImageFormat::Bmp, 13},
+      {EncodeJpeg({}), ImageFormat::Jpeg, 100},
+      {Bytes(100, 'x'), ImageFormat::Bmp, 0},
+      {Bytes(), ImageFormat::Bmp, 0},
+  };
+  for (const auto& [file, format, width] : kCases) {
+    MemoryStream stream(file);
+    const ImageDecoder& decoder = ImageDecoderFactory(stream);
+    EXPECT_EQ(decoder.format, format);
+    const Bitmap bitmap = decoder.decode(stream);
+    EXPECT_EQ(bitmap.width(), width);
+    EXPECT_EQ(InkArea(bitmap), bitmap.pixels().size());
+    EXPECT_EQ(bitmap.opaque(), width > 0);
+  }
+}
+
+TEST(ImageDecoder, PremultipliesPngAndRefusesCutFiles) {
+  const Bytes file = EncodePng(2, {0xFF102030, 0x80FF8000});
+  const Bitmap bitmap = Decode(file);
+  ASSERT_EQ(bitmap.width(), 2);
+  EXPECT_EQ(bitmap.At(0, 0), 0xFF102030);
+  EXPECT_EQ(bitmap.At(1, 0), 0x80804000);
+  EXPECT_FALSE(bitmap.opaque());
+
+  constexpr size_t kEndChunkSize = 12;
+  for (size_t size = 0; size < file.size() - kEndChunkSize; ++size) {
+    EXPECT_TRUE(Decode(Slice(file, 0, size)).empty()) << size;
+  }
+}
+
+}  // namespace
+}  // namespace ovi::kit

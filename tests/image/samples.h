@@ -1,0 +1,36 @@
+// Image files that other people's encoders made, and what their decoders make of them.
+#pragma once
+
+#include <string>
+
+#include "image/blt_image.h"
+
+namespace ovi {
+
+// A file of tests/image/samples.
+Bytes ReadSample(const std::string& name);
+
+// Red, green and blue bytes, top row first.
+Bytes ToRgb(const BltImage& image);
+
+// By libpng, from 0xAARRGGBB colours.
+Bytes EncodePng(unsigned width, const std::vector<uint32_t>& colors);
+
+struct JpegOptions {
+  unsigned width = 100;
+  unsigned height = 60;
+  int luma_columns = 2;
+  int luma_rows = 2;
+  unsigned restart_interval = 0;
+  bool jfif = true;
+  bool gray = false;
+  bool progressive = false;
+  bool optimized_tables = false;
+  Bytes comment;
+};
+
+// Both by libjpeg. The picture has colour ramps and sharp edges.
+Bytes EncodeJpeg(const JpegOptions& options);
+Bytes ReferenceDecodeJpeg(ByteSpan file);
+
+}  // namespace ovi

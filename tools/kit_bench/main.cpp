@@ -1,0 +1,195 @@
+// Times the 2D kit against Cairo, which draws the same scenes into the same pixels.
+#include <cairo-ft.h>
+#include <cairo.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+
+#include "base/text.h"
+#include "gui/framework/built_in_font.h"
+#include "gui/framework/surface.h"
+#include "gui/kit/freetype.h"
+#include "gui/kit/typeface.h"
+
+namespace ovi {
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr double kRatioGoal = 1.5;
+constexpr double kCompositionGoalMs = 4;
+constexpr int kRows = 32;
+constexpr int kRowHeight = kHeight / kRows;
+
+// The best of many runs: other work on the machine only ever adds time.
+double Milliseconds(const std::function<void()>& draw) {
+  constexpr int kRuns = 60;
+  std::chrono::duration<double, std::milli> best = std::chrono::hours(1);
+  for (int run = 0; run < kRuns; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
+  }
+  return best.count();
+}
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+// No pixel is opaque or transparent, so no shortcut applies.
+kit::Bitmap TranslucentLayer(int width, int height) {
+  kit::Bitmap layer(width, height);
+  uint32_t noise = 1;
+  for (kit::Pixel& pixel : layer.pixels()) {
+    noise = noise * 1664525 + 1013904223;
+    pixel = kit::Premultiply(kit::WithAlpha(noise, 64 + noise % 128));
+  }
+  return layer;
+}
+
+using CairoSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+CairoSurface ForCairo(kit::Bitmap& bitmap) {
+  return {cairo_image_surface_create_for_data(reinterpret_cast<uint8_t*>(bitmap.Row(0)), CAIRO_FORMAT_ARGB32,
+                                              bitmap.width(), bitmap.height(), bitmap.width() * sizeof(kit::Pixel)),
+          cairo_surface_destroy};
+}
+
+void SetColor(cairo_t* cairo, kit::Color color) {
+  cairo_set_source_rgba(cairo, kit::RedOf(color) / 255.0, kit::GreenOf(color) / 255.0, kit::BlueOf(color) / 255.0,
+                        kit::AlphaOf(color) / 255.0);
+}
+
+kit::Rect RowRect(int row) { return kit::ToRect(kit::IntRect::FromXYWH(11, row * kRowHeight, 700, kRowHeight - 2)); }
+
+class Bench {
+ public:
+  void Run() {
+    std::printf("%-34s %9s %9s %7s  goal: at most %.1f\n", "scene", "kit ms", "Cairo ms", "ratio", kRatioGoal);
+    Fills("opaque fills", 0xFF1A1D20);
+    Fills("translucent fills", 0x801CECFE);
+    RoundRects();
+    Blend("translucent bitmap", kit::kOpaque);
+    Blend("translucent bitmap, faded", 160);
+    Stretch();
+    Text();
+    Composition();
+    std::printf("%-34s %9.3f\n", "backdrop blur", Milliseconds([&] { BoxBlur(screen_.bitmap(), kWidth, kHeight); }));
+  }
+
+ private:
+  void Compare(const char* scene, const std::function<void()>& with_kit,
+               const std::function<void(cairo_t*)>& with_cairo) {
+    const CairoSurface target = ForCairo(screen_.bitmap());
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(target.get()), cairo_destroy);
+    const double ours = Milliseconds(with_kit);
+    const double theirs = Milliseconds([&] { with_cairo(cairo.get()); });
+    std::printf("%-34s %9.3f %9.3f %7.2f  %s\n", scene, ours, theirs, ours / theirs,
+                Verdict(ours <= theirs * kRatioGoal));
+  }
+
+  void Fills(const char* scene, kit::Color color) {
+    const auto with_kit = [&] {
+      canvas_.DrawColor(color);
+      for (int row = 0; row < kRows; ++row) canvas_.DrawRect(RowRect(row), {.color = color});
+    };
+    Compare(scene, with_kit, [&](cairo_t* cairo) {
+      SetColor(cairo, color);
+      cairo_paint(cairo);
+      for (int row = 0; row < kRows; ++row) {
+        const kit::Rect rect = RowRect(row);
+        cairo_rectangle(cairo, rect.left, rect.top, rect.width(), rect.height());
+        cairo_fill(cairo);
+      }
+    });
+  }
+
+  void RoundRects() {
+    constexpr kit::Paint kPaint{.color = 0xC02B2C2D, .anti_alias = true};
+    constexpr float kRadius = 6;
+    constexpr double kQuarter = std::numbers::pi / 2;
+    const auto with_kit = [&] {
+      for (int row = 0; row < kRows; ++row) canvas_.DrawRoundRect(RowRect(row), kRadius, kPaint);
+    };
+    Compare("rounded rectangles", with_kit, [&](cairo_t* cairo) {
+      SetColor(cairo, kPaint.color);
+      for (int row = 0; row < kRows; ++row) {
+        const kit::Rect centers = RowRect(row).Inset(kRadius, kRadius);
+        cairo_arc(cairo, centers.right, centers.bottom, kRadius, 0, kQuarter);
+        cairo_arc(cairo, centers.left, centers.bottom, kRadius, kQuarter, 2 * kQuarter);
+        cairo_arc(cairo, centers.left, centers.top, kRadius, 2 * kQuarter, 3 * kQuarter);
+        cairo_arc(cairo, centers.right, centers.top, kRadius, 3 * kQuarter, 4 * kQuarter);
+        cairo_fill(cairo);
+      }
+    });
+  }
+
+  void Blend(const char* scene, uint8_t alpha) {
+    kit::Bitmap layer = TranslucentLayer(kWidth, kHeight);
+    const CairoSurface source = ForCairo(layer);
+    const auto with_kit = [&] { canvas_.DrawBitmap(layer, {}, {.color = kit::WithAlpha(kit::kBlack, alpha)}); };
+    Compare(scene, with_kit, [&](cairo_t* cairo) {
+      cairo_set_source_surface(cairo, source.get(), 0, 0);
+      cairo_paint_with_alpha(cairo, alpha / 255.0);
+    });
+  }
+
+  void Stretch() {
+    kit::Bitmap layer = TranslucentLayer(640, 400);
+    const CairoSurface source = ForCairo(layer);
+    const auto with_kit = [&] { canvas_.DrawBitmapRect(layer, kit::Rect::FromSize(kWidth, kHeight)); };
+    Compare("stretched bitmap", with_kit, [&](cairo_t* cairo) {
+      cairo_identity_matrix(cairo);
+      cairo_scale(cairo, 1.0 * kWidth / layer.width(), 1.0 * kHeight / layer.height());
+      cairo_set_source_surface(cairo, source.get(), 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+      cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+      cairo_paint(cairo);
+    });
+  }
+
+  void Text() {
+    constexpr char kLine[] = "Selects the order in which the firmware tries the boot devices: 4200 MHz, 1.350 V, Auto";
+    const ByteSpan font = BuiltInFont();
+    const std::unique_ptr<kit::Typeface> typeface = kit::Typeface::FromMemory(font);
+    const kit::Paint paint{.color = 0xFFE8EAED, .typeface = typeface.get(), .text_size = 16};
+    const std::u16string line = ToUtf16(kLine);
+
+    // Cairo's own caches keep both until the program ends.
+    FT_Face face = nullptr;
+    FT_New_Memory_Face(kit::FreeTypeLibrary(), font.data(), static_cast<FT_Long>(font.size()), 0, &face);
+    cairo_font_face_t* cairo_face = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
+
+    const auto with_kit = [&] {
+      for (int row = 0; row < kRows; ++row) canvas_.DrawText(line, {RowRect(row).left, RowRect(row).bottom}, paint);
+    };
+    Compare("text", with_kit, [&](cairo_t* cairo) {
+      SetColor(cairo, paint.color);
+      cairo_set_font_face(cairo, cairo_face);
+      cairo_set_font_size(cairo, paint.text_size);
+      for (int row = 0; row < kRows; ++row) {
+        cairo_move_to(cairo, RowRect(row).left, RowRect(row).bottom);
+        cairo_show_text(cairo, kLine);
+      }
+    });
+  }
+
+  void Composition() {
+    const kit::Bitmap layers[] = {TranslucentLayer(kWidth, kHeight), TranslucentLayer(kWidth, kHeight),
+                                  TranslucentLayer(kWidth, kHeight)};
+    const double time = Milliseconds([&] {
+      for (const kit::Bitmap& layer : layers) canvas_.DrawBitmap(layer, {});
+    });
+    std::printf("%-34s %9.3f %17s  goal: at most %.0f ms, %s\n", "three translucent screens", time, "",
+                kCompositionGoalMs, Verdict(time <= kCompositionGoalMs));
+  }
+
+  Surface screen_{kWidth, kHeight};
+  kit::Canvas& canvas_ = screen_.canvas();
+};
+
+}  // namespace
+}  // namespace ovi
+
+int main() { ovi::Bench().Run(); }
