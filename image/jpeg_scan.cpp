@@ -22,8 +22,13 @@ constexpr int64_t kSecant7 = 41990;
 
 constexpr int64_t Times(int64_t value, int64_t factor) { return (value * factor) >> 14; }
 
+// The transform magnifies what its steps cut off, so it works on fractions and rounds once at the end.
+constexpr int kGuardBits = 6;
+
+int32_t Dequantize(int value, uint8_t factor) { return static_cast<int16_t>(value * factor) * (1 << kGuardBits); }
+
 // Lee's factorisation of the eight-point inverse DCT, over one row or column.
-void JpegInverseDct(std::span<int16_t> values, size_t stride) {
+void JpegInverseDct(std::span<int32_t> values, size_t stride) {
   std::array<int64_t, kBlockSide> x;
   for (size_t i = 0; i < x.size(); ++i) x[i] = values[i * stride];
 
@@ -43,8 +48,8 @@ void JpegInverseDct(std::span<int16_t> values, size_t stride) {
                           Times(x[1] - sum35 - odd_inner, kSecant5), Times(x[1] + sum35 - odd_outer, kSecant7)};
 
   for (size_t i = 0; i < even.size(); ++i) {
-    values[i * stride] = static_cast<int16_t>((even[i] + odd[i]) >> 1);
-    values[(kBlockSide - 1 - i) * stride] = static_cast<int16_t>((even[i] - odd[i]) >> 1);
+    values[i * stride] = static_cast<int32_t>((even[i] + odd[i]) >> 1);
+    values[(kBlockSide - 1 - i) * stride] = static_cast<int32_t>((even[i] - odd[i]) >> 1);
   }
 }
 
@@ -55,17 +60,18 @@ Block ScanDecoder::DecodeBlock(size_t component) {
   int16_t& predictor = dc_predictors_[component];
   predictor = static_cast<int16_t>(predictor + ReadValue(ReadSymbol(dc)));
 
-  Block block{static_cast<int16_t>(predictor * quantization[0])};
+  Block block{Dequantize(predictor, quantization[0])};
   for (size_t k = 1; k < kBlockSize; ++k) {
     const uint8_t symbol = ReadSymbol(ac);
     if (symbol == kEndOfBlock) break;
     const int value = ReadValue(symbol & 0x0F);
     k += symbol >> 4;
-    if (k < kBlockSize) block[kZigZag[k]] = static_cast<int16_t>(value * quantization[k]);
+    if (k < kBlockSize) block[kZigZag[k]] = Dequantize(value, quantization[k]);
   }
 
   for (size_t row = 0; row < kBlockSide; ++row) JpegInverseDct(std::span(block).subspan(row * kBlockSide), 1);
   for (size_t column = 0; column < kBlockSide; ++column) JpegInverseDct(std::span(block).subspan(column), kBlockSide);
+  for (int32_t& sample : block) sample = (sample + (1 << kGuardBits) / 2) >> kGuardBits;
   return block;
 }
 

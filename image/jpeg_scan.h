@@ -8,7 +8,7 @@
 namespace ovi::jpeg {
 
 // Samples around 0, row by row.
-using Block = std::array<int16_t, kBlockSize>;
+using Block = std::array<int32_t, kBlockSize>;
 
 // Turns the entropy-coded data into blocks of samples. After a code that no table holds, or at the end of the data, it
 // gives meaningless blocks and Failed() is true.

@@ -52,6 +52,19 @@ void CopyRow(Pixel* row, int count, const Pixel* source) {
   __builtin_memcpy(row, source, static_cast<size_t>(count) * sizeof(Pixel));
 }
 
+void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t weight) {
+  const Lanes from_weights = Spread(Repeat(kFullWeight - weight));
+  const Lanes to_weights = Spread(Repeat(weight));
+  for (; count >= kQuad; count -= kQuad, row += kQuad, from += kQuad, to += kQuad) {
+    const auto first = Load<Lanes>(from);
+    const auto second = Load<Lanes>(to);
+    const Lanes blue_red = ((first & 0x00FF) * from_weights + (second & 0x00FF) * to_weights) >> 8;
+    const Lanes green_alpha = ((first >> 8) * from_weights + (second >> 8) * to_weights) & 0xFF00;
+    Store(row, reinterpret_cast<Quad>(blue_red | green_alpha));
+  }
+  for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weight));
+}
+
 void BlendColor(Pixel* row, int count, Pixel pixel) {
   if (AlphaOf(pixel) == kOpaque) return FillRow(row, count, pixel);
   if (pixel == kTransparent) return;

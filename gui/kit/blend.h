@@ -10,6 +10,7 @@ namespace ovi::kit {
 // Replace the destination.
 void FillRow(Pixel* row, int count, Pixel pixel);
 void CopyRow(Pixel* row, int count, const Pixel* source);
+void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t weight);
 
 // One colour, everywhere or weighted per pixel.
 void BlendColor(Pixel* row, int count, Pixel pixel);

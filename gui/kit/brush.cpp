@@ -17,7 +17,7 @@ Brush::Brush(Bitmap& target, const Clip& clip, const Paint& paint, const Transfo
   if (const auto inverse = transform.Inverse()) shader_ = &gradient_.emplace(*paint.gradient, *inverse);
 }
 
-Brush::Brush(Bitmap& target, const Clip& clip, const Paint& paint, const Shader& shader)
+Brush::Brush(Bitmap& target, const Clip& clip, const Paint& paint, Shader& shader)
     : Brush(target, clip, paint, Transform{}) {
   shader_ = &shader;
 }
@@ -75,7 +75,7 @@ void Brush::FillRow(int x, int y, int count, const uint8_t* coverage) {
   BlendRow(target_.Row(y) + x, count, colors.data(), weights.data());
 }
 
-void Brush::Shade(int x, int y, std::span<Pixel> out) const {
+void Brush::Shade(int x, int y, std::span<Pixel> out) {
   shader_->Shade(x, y, out);
   if (color_matrix_) ApplyColorMatrix(*color_matrix_, out);
 }

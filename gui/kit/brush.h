@@ -15,7 +15,7 @@ class Brush final : public SpanSink {
   // Paints with the paint's colour, or with its gradient as the transform places it.
   Brush(Bitmap& target, const Clip& clip, const Paint& paint, const Transform& transform);
   // Paints with the shader, at the paint's alpha.
-  Brush(Bitmap& target, const Clip& clip, const Paint& paint, const Shader& shader);
+  Brush(Bitmap& target, const Clip& clip, const Paint& paint, Shader& shader);
   Brush(const Brush&) = delete;
   Brush& operator=(const Brush&) = delete;
 
@@ -29,7 +29,7 @@ class Brush final : public SpanSink {
   static constexpr int kChunk = 256;
 
   void FillRow(int x, int y, int count, const uint8_t* coverage);
-  void Shade(int x, int y, std::span<Pixel> out) const;
+  void Shade(int x, int y, std::span<Pixel> out);
 
   Bitmap& target_;
   Clip clip_;
@@ -37,7 +37,7 @@ class Brush final : public SpanSink {
   uint8_t alpha_;
   Pixel color_;
   std::optional<GradientShader> gradient_;
-  const Shader* shader_ = nullptr;
+  Shader* shader_ = nullptr;
 };
 
 }  // namespace ovi::kit

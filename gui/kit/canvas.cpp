@@ -107,13 +107,17 @@ void Canvas::DrawRoundRect(const Rect& rect, float radius, const Paint& paint) {
     return radius > 0 ? DrawPath(Path().AddRoundRect(rect, radius), paint) : FillRect(rect, paint);
   }
   const float half = StrokeWidth(paint) / 2;
+  Rect outer = rect.Inset(-half, -half);
+  Rect inner = rect.Inset(half, half);
+  if (!paint.anti_alias && state_.transform.IsTranslation()) {
+    // A sharp stroke that straddles two pixels takes the one to the right and below, as a line does.
+    outer = ToRect(Round(outer));
+    inner = ToRect(Round(inner));
+  }
   Path frame;
-  frame.AddRoundRect(rect.Inset(-half, -half), radius > 0 ? radius + half : 0);
-  frame.AddRoundRect(rect.Inset(half, half), radius - half, Path::Direction::CounterClockwise);
-  // A sharp stroke that straddles two pixels takes the one to the right and below, as a line does.
-  constexpr float kTieBreak = 1.0f / 32;
-  const float nudge = paint.anti_alias ? 0 : kTieBreak;
-  FillDevicePath(frame.Transformed(Transform::Translation(nudge, nudge) * state_.transform), paint);
+  frame.AddRoundRect(outer, radius > 0 ? radius + half : 0);
+  frame.AddRoundRect(inner, radius - half, Path::Direction::CounterClockwise);
+  DrawPath(frame, paint);
 }
 
 void Canvas::DrawPath(const Path& path, const Paint& paint) {
@@ -151,9 +155,13 @@ void Canvas::DrawBitmapRect(const Bitmap& bitmap, const IntRect& source, const R
                               Transform::Translation(-from.left, -from.top);
   const std::optional<Transform> to_bitmap = placement.Inverse();
   if (!to_bitmap) return;
-  const BitmapShader shader(bitmap, present, *to_bitmap);
+  if (upright) {
+    const IntRect area = Round(placement.MapBounds(ToRect(present))).Intersection(clip.bounds);
+    StretchShader shader(bitmap, present, *to_bitmap, area);
+    return Brush(target_, clip, paint, shader).FillRect(area);
+  }
+  BitmapShader shader(bitmap, present, *to_bitmap);
   Brush brush(target_, clip, paint, shader);
-  if (upright) return brush.FillRect(Round(placement.MapBounds(ToRect(present))));
   RasterizePath(Path().AddRoundRect(ToRect(present), 0).Transformed(placement), clip.bounds, true, brush);
 }
 

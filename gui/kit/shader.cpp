@@ -38,7 +38,7 @@ GradientShader::GradientShader(const RadialGradient& gradient, const Transform& 
       to_unit_circle_(Transform::Scaling(1 / gradient.radius, 1 / gradient.radius) *
                       Transform::Translation(-gradient.center.x, -gradient.center.y) * to_gradient) {}
 
-void GradientShader::Shade(int x, int y, std::span<Pixel> out) const {
+void GradientShader::Shade(int x, int y, std::span<Pixel> out) {
   const WidePixel inner = Widen(gradient_.inner);
   const WidePixel outer = Widen(gradient_.outer);
   for (Pixel& pixel : out) {
@@ -48,7 +48,7 @@ void GradientShader::Shade(int x, int y, std::span<Pixel> out) const {
   }
 }
 
-void BitmapShader::Shade(int x, int y, std::span<Pixel> out) const {
+void BitmapShader::Shade(int x, int y, std::span<Pixel> out) {
   const Point start = to_bitmap_.Map(PixelCenter(x, y));
   int64_t u = ToPosition(start.x - 0.5f);
   int64_t v = ToPosition(start.y - 0.5f);
@@ -61,6 +61,33 @@ void BitmapShader::Shade(int x, int y, std::span<Pixel> out) const {
     u += du;
     if (dv != 0) rows = Taps(v += dv, source_.top, source_.bottom);
   }
+}
+
+StretchShader::StretchShader(const Bitmap& bitmap, const IntRect& source, const Transform& to_bitmap, const IntRect& area)
+    : bitmap_(bitmap), source_(source), to_bitmap_(to_bitmap), left_(area.left), rows_(area.width(), 2) {}
+
+void StretchShader::Shade(int x, int y, std::span<Pixel> out) {
+  const auto count = static_cast<int>(out.size());
+  if (rows_.empty()) return FillRow(out.data(), count, kTransparent);
+  const Taps rows(ToPosition(to_bitmap_.Map(PixelCenter(x, y)).y - 0.5f), source_.top, source_.bottom);
+  MixRows(out.data(), count, StretchedRow(rows.before) + (x - left_), StretchedRow(rows.after) + (x - left_), rows.weight);
+}
+
+const Pixel* StretchShader::StretchedRow(int source_row) {
+  const int slot = source_row % 2;
+  Pixel* row = rows_.Row(slot);
+  if (std::exchange(row_numbers_[slot], source_row) == source_row) return row;
+
+  const Pixel* from = bitmap_.Row(source_row);
+  const IntRect source = source_;
+  const int64_t step = ToPosition(to_bitmap_.xx);
+  // Counted from the target's edge, so that a pixel does not depend on how much of the picture is redrawn.
+  int64_t position = ToPosition(to_bitmap_.Map(PixelCenter(0, 0)).x - 0.5f) + left_ * step;
+  for (Pixel& pixel : std::span(row, static_cast<size_t>(rows_.width()))) {
+    pixel = Narrow(Taps(position, source.left, source.right).Sample(from));
+    position += step;
+  }
+  return row;
 }
 
 }  // namespace ovi::kit

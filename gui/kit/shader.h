@@ -1,6 +1,7 @@
 // Sources of colour that vary from pixel to pixel.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "gui/kit/bitmap.h"
@@ -11,7 +12,7 @@ namespace ovi::kit {
 class Shader {
  public:
   // The colours of the target's pixels from (x, y) rightwards.
-  virtual void Shade(int x, int y, std::span<Pixel> out) const = 0;
+  virtual void Shade(int x, int y, std::span<Pixel> out) = 0;
 
  protected:
   ~Shader() = default;
@@ -21,7 +22,7 @@ class GradientShader final : public Shader {
  public:
   // `to_gradient` leads from the target's pixels to the coordinates that the gradient is given in.
   GradientShader(const RadialGradient& gradient, const Transform& to_gradient);
-  void Shade(int x, int y, std::span<Pixel> out) const override;
+  void Shade(int x, int y, std::span<Pixel> out) override;
 
  private:
   RadialGradient gradient_;
@@ -33,12 +34,32 @@ class BitmapShader final : public Shader {
  public:
   BitmapShader(const Bitmap& bitmap, const IntRect& source, const Transform& to_bitmap)
       : bitmap_(bitmap), source_(source), to_bitmap_(to_bitmap) {}
-  void Shade(int x, int y, std::span<Pixel> out) const override;
+  void Shade(int x, int y, std::span<Pixel> out) override;
 
  private:
   const Bitmap& bitmap_;
   IntRect source_;
   Transform to_bitmap_;
+};
+
+// The same for an upright bitmap, several times faster: each of its rows is stretched only once, and a row of the
+// target is a mix of two of those.
+class StretchShader final : public Shader {
+ public:
+  // Only the columns of `area` may be asked for.
+  StretchShader(const Bitmap& bitmap, const IntRect& source, const Transform& to_bitmap, const IntRect& area);
+  void Shade(int x, int y, std::span<Pixel> out) override;
+
+ private:
+  const Pixel* StretchedRow(int source_row);
+
+  const Bitmap& bitmap_;
+  IntRect source_;
+  Transform to_bitmap_;
+  int left_;
+  // The last even and the last odd row that were stretched, and which those are.
+  Bitmap rows_;
+  std::array<int, 2> row_numbers_{-1, -1};
 };
 
 }  // namespace ovi::kit

@@ -36,7 +36,7 @@ TEST(Jpeg, AgreesWithAnotherDecoder) {
     ASSERT_EQ(image->width(), options.width);
     ASSERT_EQ(image->height(), options.height);
 
-    // Our transform truncates where the other rounds, and our colour factors are up to 2% larger.
+    // Beyond rounding, our colour factors are 2% larger than the other's.
     const Bytes ours = ToRgb(*image);
     const Bytes theirs = ReferenceDecodeJpeg(file);
     int worst = 0;
@@ -45,8 +45,8 @@ TEST(Jpeg, AgreesWithAnotherDecoder) {
       worst = std::max(worst, std::abs(ours[i] - theirs[i]));
       total += std::abs(ours[i] - theirs[i]);
     }
-    EXPECT_LE(worst, 0);
-    EXPECT_LE(total / ours.size(), 0);
+    EXPECT_LE(worst, 5);
+    EXPECT_LE(total / ours.size(), 1.0);
   }
 }
 

@@ -10,7 +10,7 @@ const Typeface& BuiltTypeface(const std::string& file) {
   static std::map<std::string, std::pair<Bytes, std::unique_ptr<Typeface>>> fonts;
   auto& [data, typeface] = fonts[file];
   if (!typeface) {
-    data = tools::ReadHostFileOrQuit(OVI_SOURCE_ROOT "/build/resources/fonts/" + file);
+    data = tools::ReadHostFileOrQuit(tools::ProjectPath("build/resources/fonts/" + file));
     typeface = Typeface::FromMemory(data);
   }
   return *typeface;

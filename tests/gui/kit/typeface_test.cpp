@@ -13,10 +13,10 @@ namespace {
 // A label has one typeface and no fallback, so a gap would show as a box.
 TEST(Fonts, EachCoversEveryCharacterOfEveryLanguage) {
   std::u32string characters = U"←↑→↓°";
-  for (const auto& file : std::filesystem::directory_iterator(OVI_SOURCE_ROOT "/resources/strings")) {
+  for (const auto& file : std::filesystem::directory_iterator(tools::ProjectPath("resources/strings"))) {
     if (file.path().extension() != ".txt") continue;
     const Bytes utf8 = tools::ReadHostFileOrQuit(file.path());
-    characters += std::filesystem::path(utf8.begin(), utf8.end()).u32string();
+    characters += std::filesystem::path(std::string(utf8.begin(), utf8.end())).u32string();
   }
   ASSERT_NE(characters.find(U'한'), characters.npos);
   for (const char* font : {"regular.ttf", "bold.ttf", "condensed.ttf"}) {
