@@ -67,8 +67,8 @@ struct HookForm<HookId::EncodePassword> : std::type_identity<void(std::span<char
 template <>
 struct HookForm<HookId::ColorScheme> : std::type_identity<ColorScheme()> {};
 template <>
-struct HookForm<HookId::LoadDefaultsCommand>
-    : std::type_identity<void(const VariableCache&, const MessageBoxRecord*)> {};
+struct HookForm<HookId::LoadDefaultsCommand> : std::type_identity<void(const VariableCache&, const MessageBoxRecord*)> {
+};
 template <>
 struct HookForm<HookId::MouseEventToAction> : std::type_identity<BrowserAction(const PointerEvent&)> {};
 

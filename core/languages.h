@@ -13,7 +13,7 @@ inline constexpr std::string_view kDefaultLanguage = "en-US";
 
 struct LanguageEntry {
   std::string code;
-  std::u16string name;  // In the language itself.
+  std::u16string name;      // In the language itself.
   StringToken name_id = 0;  // That name in the driver's own package.
 };
 

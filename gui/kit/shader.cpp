@@ -63,14 +63,16 @@ void BitmapShader::Shade(int x, int y, std::span<Pixel> out) {
   }
 }
 
-StretchShader::StretchShader(const Bitmap& bitmap, const IntRect& source, const Transform& to_bitmap, const IntRect& area)
+StretchShader::StretchShader(const Bitmap& bitmap, const IntRect& source, const Transform& to_bitmap,
+                             const IntRect& area)
     : bitmap_(bitmap), source_(source), to_bitmap_(to_bitmap), left_(area.left), rows_(area.width(), 2) {}
 
 void StretchShader::Shade(int x, int y, std::span<Pixel> out) {
   const auto count = static_cast<int>(out.size());
   if (rows_.empty()) return FillRow(out.data(), count, kTransparent);
   const Taps rows(ToPosition(to_bitmap_.Map(PixelCenter(x, y)).y - 0.5f), source_.top, source_.bottom);
-  MixRows(out.data(), count, StretchedRow(rows.before) + (x - left_), StretchedRow(rows.after) + (x - left_), rows.weight);
+  MixRows(out.data(), count, StretchedRow(rows.before) + (x - left_), StretchedRow(rows.after) + (x - left_),
+          rows.weight);
 }
 
 const Pixel* StretchShader::StretchedRow(int source_row) {

@@ -28,7 +28,9 @@ Bytes PictureRow(unsigned y, const JpegOptions& options) {
 
 }  // namespace
 
-Bytes ReadSample(const std::string& name) { return tools::ReadHostFileOrQuit(tools::ProjectPath("tests/image/samples/" + name)); }
+Bytes ReadSample(const std::string& name) {
+  return tools::ReadHostFileOrQuit(tools::ProjectPath("tests/image/samples/" + name));
+}
 
 Bytes ToRgb(const BltImage& image) {
   Bytes rgb;

@@ -1,8 +1,8 @@
 #include "tools/common/host_files.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 
 namespace ovi::tools {
 namespace {

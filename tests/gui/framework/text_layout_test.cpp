@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "gui/framework/surface.h"
 #include "tests/gui/kit/pictures.h"
 
@@ -25,7 +24,8 @@ class TextLayoutTest : public testing::Test {
 
   std::vector<std::u16string_view> Lines() const {
     std::vector<std::u16string_view> lines;
-    for (const auto& line : layout_.lines()) lines.push_back(layout_.visible_text().substr(line.start, line.end - line.start));
+    for (const auto& line : layout_.lines())
+      lines.push_back(layout_.visible_text().substr(line.start, line.end - line.start));
     return lines;
   }
 
@@ -63,7 +63,9 @@ TEST_F(TextLayoutTest, BreaksLines) {
       {u"ab\ncd", u"ab cd ef", 3, 5},
       {u"  ab", u"  a", 2, 4},
       {u"\U0001F600a", u"", 2, 2},
-      {u"\xD83D" u"a", u"", 1, 1},
+      {u"\xD83D"
+       u"a",
+       u"", 1, 1},
       {std::u16string_view(u"a\U0001F600", 2), u"wwww", 2, 2},
   };
   for (const auto& test : kCases) {

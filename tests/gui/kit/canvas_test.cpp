@@ -54,15 +54,37 @@ TEST(Canvas, BlendsSourceOverDestination) {
 
 TEST(Canvas, DrawsSharpShapesOnExactPixels) {
   const std::pair<std::function<void(Canvas&)>, Sketch> kCases[] = {
-      {[](Canvas& canvas) { canvas.DrawRect({1, 1, 9, 3}, kSmooth); }, {".....", ".####", ".####", "....."}},
-      {[](Canvas& canvas) { canvas.DrawRect({0.5, 1, 2.5, 2}, kSmooth); }, {".....", "+#+..", ".....", "....."}},
-      {[](Canvas& canvas) { canvas.DrawLine({0, 3}, {5, 3}, {}); }, {".....", ".....", ".....", "#####"}},
-      {[](Canvas& canvas) { canvas.DrawLine({2, 3}, {2, 0}, {.stroke_width = 2}); }, {".##..", ".##..", ".##..", "....."}},
-      {[](Canvas& canvas) { canvas.DrawLine({0, 0}, {4, 4}, {}); }, {"#....", ".#...", "..#..", "...#."}},
-      {[](Canvas& canvas) { canvas.DrawPoint({3, 1}, {}); }, {".....", "...#.", ".....", "....."}},
-      {[](Canvas& canvas) { canvas.DrawRect({0, 0, 4, 3}, {.style = PaintStyle::Stroke}); },
+      {[](Canvas& canvas) {
+         canvas.DrawRect({1, 1, 9, 3}, kSmooth);
+       },
+       {".....", ".####", ".####", "....."}},
+      {[](Canvas& canvas) {
+         canvas.DrawRect({0.5, 1, 2.5, 2}, kSmooth);
+       },
+       {".....", "+#+..", ".....", "....."}},
+      {[](Canvas& canvas) {
+         canvas.DrawLine({0, 3}, {5, 3}, {});
+       },
+       {".....", ".....", ".....", "#####"}},
+      {[](Canvas& canvas) {
+         canvas.DrawLine({2, 3}, {2, 0}, {.stroke_width = 2});
+       },
+       {".##..", ".##..", ".##..", "....."}},
+      {[](Canvas& canvas) {
+         canvas.DrawLine({0, 0}, {4, 4}, {});
+       },
+       {"#....", ".#...", "..#..", "...#."}},
+      {[](Canvas& canvas) {
+         canvas.DrawPoint({3, 1}, {});
+       },
+       {".....", "...#.", ".....", "....."}},
+      {[](Canvas& canvas) {
+         canvas.DrawRect({0, 0, 4, 3}, {.style = PaintStyle::Stroke});
+       },
        {"#####", "#...#", "#...#", "#####"}},
-      {[](Canvas& canvas) { canvas.DrawRect({0.5, 0.5, 4.5, 3.5}, {.anti_alias = true, .style = PaintStyle::Stroke}); },
+      {[](Canvas& canvas) {
+         canvas.DrawRect({0.5, 0.5, 4.5, 3.5}, {.anti_alias = true, .style = PaintStyle::Stroke});
+       },
        {"#####", "#...#", "#...#", "#####"}},
   };
   for (const auto& test : kCases) EXPECT_EQ(SketchOf(Draw(5, 4, test.first)), test.second) << &test - kCases;
@@ -110,7 +132,9 @@ TEST(Canvas, ClipsNestAndAreRestored) {
 
 TEST(Canvas, PlacesTurnsAndStretchesBitmaps) {
   const Bitmap source = BitmapOf(2, 2, {kRed, kGreen, kBlue, kWhite});
-  const Bitmap overhang = Draw(3, 1, [&](Canvas& canvas) { canvas.DrawBitmapRect(source, {1, 1, 4, 2}, {1, 0, 4, 1}); });
+  const Bitmap overhang = Draw(3, 1, [&](Canvas& canvas) {
+    canvas.DrawBitmapRect(source, {1, 1, 4, 2}, {1, 0, 4, 1});
+  });
   EXPECT_EQ(PixelsOf(overhang), (std::vector<Pixel>{0, kWhite, 0}));
 
   const Bitmap turned = Draw(2, 2, [&](Canvas& canvas) {
@@ -119,7 +143,9 @@ TEST(Canvas, PlacesTurnsAndStretchesBitmaps) {
   });
   EXPECT_EQ(PixelsOf(turned), (std::vector<Pixel>{kBlue, kRed, kWhite, kGreen}));
 
-  const Bitmap stretched = Draw(4, 1, [&](Canvas& canvas) { canvas.DrawBitmapRect(source, {0, 0, 2, 1}, {0, 0, 4, 1}); });
+  const Bitmap stretched = Draw(4, 1, [&](Canvas& canvas) {
+    canvas.DrawBitmapRect(source, {0, 0, 2, 1}, {0, 0, 4, 1});
+  });
   EXPECT_EQ(PixelsOf(stretched), (std::vector<Pixel>{kRed, 0xFFBF3F00, 0xFF3FBF00, kGreen}));
 
   const Bitmap taller = Draw(1, 4, [&](Canvas& canvas) { canvas.DrawBitmapRect(source, {0, 0, 1, 2}, {0, 0, 1, 4}); });
