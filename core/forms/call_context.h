@@ -34,7 +34,6 @@ class DriverCall {
   DriverCall(const DriverCall&) = delete;
   DriverCall& operator=(const DriverCall&) = delete;
 
-  static bool InProgress();
   // That of the innermost call; empty outside any.
   static CallbackContext Context();
 

@@ -25,6 +25,8 @@ bool IsAccepted(Status callback_status);
 // Puts a value that the cache does not hold yet to the driver, with CHANGING, and when the driver accepts it stores
 // it, as the driver may have changed it, and sends CHANGED. A password comes as it was typed.
 Status OfferControlValue(const ControlRecord& control, ByteSpan value);
+// The same with the value that the cache holds.
+Status OfferCurrentValue(const ControlRecord& control);
 
 // CallFormCallBack for every interactive control of the model.
 void CallFormCallBackForAll(FormAction action);

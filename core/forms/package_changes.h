@@ -34,7 +34,7 @@ void SetFormsObserver(FormsObserver* observer);
 Status WatchPackageChanges();
 void StopWatchingPackageChanges();
 
-// Applies the queued changes, unless a driver is being called. True when the model changed.
+// Applies the queued changes, unless the engine is in the middle of something. True when there were any.
 bool ReplayPackageNotifications();
 
 }  // namespace ovi

@@ -18,8 +18,12 @@ Result<uint64_t> GetControlNumber(const ControlRecord& control);
 // Puts the value, fitted to the question's width, into the cache. The driver is not asked.
 Status SetControlValue(const ControlRecord& control, ByteSpan value);
 
-// An edit by the user: stores the value, lets the driver of an interactive question change or refuse it, and runs the
-// question's WRITE expression. After an error the old value stands.
+// The same for a value that the user or the driver has just given: a password is scrambled on its way in, and the
+// question's WRITE expression runs.
+Status StoreEnteredValue(const ControlRecord& control, ByteSpan value);
+
+// An edit by the user: stores the value, which the driver of an interactive question may change or refuse.
+// After an error the old value stands.
 Status EditControlValue(const ControlRecord& control, ByteSpan value);
 Status EditControlNumber(const ControlRecord& control, uint64_t value);
 

@@ -1,0 +1,162 @@
+#include "core/forms/formset_loading.h"
+
+#include <algorithm>
+
+#include "core/forms/refresh.h"
+#include "core/forms/root_page.h"
+#include "core/hii_strings.h"
+#include "core/ifr/formset_parser.h"
+#include "core/ifr/ifr_accessors.h"
+#include "core/model/setup_data.h"
+#include "core/variables/variable_cache.h"
+#include "platform/board/post_services.h"
+#include "platform/firmware.h"
+#include "platform/protocols.h"
+#include "platform/uefi/text_output.h"
+#include "platform/variables.h"
+
+namespace ovi {
+namespace {
+
+constexpr VariableName kDynamicPageCount{u"DynamicPageCount", MakeGuid("B63BF800-F267-4F55-9217-E97FB3B69846")};
+
+constexpr size_t kMaxVariables = 299;
+constexpr size_t kMaxControlsOnPage = 0xFFFD;
+constexpr size_t kErrorBoxSeconds = 20;
+
+std::optional<SendFormScope> send_form_scope;
+PageIndex dynamic_pages_parent = kRootPage;
+
+void ShowUnrecoverableError(const char16_t* message) {
+  const auto* post = LocateProtocol<efi::PostServicesProtocol>();
+  efi::Event timer = nullptr;
+  if (post && post->ShowInfoBox(u" Unrecoverable Error", message, kErrorBoxSeconds, &timer) == Status::Success) return;
+  if (auto* console = SystemTable().con_out) console->OutputString(console, message);
+}
+
+// The model keeps what lies beyond its limits.
+void ReportLimits(const FormsetEntry& entry, size_t variables_before) {
+  for (size_t count = std::max(variables_before, kMaxVariables); count < Tables().variables.size(); ++count) {
+    ShowUnrecoverableError(u"Reached RDL Maximum supported variables");
+  }
+  for (const PageIndex page : entry.pages) {
+    if (Tables().pages[page].controls.size() > kMaxControlsOnPage) {
+      ShowUnrecoverableError(u"Reached RDL Maximum supported Controls");
+    }
+  }
+}
+
+bool IsInSetupData(const Guid& formset) {
+  return std::any_of(Blob().pages.begin(), Blob().pages.end(),
+                     [&](const StoredPage& page) { return Tables().FormsetGuidOf(page.record) == formset; });
+}
+
+// The first page of another driver's form set is no tab: it goes into the list of form sets, unless SendForm asked
+// for it. The driver-health and credential forms have ways in of their own.
+Status PlaceForeignFormset(const FormsetEntry& entry, PageRecord& first_page) {
+  const Guid& guid = entry.id.guid;
+  const bool listed = guid != efi::kDriverHealthFormsetGuid && guid != efi::kUserCredentialFormsetGuid;
+  first_page.title = IfrGetTitleToken(&entry.ifr->formset());
+  if (send_form_scope) {
+    const bool wanted = send_form_scope->formset_guid ? *send_form_scope->formset_guid == guid : listed;
+    first_page.flags.Set(PageFlag::Outside, !wanted);
+    return Status::Success;
+  }
+  first_page.flags.Set(PageFlag::Outside);
+  if (listed) {
+    first_page.flags.Set(PageFlag::Dynamic);
+    first_page.parent = dynamic_pages_parent;
+  }
+  return guid == efi::kDriverHealthFormsetGuid ? Status::Aborted : Status::Success;
+}
+
+// Hands out room in variables that exist only in the cache. A form set that is parsed again gets the same ones, so the
+// values that its user has entered stay.
+class PrivateStorage {
+ public:
+  explicit PrivateStorage(efi::HiiHandle handle) : handle_(handle) {}
+
+  void Place(ControlRecord& control, uint16_t width) {
+    if (!variable_ || variable_->size + width > UINT16_MAX) NextVariable();
+    control.variable = VariableAt(next_position_ - 1);
+    control.var_offset = variable_->size;
+    variable_->size += width;
+  }
+
+ private:
+  void NextVariable() {
+    std::deque<VariableRecord>& variables = Tables().variables;
+    const auto is_free = [&](const VariableRecord& record) {
+      return record.flags.Has(VariableFlag::Private) && (!record.handle || record.handle == handle_);
+    };
+    while (next_position_ < variables.size() && !is_free(variables[next_position_])) ++next_position_;
+    if (next_position_ == variables.size()) {
+      variables.push_back({.flags = {VariableFlag::Private, VariableFlag::CacheOnly, VariableFlag::NeverWritten}});
+    }
+    variable_ = &variables[next_position_++];
+    variable_->handle = handle_;
+    variable_->size = 0;
+  }
+
+  const efi::HiiHandle handle_;
+  VariableRecord* variable_ = nullptr;
+  size_t next_position_ = 0;
+};
+
+}  // namespace
+
+void SetSendFormScope(std::optional<SendFormScope> scope) { send_form_scope = std::move(scope); }
+
+const std::optional<SendFormScope>& CurrentSendFormScope() { return send_form_scope; }
+
+void SetDynamicPagesParent(PageIndex parent) {
+  const PageIndex previous = std::exchange(dynamic_pages_parent, parent);
+  for (PageRecord& page : Tables().pages) {
+    const bool placed_elsewhere = page.parent != previous && page.parent != kRootPage;
+    if (page.flags.Has(PageFlag::Dynamic) && !placed_elsewhere && page.index != parent) page.parent = parent;
+  }
+}
+
+PageIndex DynamicPagesParent() { return dynamic_pages_parent; }
+
+Status LoadFormset(FormsetEntry& entry, std::vector<PageIndex> vacant) {
+  const size_t variables_before = Tables().variables.size();
+  const FormsetSource source{entry.handle, entry.ifr, [&](StringToken id) { return HiiText(entry.handle, id); }};
+  Result<std::vector<PageIndex>> pages = ParseFormset(Tables(), source, std::move(vacant));
+  if (!pages) return pages.status();
+  entry.pages = std::move(*pages);
+  ReportLimits(entry, variables_before);
+  if (entry.pages.empty()) return Status::NotFound;
+
+  ConnectFormset(entry);
+  PageRecord& first_page = Tables().pages[entry.pages.front()];
+  AddFormsetLink(first_page);
+  return IsInSetupData(entry.id.guid) ? Status::Success : PlaceForeignFormset(entry, first_page);
+}
+
+void ConnectFormset(FormsetEntry& entry) {
+  PrivateStorage storage(entry.handle);
+  entry.questions.clear();
+  for (const PageIndex page : entry.pages) {
+    for (ControlRecord* control : Tables().pages[page].controls) {
+      // Without its event the question still works; it only misses the driver's signals.
+      if (control->flags.Has(ControlFlag::RefreshGroup)) CreateRefreshEvent(*control);
+      if (!IfrIsQuestion(control->opcode)) continue;
+      entry.questions.push_back(control);
+      const uint16_t width = IfrGetStorageWidth(control->opcode);
+      if (control->variable == VariableIndex::None && width != 0) storage.Place(*control, width);
+    }
+  }
+  std::sort(entry.questions.begin(), entry.questions.end(), [](const ControlRecord* a, const ControlRecord* b) {
+    return std::tie(a->question_id, a->page, a->key) < std::tie(b->question_id, b->page, b->key);
+  });
+}
+
+void PublishDynamicPageCount() {
+  uint64_t count = 0;
+  for (const FormsetEntry& entry : Formsets()) count += entry.counted;
+  WriteVariable(kDynamicPageCount, efi::kVariableBootServiceAccess, BytesOf(count));
+  VarRefreshCacheEntry(VariableIndex::DynamicPageCount);
+}
+
+}  // namespace ovi
