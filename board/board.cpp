@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "board/console_control.h"
+#include "board/image_source.h"
 #include "board/key_code.h"
 #include "board/languages.h"
 #include "board/pointer.h"
@@ -21,10 +22,8 @@ struct Service {
 
 // In the order of installation.
 constexpr Service kServices[] = {
-    {"languages", InstallLanguages},
-    {"console-control", InstallConsoleControl},
-    {"key-code", InstallKeyCode},
-    {"pointer", InstallPointer},
+    {"languages", InstallLanguages}, {"console-control", InstallConsoleControl}, {"key-code", InstallKeyCode},
+    {"pointer", InstallPointer},     {"image-data", InstallImageSource},
 };
 
 }  // namespace

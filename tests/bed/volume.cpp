@@ -58,7 +58,22 @@ Status ReadSection(Protocol*, const Guid* name, efi::SectionType type, size_t in
   return Status::NotFound;
 }
 
-Protocol protocol = {.ReadFile = ReadFile, .ReadSection = ReadSection};
+// The key is the number of files passed so far.
+Status GetNextFile(Protocol*, void* key, efi::FileType* type, Guid* name, uint32_t* attributes, size_t* size) {
+  for (auto& passed = *static_cast<size_t*>(key); passed < VolumeFiles().size();) {
+    const tools::VolumeFile& file = VolumeFiles()[passed++];
+    if (*type != efi::FileType::All && *type != file.type) continue;
+    *type = file.type;
+    *name = file.name;
+    *attributes = 0;
+    *size = tools::PackSections(file.sections).size();
+    return Status::Success;
+  }
+  return Status::NotFound;
+}
+
+Protocol protocol = {
+    .ReadFile = ReadFile, .ReadSection = ReadSection, .GetNextFile = GetNextFile, .key_size = sizeof(size_t)};
 
 }  // namespace
 

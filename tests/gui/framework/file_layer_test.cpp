@@ -86,10 +86,10 @@ TEST_F(FileLayerTest, AShortReadFailsAndKeepsThePosition) {
 
 TEST_F(FileLayerTest, OpensFirmwareFiles) {
   constexpr Guid kFile = MakeGuid("ABCDEF01-2222-3333-4444-555555555555");
-  bed::VolumeFiles().push_back(
-      {kFile,
-       efi::FileType::Freeform,
-       {{efi::SectionType::Raw, Text("data")}, {efi::SectionType::UserInterface, ByteWriter().TerminatedUtf16(u"Notes").Finish()}}});
+  bed::VolumeFiles().push_back({kFile,
+                                efi::FileType::Freeform,
+                                {{efi::SectionType::Raw, Text("data")},
+                                 {efi::SectionType::UserInterface, ByteWriter().TerminatedUtf16(u"Notes").Finish()}}});
   EXPECT_EQ(DeviceContents(u"fv0:abcdef012222:19"), "data");
   EXPECT_EQ(DeviceContents(u"FV0:\\NOTES:0x19"), "data");
   EXPECT_EQ(Text(DeviceContents(u"fv0:Notes")), tools::PackSections(bed::VolumeFiles().back().sections));
@@ -97,18 +97,17 @@ TEST_F(FileLayerTest, OpensFirmwareFiles) {
   EXPECT_EQ(DeviceContents(u"fv9:Notes"), kNoFile);
 
   static const std::string_view kFlash = "two blocks and more";
-  efi::VolumeBlockProtocol blocks{
-      .GetPhysicalAddress =
-          [](efi::VolumeBlockProtocol*, efi::PhysicalAddress* address) {
-            *address = reinterpret_cast<uintptr_t>(kFlash.data());
-            return Status::Success;
-          },
-      .GetBlockSize =
-          [](efi::VolumeBlockProtocol*, uint64_t block, size_t* size, size_t* count) {
-            *size = 5;
-            *count = 2 - block;
-            return block < 2 ? Status::Success : Status::InvalidParameter;
-          }};
+  efi::VolumeBlockProtocol blocks{.GetPhysicalAddress =
+                                      [](efi::VolumeBlockProtocol*, efi::PhysicalAddress* address) {
+                                        *address = reinterpret_cast<uintptr_t>(kFlash.data());
+                                        return Status::Success;
+                                      },
+                                  .GetBlockSize =
+                                      [](efi::VolumeBlockProtocol*, uint64_t block, size_t* size, size_t* count) {
+                                        *size = 5;
+                                        *count = 2 - block;
+                                        return block < 2 ? Status::Success : Status::InvalidParameter;
+                                      }};
   efi::Handle volume = LocateHandles<efi::FirmwareVolumeProtocol>().at(0);
   ASSERT_EQ(InstallProtocol(volume, blocks), Status::Success);
   EXPECT_EQ(DeviceContents(u"fv0:"), "two blocks");
@@ -122,11 +121,12 @@ TEST_F(FileLayerTest, OpensMemoryBlockAndLoadFileDevices) {
     kBytes.copy(static_cast<char*>(buffer), size, offset);
     return Status::Success;
   }};
-  efi::LoadFileProtocol loader{[](efi::LoadFileProtocol*, const efi::DevicePathProtocol*, efi::Boolean, size_t* size, void* buffer) {
-    if (std::exchange(*size, kBytes.size()) < kBytes.size()) return Status::BufferTooSmall;
-    kBytes.copy(static_cast<char*>(buffer), kBytes.size());
-    return Status::Success;
-  }};
+  efi::LoadFileProtocol loader{
+      [](efi::LoadFileProtocol*, const efi::DevicePathProtocol*, efi::Boolean, size_t* size, void* buffer) {
+        if (std::exchange(*size, kBytes.size()) < kBytes.size()) return Status::BufferTooSmall;
+        kBytes.copy(static_cast<char*>(buffer), kBytes.size());
+        return Status::Success;
+      }};
   efi::Handle device = bed::Drive::Attach({.capacity = 4096}).handle();
   ASSERT_EQ(InstallProtocol(device, disk), Status::Success);
   ASSERT_EQ(InstallProtocol(device, loader), Status::Success);

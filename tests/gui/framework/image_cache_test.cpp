@@ -36,17 +36,16 @@ TEST_F(ImageCacheTest, ServesTheBuiltImagesByTheLowHalfOfTheirId) {
 
 TEST_F(ImageCacheTest, AsksForBannerImagesAsFrames) {
   static std::vector<std::string> calls;
-  efi::ImageSourceProtocol source{
-      .GetImage =
-          [](const Guid*, uint16_t id, const void**, size_t*) {
-            calls.push_back(Format("image %u", id));
-            return Status::NotFound;
-          },
-      .GetFrame =
-          [](const Guid*, uint16_t id, size_t count, size_t frame, const void**, size_t*) {
-            calls.push_back(Format("%u: frame %u of %u", id, frame, count));
-            return Status::Success;
-          }};
+  efi::ImageSourceProtocol source{.GetImage =
+                                      [](const Guid*, uint16_t id, const void**, size_t*) {
+                                        calls.push_back(Format("image %u", id));
+                                        return Status::NotFound;
+                                      },
+                                  .GetFrame =
+                                      [](const Guid*, uint16_t id, size_t count, size_t frame, const void**, size_t*) {
+                                        calls.push_back(Format("%u: frame %u of %u", id, frame, count));
+                                        return Status::Success;
+                                      }};
   ASSERT_EQ(InstallProtocol(source), Status::Success);
   ImageCache cache;
   for (const uint16_t id : {2384, 2385, 2415, 2444, 2445}) EXPECT_EQ(cache.LoadById(kGuiImageFileGuid, id), nullptr);
