@@ -69,6 +69,12 @@ std::optional<PathNode> DevicePath::Find(efi::PathKind kind) const {
   return std::nullopt;
 }
 
+std::optional<PathNode> DevicePath::Leading(efi::PathKind kind) const {
+  ByteReader in(bytes_);
+  const PathNode first = ReadNode(in);
+  return first.kind == kind ? std::optional(first) : std::nullopt;
+}
+
 bool DevicePath::StartsWith(const DevicePath& prefix) const {
   return SameBytes(Slice(NodeBytes(), 0, prefix.NodeBytes().size()), prefix.NodeBytes());
 }

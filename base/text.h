@@ -35,6 +35,11 @@ enum class NumberBase { Decimal, Hexadecimal, SignedDecimal };
 // The number that the text starts with; 0 when it starts with none. Wraps at 64 bits.
 uint64_t StrToNumber(std::u16string_view text, NumberBase base);
 
+constexpr std::u16string_view WithoutTrailingSpaces(std::u16string_view text) {
+  while (text.ends_with(u' ')) text.remove_suffix(1);
+  return text;
+}
+
 // Copies as much as fits together with a terminator.
 void CopyTerminated(std::span<char16_t> destination, std::u16string_view text);
 

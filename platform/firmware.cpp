@@ -39,6 +39,14 @@ void* FindGuidTableEntry(const Guid& guid) {
 RaisedTpl::RaisedTpl(efi::Tpl level) : previous_(BootServices().RaiseTpl(std::max(level, CurrentTpl()))) {}
 RaisedTpl::~RaisedTpl() { BootServices().RestoreTpl(previous_); }
 
+LoweredTpl::LoweredTpl() : previous_(BootServices().RaiseTpl(efi::Tpl::HighLevel)) {
+  BootServices().RestoreTpl(efi::Tpl::Application);
+}
+
+LoweredTpl::~LoweredTpl() {
+  if (previous_ > efi::Tpl::Application) BootServices().RaiseTpl(previous_);
+}
+
 efi::Tpl CurrentTpl() {
   const efi::Tpl level = BootServices().RaiseTpl(efi::Tpl::HighLevel);
   BootServices().RestoreTpl(level);

@@ -31,6 +31,18 @@ class RaisedTpl {
   efi::Tpl previous_;
 };
 
+// Drops to the application level until the end of the scope, whatever level the caller holds.
+class LoweredTpl {
+ public:
+  LoweredTpl();
+  LoweredTpl(const LoweredTpl&) = delete;
+  LoweredTpl& operator=(const LoweredTpl&) = delete;
+  ~LoweredTpl();
+
+ private:
+  efi::Tpl previous_;
+};
+
 efi::Tpl CurrentTpl();
 
 }  // namespace ovi

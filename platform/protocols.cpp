@@ -37,6 +37,26 @@ std::vector<efi::Handle> LocateHandles(const Guid& protocol) {
 
 std::vector<efi::Handle> AllHandles() { return SearchHandles(efi::SearchType::AllHandles, nullptr); }
 
+std::vector<efi::OpenProtocolEntry> OpenersOf(efi::Handle handle, const Guid& protocol) {
+  efi::OpenProtocolEntry* entries = nullptr;
+  size_t count = 0;
+  if (Failed(BootServices().OpenProtocolInformation(handle, &protocol, &entries, &count))) return {};
+  const PoolPtr<efi::OpenProtocolEntry> owner(entries);
+  return {entries, entries + count};
+}
+
+std::vector<efi::OpenProtocolEntry> OpenersOf(efi::Handle handle) {
+  Guid** protocols = nullptr;
+  size_t count = 0;
+  if (Failed(BootServices().ProtocolsPerHandle(handle, &protocols, &count))) return {};
+  const PoolPtr<Guid*> owner(protocols);
+  std::vector<efi::OpenProtocolEntry> all;
+  for (size_t i = 0; i < count; ++i) {
+    for (const efi::OpenProtocolEntry& entry : OpenersOf(handle, *protocols[i])) all.push_back(entry);
+  }
+  return all;
+}
+
 Status InstallProtocol(efi::Handle& handle, const Guid& protocol, const void* interface) {
   return BootServices().InstallProtocolInterface(&handle, &protocol, efi::InterfaceType::Native,
                                                  const_cast<void*>(interface));

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/uefi/types.h"
+#include "platform/uefi/boot_services.h"
 
 namespace ovi {
 
@@ -30,6 +30,10 @@ template <typename Protocol>
 std::vector<efi::Handle> LocateHandles() {
   return LocateHandles(Protocol::kGuid);
 }
+
+// Who has this protocol of the handle open, and how; the same for all of its protocols.
+std::vector<efi::OpenProtocolEntry> OpenersOf(efi::Handle handle, const Guid& protocol);
+std::vector<efi::OpenProtocolEntry> OpenersOf(efi::Handle handle);
 
 // Installs for good. A null `handle` receives a new one.
 Status InstallProtocol(efi::Handle& handle, const Guid& protocol, const void* interface);

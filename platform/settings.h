@@ -13,4 +13,14 @@ inline constexpr std::u16string_view kBuildDate = u"03/07/2019";  // month, day,
 
 inline constexpr uint64_t kPciConfigurationBase = 0xF8000000;
 
+// The stored setup passwords depend on this: with another value, none of them is accepted any more.
+inline constexpr uint16_t kPasswordScramble = 0x6C2D;
+
+// The SHA-256 digests of two certificates that the secure-boot page points out wherever it finds them. These are the
+// digests of the texts "Ovi sample certificate 1" and "Ovi sample certificate 2".
+inline constexpr std::string_view kMarkedCertificateDigests[] = {
+    "95736c4ec3d64fabb816e57e10d63ecd761faf7a1b964190af73367b3de2c544",
+    "f40b69299e69a1d6e9817c9e2c028d6258d6097e813edd97684fcc946410b93e",
+};
+
 }  // namespace ovi::settings

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/device_path.h"
+#include "platform/uefi/hob.h"
+
+namespace ovi {
+
+bool IsTargetCpuFamily();
+
+// Whether the path leads through an AHCI or NVMe controller other than the chipset's own.
+bool IsAhciOrNvmeController(const DevicePath& path);
+
+// By the vendor and device word of its configuration space.
+bool IsChipsetSataController(uint32_t pci_id);
+
+// Null when the system table lists no such table.
+void* FindConfigurationTable(const Guid& guid);
+
+// The first capsule block behind `hob`; null when the list ends first.
+const efi::CapsuleHob* FindNextCapsuleHob(const efi::HobHeader* hob);
+
+}  // namespace ovi
