@@ -47,6 +47,8 @@ foreach(source IN LISTS programs)
     ovi_image(${name} application SOURCES ${source} USES board)
   endif()
 endforeach()
+target_sources(kit_scene_image PRIVATE tests/gui/framework/kit_scene.cpp)
+target_link_libraries(kit_scene_image PRIVATE gui_framework)
 
 add_custom_target(volumes ALL
   COMMAND ${OVI_BUILD_ROOT}/host/bin/pack_volume resources/setup_volume.txt ${OVI_BUILD_ROOT} ${CMAKE_BINARY_DIR}/setup.fv
