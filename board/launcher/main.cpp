@@ -1,0 +1,88 @@
+// Started by the emulator's firmware; from here on this program is the motherboard.
+#include "base/bytes.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "board/board.h"
+#include "board/flash_part.h"
+#include "board/launcher/display_modes.h"
+#include "board/launcher/emulator.h"
+#include "platform/firmware.h"
+#include "platform/hardware.h"
+#include "platform/protocols.h"
+#include "platform/uefi/dxe_services.h"
+#include "platform/uefi/firmware_volume.h"
+#include "platform/uefi/text_output.h"
+
+namespace ovi::board {
+namespace {
+
+// The emulator's firmware has connected only its consoles.
+void ConnectControllers() {
+  for (efi::Handle handle : AllHandles()) BootServices().ConnectController(handle, nullptr, nullptr, true);
+}
+
+Omitted OmittedServices() {
+  const std::string names = AsciiInField(ReadJumper("omit").value_or(Bytes()));
+  const std::vector<std::string_view> list = Split(names, ' ');
+  return Omitted(list.begin(), list.end());
+}
+
+Status DispatchVolumeInFlashPart() {
+  const std::optional<FlashPart> flash = FlashPart::Find();
+  Bytes first_page(efi::kPageSize);
+  if (!flash || Failed(flash->Read(0, first_page))) return Status::NoMedia;
+  const efi::VolumeHeader header = *ReadAt<efi::VolumeHeader>(first_page);
+  if (header.signature != efi::VolumeHeader::kSignature || header.length > flash->size()) return Status::VolumeCorrupted;
+
+  // The firmware reads the volume in place from now on, so these pages are never freed.
+  const size_t size = AlignUp(header.length, efi::kPageSize);
+  efi::PhysicalAddress address = 0;
+  Status status = BootServices().AllocatePages(efi::AllocateType::AnyPages, efi::MemoryType::BootServicesData,
+                                               size / efi::kPageSize, &address);
+  if (Succeeded(status)) status = flash->Read(0, {reinterpret_cast<uint8_t*>(address), size});
+  if (Failed(status)) return status;
+
+  auto* dispatcher = static_cast<efi::DxeServices*>(FindGuidTableEntry(efi::DxeServices::kGuid));
+  if (!dispatcher) return Status::Unsupported;
+  efi::Handle volume = nullptr;
+  status = dispatcher->ProcessFirmwareVolume(reinterpret_cast<void*>(address), header.length, &volume);
+  return Failed(status) ? status : dispatcher->Dispatch();
+}
+
+// An expansion card's driver, which meets the setup driver during POST.
+Status RunOptionRom() {
+  const std::optional<Bytes> rom = ReadJumper("option-rom");
+  if (!rom) return Status::Success;
+  efi::Handle image = nullptr;
+  const Status status = BootServices().LoadImage(false, ImageHandle(), nullptr, rom->data(), rom->size(), &image);
+  return Failed(status) ? status : BootServices().StartImage(image, nullptr, nullptr);
+}
+
+// Returning would hand the machine back to the firmware's own boot manager, with the board's services gone.
+[[noreturn]] void Stop(std::u16string_view reason) {
+  if (auto* console = SystemTable().con_out) console->OutputString(console, Format(u"\r\n%s\r\n", reason).c_str());
+  hardware::Halt();
+}
+
+[[noreturn]] void RunBoard() {
+  ConnectControllers();
+  OfferOnlyTheMonitorsWideMode();
+  const Omitted omitted = OmittedServices();
+  InstallServices(Stage::BeforeDriver, omitted);
+  TraceInput();
+  TraceStatusCodes();
+
+  Trace("dispatch\n");
+  if (const Status status = DispatchVolumeInFlashPart(); Failed(status)) {
+    Stop(Format(u"The flash part holds no firmware that starts: %r", status));
+  }
+  InstallServices(Stage::AfterDriver, omitted);
+  if (const Status status = RunOptionRom(); Failed(status)) Trace(Format("option ROM: %r\n", status));
+  RunBootManager();
+  Stop(u"The boot manager has returned.");
+}
+
+}  // namespace
+}  // namespace ovi::board
+
+ovi::Status ImageMain(ovi::efi::Handle, ovi::efi::SystemTable*) { ovi::board::RunBoard(); }
