@@ -6,7 +6,7 @@
 #include "board/console_control.h"
 #include "board/image_source.h"
 #include "board/key_code.h"
-#include "board/languages.h"
+#include "board/own_variables.h"
 #include "board/pointer.h"
 #include "platform/firmware.h"
 #include "platform/uefi/text_output.h"
@@ -22,8 +22,9 @@ struct Service {
 
 // In the order of installation.
 constexpr Service kServices[] = {
-    {"languages", InstallLanguages}, {"console-control", InstallConsoleControl}, {"key-code", InstallKeyCode},
-    {"pointer", InstallPointer},     {"image-data", InstallImageSource},
+    {"own-variables", InstallOwnVariables}, {"console-control", InstallConsoleControl},
+    {"key-code", InstallKeyCode},           {"pointer", InstallPointer},
+    {"image-data", InstallImageSource},
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ std::optional<FlashPart> FlashPart::Find() {
   for (efi::Handle handle : LocateHandles<efi::BlockIoProtocol>()) {
     const std::optional<DevicePath> path = DevicePath::OfHandle(handle);
     const std::optional<PathNode> slot = path ? path->Find(efi::path::kPci) : std::nullopt;
-    if (slot && SameBytes(slot->data, function_and_device)) return FlashPart(HandleProtocol<efi::BlockIoProtocol>(handle));
+    if (slot && SameBytes(slot->data, function_and_device))
+      return FlashPart(HandleProtocol<efi::BlockIoProtocol>(handle));
   }
   return std::nullopt;
 }
@@ -23,7 +24,8 @@ Status FlashPart::Read(uint64_t offset, MutableByteSpan destination) const {
 
 Status FlashPart::Write(uint64_t offset, ByteSpan data) const {
   const efi::BlockIoMedia& media = *drive_->media;
-  const Status status = drive_->WriteBlocks(drive_, media.media_id, offset / media.block_size, data.size(), data.data());
+  const Status status =
+      drive_->WriteBlocks(drive_, media.media_id, offset / media.block_size, data.size(), data.data());
   return Failed(status) ? status : drive_->FlushBlocks(drive_);
 }
 

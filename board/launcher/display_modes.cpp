@@ -21,7 +21,8 @@ struct Adapter {
 std::vector<Adapter> adapters;
 
 const Adapter& AdapterOf(Graphics* self) {
-  return *std::find_if(adapters.begin(), adapters.end(), [self](const Adapter& entry) { return entry.interface == self; });
+  return *std::find_if(adapters.begin(), adapters.end(),
+                       [self](const Adapter& entry) { return entry.interface == self; });
 }
 
 uint32_t RealMode(Graphics* self, uint32_t mode) {

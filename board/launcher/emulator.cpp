@@ -73,7 +73,8 @@ void TraceStatusCodes() {
   if (!codes) return;
   static const auto report = codes->ReportStatusCode;
   static Event exit_boot_services;
-  if (Failed(exit_boot_services.JoinGroup(efi::kExitBootServicesGroup, [] { codes->ReportStatusCode = report; }))) return;
+  if (Failed(exit_boot_services.JoinGroup(efi::kExitBootServicesGroup, [] { codes->ReportStatusCode = report; })))
+    return;
   codes->ReportStatusCode = [](uint32_t type, uint32_t value, uint32_t instance, const Guid* caller,
                                const efi::StatusCodeData* data) {
     // The firmware's own drivers name themselves, and may report where nothing can be allocated.

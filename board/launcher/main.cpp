@@ -32,7 +32,8 @@ Status DispatchVolumeInFlashPart() {
   Bytes first_page(efi::kPageSize);
   if (!flash || Failed(flash->Read(0, first_page))) return Status::NoMedia;
   const efi::VolumeHeader header = *ReadAt<efi::VolumeHeader>(first_page);
-  if (header.signature != efi::VolumeHeader::kSignature || header.length > flash->size()) return Status::VolumeCorrupted;
+  if (header.signature != efi::VolumeHeader::kSignature || header.length > flash->size())
+    return Status::VolumeCorrupted;
 
   // The firmware reads the volume in place from now on, so these pages are never freed.
   const size_t size = AlignUp(header.length, efi::kPageSize);

@@ -4,6 +4,7 @@ import struct
 import uuid
 
 GLOBAL = "8BE4DF61-93CA-11D2-AA0D-00E098032B8C"
+BOARD = "B0A4D0C1-7E35-4A92-8F16-5D3C9E20A7B4"  # where the board keeps "PlatformLang" and "Timeout"
 STORED = 7  # non-volatile, with boot-service and runtime access
 
 _STORE_HEADER = struct.Struct("<16xI8x")

@@ -1,6 +1,6 @@
-// The firmware underneath write-protects its list of two languages, and at every start resets a "PlatformLang" that
-// names another. So the board answers for both variables itself, and stores the choice under its own GUID.
-#include "board/languages.h"
+// The firmware underneath write-protects its list of two languages, and at every start resets "PlatformLang" and
+// "Timeout" to values of its own. So the board answers for the list itself, and stores the other two under its GUID.
+#include "board/own_variables.h"
 
 #include <cstring>
 
@@ -16,6 +16,7 @@ constexpr char kLanguageCodes[] = "en-US;fr-FR;zh-cht;chs;ja-JP;de-DE;es-ES;ru-R
 constexpr char kFactoryLanguage[] = "en-US";
 constexpr VariableName kLanguageList{u"PlatformLangCodes", efi::kGlobalVariableGuid};
 constexpr VariableName kLanguage{u"PlatformLang", efi::kGlobalVariableGuid};
+constexpr VariableName kTimeout{u"Timeout", efi::kGlobalVariableGuid};
 
 efi::RuntimeServices firmware;
 Event exit_boot_services;
@@ -24,9 +25,13 @@ bool Names(const VariableName& variable, const char16_t* name, const Guid* vendo
   return name && vendor && *vendor == variable.vendor && name == variable.name;
 }
 
+const Guid* StoredUnder(const char16_t* name, const Guid* vendor) {
+  return Names(kLanguage, name, vendor) || Names(kTimeout, name, vendor) ? &kBoardGuid : vendor;
+}
+
 Status GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attributes, size_t* size, void* data) {
   if (!Names(kLanguageList, name, vendor)) {
-    return firmware.GetVariable(name, Names(kLanguage, name, vendor) ? &kBoardGuid : vendor, attributes, size, data);
+    return firmware.GetVariable(name, StoredUnder(name, vendor), attributes, size, data);
   }
   if (attributes) *attributes = efi::kVariableVolatile;
   if (std::exchange(*size, sizeof(kLanguageCodes)) < sizeof(kLanguageCodes)) return Status::BufferTooSmall;
@@ -36,12 +41,12 @@ Status GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attribute
 
 Status SetVariable(const char16_t* name, const Guid* vendor, uint32_t attributes, size_t size, const void* data) {
   if (Names(kLanguageList, name, vendor)) return Status::WriteProtected;
-  return firmware.SetVariable(name, Names(kLanguage, name, vendor) ? &kBoardGuid : vendor, attributes, size, data);
+  return firmware.SetVariable(name, StoredUnder(name, vendor), attributes, size, data);
 }
 
 }  // namespace
 
-Status InstallLanguages() {
+Status InstallOwnVariables() {
   // The board's code is gone once an operating system runs.
   const Status status = exit_boot_services.JoinGroup(efi::kExitBootServicesGroup, [] { RuntimeServices() = firmware; });
   if (Failed(status)) return status;
