@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/controls/list_container.h"
+
+namespace ovi {
+
+class ListAdaptor;
+
+// A column of rows that may be taller than the container, scrolled by keys, by dragging and by its scroll bar.
+class CVerticalListContainer final : public ListContainer {
+ public:
+  static constexpr ClassTag kClassTag{u"CVerticalListContainer"};
+
+  explicit CVerticalListContainer(View& view);
+
+  // Scrolls to the last row and refreshes its look, leaving the focus where it is.
+  void RevealLastRow();
+
+  bool HandleCommand(BrowserAction action) override;
+  void OnCommand(ContainerEvent event) override;
+
+ private:
+  void OnPropertiesApplied() override;
+
+  int GetScrollMargin() const;
+  void StepFocus(Edge towards);
+  View* ScrollToEnd(Edge edge);
+  void PageUp();
+  void PageDown();
+  void FocusFirstRowInSight();
+  void RevealFocused();
+
+  ListAdaptor& adaptor_;
+};
+
+}  // namespace ovi

@@ -1,0 +1,73 @@
+#include "gui/framework/render_manager.h"
+
+#include "gui/framework/compositor.h"
+#include "gui/framework/screen_store.h"
+#include "gui/framework/view.h"
+
+namespace ovi {
+
+RenderManager::RenderManager(ScreenStore& screen)
+    : screen_(screen),
+      screen_rect_(kit::IntRect::FromSize(screen.GetWidth(), screen.GetHeight())),
+      frame_(screen.GetWidth(), screen.GetHeight()),
+      dirty_(screen_rect_) {}
+
+void RenderManager::InvalidateViewRect(View& view) {
+  if (!view.IsShown()) return;
+  if (view.flattened_) view.composite_ = {};
+  if (!view.GetBounds().empty()) Queue(view, AddRotation(view, view.GetBounds().Inset(-view.outset_, -view.outset_)));
+}
+
+void RenderManager::InvalidateSubtree(View& view) {
+  if (view.IsShown()) Queue(view, GetSubtreeExtent(view));
+}
+
+void RenderManager::InvalidateScreen() { dirty_.Add(screen_rect_); }
+
+// Children may lie outside their parent, as the open list of a drop-down does.
+kit::IntRect RenderManager::GetSubtreeExtent(const View& view) const {
+  if (!view.visible_) return {};
+  if (view.blurred_backdrop_) return screen_rect_;
+  if (view.GetBounds().empty()) return {};
+  kit::IntRect extent = view.GetBounds().Inset(-view.outset_, -view.outset_);
+  if (!view.window_root_) {
+    for (const Ref<View>& child : view.children_) extent = extent.Union(GetSubtreeExtent(*child));
+  }
+  return AddRotation(view, extent);
+}
+
+kit::IntRect RenderManager::AddRotation(const View& view, const kit::IntRect& rect) {
+  if (view.rotation_ == 0 || rect.empty()) return rect;
+  const kit::Transform rotation = kit::Transform::Rotation(static_cast<float>(view.rotation_), view.GetAbsPivot());
+  // One more pixel all round for the soft edge.
+  return rect.Union(kit::RoundOut(rotation.MapBounds(kit::ToRect(rect))).Inset(-1, -1));
+}
+
+void RenderManager::Queue(const View& view, kit::IntRect rect) {
+  for (View* above = view.parent_; above; above = above->parent_) {
+    if (above->flattened_) above->composite_ = {};
+    rect = AddRotation(*above, rect);
+    if (above->window_root_) rect = rect.Intersection(above->GetBounds());
+  }
+  dirty_.Add(rect);
+}
+
+void RenderManager::Render() {
+  if (!root_ || dirty_.IsEmpty()) return;
+  // What a control invalidates while it paints belongs to the next frame.
+  DirtyRegion region = dirty_;
+  dirty_.Clear();
+  Compose(region);
+  if (!flush_suspended_) screen_.FlushRects(region.GetRects(), frame_.bitmap());
+}
+
+void RenderManager::Compose(DirtyRegion& region) {
+  Compositor compositor(frame_.bitmap(), frame_.canvas(), screen_rect_);
+  for (const kit::IntRect& rect : region.GetRects()) compositor.Compose(*root_, rect);
+  if (compositor.MetBlurredBackdrop() && !region.IsWholeScreen()) {
+    region.Add(screen_rect_);
+    compositor.Compose(*root_, screen_rect_);
+  }
+}
+
+}  // namespace ovi

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "gui/framework/dirty_region.h"
+#include "gui/framework/surface.h"
+
+namespace ovi {
+
+class ScreenStore;
+class View;
+
+// Collects what the views have changed and brings just that to the display.
+class RenderManager {
+ public:
+  explicit RenderManager(ScreenStore& screen);
+
+  View* GetRootView() const { return root_; }
+  void SetRootView(View* root) { root_ = root; }
+
+  // Queues what can be seen of the view alone, or of the view and its subtree.
+  void InvalidateViewRect(View& view);
+  void InvalidateSubtree(View& view);
+  // After something else has drawn on the display.
+  void InvalidateScreen();
+
+  // Paints the stale views that can be seen in the queued rectangles, composes these, and copies them to the display.
+  void Render();
+  // While suspended, the frame is composed but the display is left alone.
+  void SetFlushSuspended(bool suspended) { flush_suspended_ = suspended; }
+
+  // What the display shows, cursor included.
+  const kit::Bitmap& GetFrame() const { return frame_.bitmap(); }
+
+ private:
+  kit::IntRect GetSubtreeExtent(const View& view) const;
+  static kit::IntRect AddRotation(const View& view, const kit::IntRect& rect);
+  void Queue(const View& view, kit::IntRect rect);
+  void Compose(DirtyRegion& region);
+
+  ScreenStore& screen_;
+  const kit::IntRect screen_rect_;
+  View* root_ = nullptr;
+  Surface frame_;
+  DirtyRegion dirty_;
+  bool flush_suspended_ = false;
+};
+
+}  // namespace ovi

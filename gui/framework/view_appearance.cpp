@@ -1,0 +1,114 @@
+// What the view shows, and how it is composed with the others.
+#include "gui/framework/control.h"
+#include "gui/framework/gui_app.h"
+#include "gui/framework/image_cache.h"
+#include "gui/framework/view.h"
+
+namespace ovi {
+
+void View::Invalidate() {
+  content_.MarkStale();
+  NotifyObservers(ViewChange::Repaint);
+  app_.GetRenderManager().InvalidateViewRect(*this);
+}
+
+void View::InvalidateRect() { app_.GetRenderManager().InvalidateSubtree(*this); }
+
+void View::SetPaintsContent(bool on) {
+  if (std::exchange(paints_content_, on) != on) Invalidate();
+}
+
+void View::SetColor(kit::Color color) {
+  SetPaintsContent(true);
+  if (std::exchange(color_, color) != color) Invalidate();
+}
+
+void View::SetBackgroundColor(kit::Color color) {
+  SetPaintsContent(true);
+  if (std::exchange(content_.background, color) != color) Invalidate();
+}
+
+void View::SetDrawFlag(bool& flag, bool on) {
+  if (on) SetPaintsContent(true);
+  if (std::exchange(flag, on) != on) Invalidate();
+}
+
+void View::SetHasImage(bool on) { SetDrawFlag(content_.has_image, on); }
+
+void View::SetImageById(const ImageRef& image) {
+  if (content_.SetImage(image)) Invalidate();
+}
+
+void View::SetImageFromPath(std::string_view path) {
+  content_.SetImage(GuiGetImageCache().LoadByPath(path));
+  Invalidate();
+}
+
+void View::SetImageFromMemory(ByteSpan pixels, const Guid& key) {
+  content_.SetImage(GuiGetImageCache().LoadFromMemory(pixels, width_, height_, key));
+  Invalidate();
+}
+
+bool View::ShowImage(const ImageSlot& slot) {
+  const std::optional<ImageRef> image = slot.Get();
+  if (!image) return false;
+  SetImageById(*image);
+  SetHasImage(true);
+  return true;
+}
+
+void View::SetScale(float scale) {
+  content_.scale = scale;
+  Invalidate();
+}
+
+std::span<kit::Pixel> View::LockPixels() {
+  SetPaintsContent(true);
+  app_.GetRenderManager().InvalidateViewRect(*this);
+  return content_.PaintIntoSurface(control_.get()).pixels();
+}
+
+void View::ReleaseSurfaces() {
+  content_.ReleaseSurface();
+  composite_ = {};
+  for (const Ref<View>& child : children_) child->ReleaseSurfaces();
+}
+
+void View::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  SetCompositionValue(visible_, visible);
+  if (!visible) ReleaseSurfaces();
+  NotifyObservers(ViewChange::Repaint);
+  Arrange();
+  if (parent_) parent_->OnChildSetChanged();
+}
+
+bool View::IsShown() const {
+  const View* view = this;
+  while (view->visible_ && view->parent_) view = view->parent_;
+  return view->visible_ && view == app_.GetRenderManager().GetRootView();
+}
+
+uint8_t View::GetEffectiveAlpha() const {
+  uint8_t alpha = alpha_;
+  for (const View* above = parent_; above; above = above->parent_) alpha = kit::MultiplyAlpha(alpha, above->alpha_);
+  return alpha;
+}
+
+void View::SetColorMatrix(const std::optional<kit::ColorMatrix>& matrix) {
+  color_matrix_ = matrix ? std::make_unique<kit::ColorMatrix>(*matrix) : nullptr;
+  app_.GetRenderManager().InvalidateViewRect(*this);
+}
+
+void View::SetBlurredBackdrop(bool on) { SetCompositionValue(blurred_backdrop_, on); }
+
+void View::SetFlattened(bool on) {
+  composite_ = {};
+  SetCompositionValue(flattened_, on);
+}
+
+kit::Point View::GetAbsPivot() const {
+  return {static_cast<float>(absolute_.x + pivot_.x), static_cast<float>(absolute_.y + pivot_.y)};
+}
+
+}  // namespace ovi
