@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/bed/display.h"
 #include "tools/common/host_files.h"
 
 // It needs <cstdio> before it.
@@ -29,7 +30,7 @@ Bytes PictureRow(unsigned y, const JpegOptions& options) {
 }  // namespace
 
 Bytes ReadSample(const std::string& name) {
-  return tools::ReadHostFileOrQuit(tools::ProjectPath("tests/image/samples/" + name));
+  return tools::ReadHostFileOrQuit(bed::SourcePath("tests/image/samples/" + name));
 }
 
 Bytes ToRgb(const BltImage& image) {

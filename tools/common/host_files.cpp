@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace ovi::tools {
 namespace {
@@ -12,12 +11,6 @@ using HostFile = std::unique_ptr<FILE, int (*)(FILE*)>;
 HostFile Open(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), std::fclose}; }
 
 }  // namespace
-
-std::string ProjectPath(const std::string& relative) {
-  // Programs live in build/<flavor>/bin.
-  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  return (folder / "../../.." / relative).lexically_normal();
-}
 
 std::optional<Bytes> ReadHostFile(const std::string& path) {
   const HostFile file = Open(path, "rb");

@@ -8,9 +8,6 @@
 
 namespace ovi::tools {
 
-// A path below the source tree in which this program was built.
-std::string ProjectPath(const std::string& relative);
-
 std::optional<Bytes> ReadHostFile(const std::string& path);
 
 // Ends the program with one line on the error stream.

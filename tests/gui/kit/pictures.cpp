@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "tests/bed/display.h"
 #include "tools/common/host_files.h"
 
 namespace ovi::kit {
@@ -10,7 +11,7 @@ const Typeface& BuiltTypeface(const std::string& file) {
   static std::map<std::string, std::pair<Bytes, std::unique_ptr<Typeface>>> fonts;
   auto& [data, typeface] = fonts[file];
   if (!typeface) {
-    data = tools::ReadHostFileOrQuit(tools::ProjectPath("build/resources/fonts/" + file));
+    data = tools::ReadHostFileOrQuit(bed::SourcePath("build/resources/fonts/" + file));
     typeface = Typeface::FromMemory(data);
   }
   return *typeface;

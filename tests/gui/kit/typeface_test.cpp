@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/bed/display.h"
 #include "tests/gui/kit/pictures.h"
 #include "tools/common/host_files.h"
 
@@ -13,7 +14,7 @@ namespace {
 // A label has one typeface and no fallback, so a gap would show as a box.
 TEST(Fonts, EachCoversEveryCharacterOfEveryLanguage) {
   std::u32string characters = U"←↑→↓°";
-  for (const auto& file : std::filesystem::directory_iterator(tools::ProjectPath("resources/strings"))) {
+  for (const auto& file : std::filesystem::directory_iterator(bed::SourcePath("resources/strings"))) {
     if (file.path().extension() != ".txt") continue;
     const Bytes utf8 = tools::ReadHostFileOrQuit(file.path());
     characters += std::filesystem::path(std::string(utf8.begin(), utf8.end())).u32string();
