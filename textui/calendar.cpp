@@ -14,4 +14,10 @@ unsigned DayOfWeek(const efi::Time& date) {
   return (date.day + (13 * month - 1) / 5 + rest + rest / 4 + century / 4 + 5 * century) % 7;
 }
 
+uint8_t DaysInMonth(unsigned year, unsigned month) {
+  const bool leap_year = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  if (month == 2) return leap_year ? 29 : 28;
+  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
 }  // namespace ovi

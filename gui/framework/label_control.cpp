@@ -79,15 +79,17 @@ void LabelControl::FitViewToText() {
   View& view = GetView();
   const bool fit_height = view.GetAutoSize() || view.GetAutoHeight();
   const bool fit_width = view.GetAutoSize() || (view.GetAutoWidth() && !fit_height);
-  if (!fit_height && !fit_width) return;
+  if (fit_width) view.SetWidth(MeasureWidth());
+  if (fit_height) view.SetHeight(MeasureHeight());
+}
 
-  const int shadow = view.GetDrawShadow() ? 2 * shadow_size_ : 0;
-  TextLayout layout = MakeLayout(MakePaint(view.GetColor()));
-  if (fit_width) {
-    view.SetWidth(layout.MeasureWidth() + 2 * margin_.x + right_inset_ + shadow);
-    layout.SetBox(GetTextRect());
-  }
-  if (fit_height) view.SetHeight(static_cast<int>(MeasureShownHeight(layout)) + 2 * margin_.y + kSpareHeight + shadow);
+int LabelControl::MeasureWidth() const {
+  return MakeLayout(MakePaint(GetView().GetColor())).MeasureWidth() + 2 * margin_.x + right_inset_ + GetShadowRoom();
+}
+
+int LabelControl::MeasureHeight() const {
+  const float lines = MeasureShownHeight(MakeLayout(MakePaint(GetView().GetColor())));
+  return static_cast<int>(lines) + 2 * margin_.y + kSpareHeight + GetShadowRoom();
 }
 
 float LabelControl::MeasureShownHeight(const TextLayout& layout) const {

@@ -18,6 +18,9 @@ class LabelControl final : public Control {
   // Also sizes the view to the text, as its AutoSize, AutoHeight or AutoWidth asks. Nothing else does, so give the
   // font and the width first.
   void SetText(std::u16string_view text);
+  // The width that the view needs for the text on one line, and the height that it needs at its present width.
+  int MeasureWidth() const;
+  int MeasureHeight() const;
 
   int GetFontSize() const { return font_size_; }
   void SetFontSize(int pixels) { Set(font_size_, pixels); }
@@ -57,6 +60,7 @@ class LabelControl final : public Control {
   kit::Rect GetTextRect() const;
   float MeasureShownHeight(const TextLayout& layout) const;
   void FitViewToText();
+  int GetShadowRoom() const { return GetView().GetDrawShadow() ? 2 * shadow_size_ : 0; }
   void DrawText(kit::Canvas& canvas, const kit::Paint& paint, float shift) const;
   void DrawCaretOnly(kit::Canvas& canvas, const kit::Paint& paint) const;
 

@@ -1,0 +1,90 @@
+#include "gui/controls/clock_control.h"
+
+#include "gui/controls/label_parts.h"
+#include "gui/controls/part_button.h"
+#include "gui/controls/value_text.h"
+#include "gui/framework/gui_app.h"
+#include "platform/firmware.h"
+#include "resources/images/controls.h"
+#include "textui/calendar.h"
+
+namespace ovi {
+namespace {
+
+constexpr std::u16string_view kWeekdays[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                                             u"Thursday", u"Friday", u"Saturday"};
+
+constexpr ButtonImages kButtonImages{ImageId::ClockSettings, ImageId::ClockSettingsFocused,
+                                     ImageId::ClockSettingsHovered};
+
+// From left to right: the date above the weekday, the time, the button.
+constexpr int kSmallTextSize = 12;
+constexpr int kSmallWidth = 70;
+constexpr int kSmallHeight = 15;
+constexpr int kDateDrop = 4;
+constexpr int kTimeTextSize = 32;
+constexpr int kTimeWidth = 82;
+constexpr int kTimeHeight = 36;
+constexpr int kTimeLift = 2;
+constexpr int kButtonSize = 18;
+
+LabelControl& AddField(View& parent, int text_size, int width, int height) {
+  LabelControl& label = AddLabel(parent, text_size, kit::kWhite);
+  KeepToOneLine(label);
+  label.GetView().SetSize(parent.GetApp().ScaleX(width), parent.GetApp().ScaleY(height));
+  return label;
+}
+
+void SetMiddle(LabelControl& label, int y) { label.GetView().SetY(y - label.GetView().GetHeight() / 2); }
+
+}  // namespace
+
+ClockControl::ClockControl(View& view)
+    : ResponsiveControl(view),
+      date_(AddField(GetInnerView(), kSmallTextSize, kSmallWidth, kSmallHeight)),
+      time_(AddField(GetInnerView(), kTimeTextSize, kTimeWidth, kTimeHeight)),
+      weekday_(AddField(GetInnerView(), kSmallTextSize, kSmallWidth, kSmallHeight)),
+      button_(GetInnerView().Add<PartButton>(kButtonImages, [this] { Press(); })),
+      timer_(GetApp().GetTimerService()) {
+  SetOwner(kClassTag);
+  SetFocusable(true);
+  GetStyle().text_color[Look::Normal] = kit::kWhite;
+  const GuiApp& app = GetApp();
+  time_.GetView().SetX(app.ScaleX(kSmallWidth));
+  button_.GetView().SetX(app.ScaleX(kSmallWidth + kTimeWidth));
+  button_.GetView().SetSize(app.ScaleX(kButtonSize), app.ScaleY(kButtonSize));
+  timer_.Start(1, [this] { ShowTime(); });
+}
+
+View& ClockControl::GetContentView() { return date_.GetView(); }
+
+void ClockControl::OnPropertiesApplied() {
+  button_.ReplaceImages(GetStyle().icon);
+  for (LabelControl* label : {&date_, &time_, &weekday_}) label->SetFont(GetStyle().font);
+  const int height = GetView().GetHeight();
+  SetMiddle(date_, height / 4 + GetApp().ScaleY(kDateDrop));
+  SetMiddle(time_, height / 2 - GetApp().ScaleY(kTimeLift));
+  SetMiddle(weekday_, height / 4 + height / 2);
+  ShowTime();
+}
+
+void ClockControl::ShowTime() {
+  efi::Time now{};
+  if (RuntimeServices().GetTime(&now, nullptr) != Status::Success) return;
+  date_.SetText(*FormatItemValue(now, ValueTypeCode::Date));
+  time_.SetText(*FormatItemValue(now, ValueTypeCode::TimeShort));
+  weekday_.SetText(kWeekdays[DayOfWeek(now)]);
+}
+
+void ClockControl::SetState(ControlState state) {
+  button_.SetState(state);
+  ResponsiveControl::SetState(state);
+}
+
+void ClockControl::UpdateVisualState() {
+  const Look look = IsHovered() ? Look::Hovered : IsFocused() ? Look::Focused : Look::Normal;
+  for (LabelControl* label : {&date_, &time_, &weekday_}) ShowTextColor(*label, GetStyle().text_color[look]);
+  button_.SetOwnerFocused(IsFocused());
+}
+
+}  // namespace ovi

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gui/controls/labeled_control.h"
+
+namespace ovi {
+
+class ListBoxControl;
+class PartButton;
+
+// The value control of a one-of question: the chosen option and an arrow, with a list that opens below or above. It
+// commits the index of the option that the user chooses, and shows it once the item has given it back.
+class DropDownControl final : public LabeledControl {
+ public:
+  static constexpr ClassTag kClassTag{u"DropDownControl"};
+
+  explicit DropDownControl(View& view);
+  ~DropDownControl() override;
+
+  bool IsOpen() const { return open_; }
+  const ListBoxControl& GetList() const { return list_; }
+  void OpenList();
+  void CloseList();
+
+  void SetQuestionInfo(QuestionInfo info) override;
+  void SetValueType(ValueTypeCode type) override;
+  void SetValue(ItemValue value) override;
+  void SetState(ControlState state) override;
+  void Press() override;
+  void UpdateVisualState() override;
+
+  bool HandleCommand(BrowserAction action) override;
+  void OnCommand(ContainerEvent) override {}
+  void OnClick(const PointerInfo&) override { ClickUnlessInactive(); }
+  void OnReleaseElsewhere(const PointerInfo& pointer) override;
+  void OnBlur() override;
+  void OnWidthChanged() override;
+  void OnHeightChanged() override;
+
+ private:
+  void ApplyProperty(const PropertyRecord& record) override;
+  void OnPropertiesApplied() override;
+
+  void ShowOption(const OptionList& options, size_t index);
+  void SetReadOnly(bool read_only);
+  int FindListY() const;
+  void OnListAction(ItemReport& report);
+
+  PartButton& button_;
+  ListBoxControl& list_;
+  // From an option's markup; they hold in every look but the grayed one.
+  kit::Color markup_text_color_ = 0;
+  kit::Color markup_fill_color_ = 0;
+  bool open_ = false;
+  bool read_only_ = false;
+  bool flips_upward_ = true;
+};
+
+}  // namespace ovi

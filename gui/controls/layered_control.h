@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gui/controls/responsive_control.h"
+
+namespace ovi {
+
+// A control made of two pictures of its own size, one over the other.
+class LayeredControl : public ResponsiveControl {
+ public:
+  View& GetContentView() override { return lower_; }
+  void OnWidthChanged() override;
+  void OnHeightChanged() override;
+
+ protected:
+  explicit LayeredControl(View& view);
+
+  void OnPropertiesApplied() override;
+
+  View& lower_;
+  View& upper_;
+};
+
+}  // namespace ovi

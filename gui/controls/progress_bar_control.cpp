@@ -1,0 +1,54 @@
+#include "gui/controls/progress_bar_control.h"
+
+#include <algorithm>
+
+namespace ovi {
+namespace {
+
+constexpr int kBorder = 1;
+constexpr uint64_t kFull = 100;
+constexpr kit::Color kBarColor = 0xFFF08040;
+
+}  // namespace
+
+ProgressBarControl::ProgressBarControl(View& view) : ItemControl(view), bar_(GetInnerView().CreateChild()) {
+  SetOwner(kClassTag);
+  view.SetBackgroundColor(kit::kWhite);
+  GetStyle().text_color[Look::Normal] = kBarColor;
+  bar_.SetBackgroundColor(kBarColor);
+  bar_.SetPosition({kBorder, kBorder});
+}
+
+void ProgressBarControl::OnPropertiesApplied() {
+  bar_.SetBackgroundColor(GetStyle().text_color[Look::Normal]);
+  SizeBar();
+}
+
+void ProgressBarControl::SetMaximum(uint32_t maximum) {
+  maximum_ = maximum;
+  SizeBar();
+}
+
+void ProgressBarControl::SetValue(ItemValue value) {
+  if (const auto* count = std::get_if<uint64_t>(&value)) count_ = static_cast<uint32_t>(*count);
+  ItemControl::SetValue(std::move(value));
+  SizeBar();
+}
+
+void ProgressBarControl::OnWidthChanged() {
+  ItemControl::OnWidthChanged();
+  SizeBar();
+}
+
+void ProgressBarControl::OnHeightChanged() {
+  ItemControl::OnHeightChanged();
+  SizeBar();
+}
+
+void ProgressBarControl::SizeBar() {
+  const uint64_t percent = std::min(count_ * kFull / (maximum_ != 0 ? maximum_ : kFull), kFull);
+  const auto room = static_cast<uint64_t>(std::max(GetInnerView().GetWidth() - 2 * kBorder, 0));
+  bar_.SetSize(static_cast<int>(room * percent / kFull), std::max(GetInnerView().GetHeight() - 2 * kBorder, 0));
+}
+
+}  // namespace ovi
