@@ -28,6 +28,8 @@ class VariableCache {
   Status WriteField(VariableIndex index, size_t offset, ByteSpan field);
 
  private:
+  Bytes* FilledEntry(VariableIndex index);
+
   std::vector<Bytes> entries_;
 };
 

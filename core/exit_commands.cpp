@@ -1,0 +1,175 @@
+#include "core/exit_commands.h"
+
+#include <algorithm>
+
+#include "core/announcements.h"
+#include "core/flow_state.h"
+#include "core/forms/call_context.h"
+#include "core/forms/callbacks.h"
+#include "core/forms/conditions.h"
+#include "core/forms/form_values.h"
+#include "core/hooks.h"
+#include "core/ifr/ifr_accessors.h"
+#include "core/links.h"
+#include "core/message_box_record.h"
+#include "core/model/setup_tables.h"
+#include "core/variables/defaults.h"
+#include "core/variables/password_record.h"
+#include "core/variables/variable_cache.h"
+
+namespace ovi {
+namespace {
+
+bool IsConfirmed(const MessageBoxRecord* question) {
+  return !question || (Links().post && Links().post->Confirm(*question));
+}
+
+void PublishCurrentLegacyGroup() {
+  if (Links().orders) Links().orders->PublishCurrentLegacyGroup();
+}
+
+void TellTextApplication() {
+  if (Links().text_application) Links().text_application->OnValuesReloaded();
+}
+
+// A variable that refuses a value it already has loses nothing, so only a changed one fails the save.
+Status SaveVariable(VariableIndex index) {
+  if (IsOrderVariable(index)) return Links().orders ? Links().orders->Save(index) : Status::Success;
+  const Bytes value = ToVector(CurrentValues().Value(index));
+  if (value.empty()) return Status::Success;
+  const Status status = VarSetNvram(index, value);
+  return Failed(status) && SameBytes(value, VarGetNvram(index)) ? Status::Success : status;
+}
+
+Status WriteAllVariables() {
+  const EngineStep step;
+  AnnounceEvent(announcement::kBeforeSave);
+  if (const std::optional<VariableIndex> marker = VarFindByVarstoreId(); marker && Flow().reset_requested) {
+    VarSetNumber(*marker, 0, sizeof(uint16_t), 1);
+  }
+
+  Status first_failure = Status::Success;
+  for (size_t position = 0; position < Tables().variables.size(); ++position) {
+    const Status status = SaveVariable(VariableAt(position));
+    if (Failed(status) && Succeeded(first_failure)) first_failure = status;
+  }
+  if (Succeeded(first_failure)) KeepStoredLanguage();
+
+  CallHook<HookId::ValuesSaved>();
+  AnnounceEvent(announcement::kAfterSave);
+  return first_failure;
+}
+
+bool TakesDefaults(VariableIndex index) {
+  using enum VariableIndex;
+  constexpr VariableIndex kLeftAlone[] = {Language,          UserDefaults,    DriveSecurity,
+                                          DeleteBootOption,  AddBootOption,   LegacyGroupCount,
+                                          LegacyDeviceCount, AddDriverOption, DeleteDriverOption};
+  return std::find(std::begin(kLeftAlone), std::end(kLeftAlone), index) == std::end(kLeftAlone);
+}
+
+void LoadControlDefault(const ControlRecord& control, const VariableCache& defaults) {
+  const VariableIndex index = control.variable;
+  const size_t offset = control.var_offset;
+  const size_t width = IfrGetStorageWidth(control.opcode);
+  const ByteSpan value = defaults.Value(index);
+  if (!TakesDefaults(index) || width == 0 || value.size() < offset + width) return;
+
+  if (IsOrderVariable(index)) {
+    if (Links().orders) Links().orders->LoadDefault(index, value);
+    return;
+  }
+  const bool is_password = index == VariableIndex::Passwords && offset < kPasswordBytes;
+  if (!is_password && CurrentValues().Value(index).size() >= offset + width) {
+    CurrentValues().WriteField(index, offset, value.subspan(offset, width));
+  }
+}
+
+// The questions behind the browser's counters exist only for conditions to test.
+bool HoldsSetting(const ControlRecord& control) { return IsSettingVariable(control.variable); }
+
+void LoadPageDefaults(const PageRecord& page, const VariableCache& defaults) {
+  for (const ControlRecord* control : page.controls) {
+    if (!control->opcode) continue;
+    const bool driver_decided = control->flags.Has(ControlFlag::Interactive) &&
+                                CallFormCallBack(*control, FormAction::DefaultStandard) != Status::Unsupported;
+    if (!driver_decided && !control->flags.Has(ControlFlag::NoUsableDefault) && HoldsSetting(*control)) {
+      LoadControlDefault(*control, defaults);
+    }
+  }
+}
+
+// A change that was saved earlier in the run still needs its reset.
+void DropUnsavedResetRequest() { Flow().reset_requested = Flow().reset_requested && Flow().setup_saved; }
+
+}  // namespace
+
+Status SaveSetupValues() { return CheckNoSubmitIf() ? Status::Aborted : WriteAllVariables(); }
+
+void ExitDiscardChanges(Ask ask) {
+  if (!IsConfirmed(ask == Ask::Yes ? &message_box::kLoadPreviousValues : nullptr)) return;
+  const EngineStep step;
+  VarFreeNvramCopy();
+  VarLoadAllVariables();
+  if (!SameBytes(KeptLanguage(), CurrentValues().Value(VariableIndex::Language))) {
+    VarSetNvram(VariableIndex::Language, KeptLanguage());
+  }
+  CallHook<HookId::ChangesDiscarded>();
+  PublishCurrentLegacyGroup();
+  DropUnsavedResetRequest();
+  CallFormCallBackForAll(FormAction::Retrieve);
+  TellTextApplication();
+  AnnounceEvent(announcement::kChangesDiscarded);
+}
+
+void ExitLoadDefaults(const VariableCache& defaults, const MessageBoxRecord* confirmation) {
+  if (!IsConfirmed(confirmation)) return;
+  const EngineStep step;
+  {
+    const AllowBrowserCallback allow;
+    for (size_t index = 0; const PageRecord* page = PageGetRecord(index); ++index) {
+      if (page->handle) LoadPageDefaults(*page, defaults);
+    }
+    AnnounceEvent(announcement::kDefaultsLoaded);
+  }
+  PublishCurrentLegacyGroup();
+  Flow().reset_requested = true;
+  CallHook<HookId::DefaultsLoaded>();
+  TellTextApplication();
+}
+
+void ProcessBrowserActionRequest(efi::ActionRequest request) {
+  using enum efi::ActionRequest;
+  const PageIndex page = Flow().current_page;
+  const bool saved = (request == FormSubmitExit || request == FormApply) && Succeeded(SaveFormValues(page));
+  if (request == FormDiscardExit || request == FormDiscard) DiscardFormValues(page);
+
+  FrontEndLink* front_end = Links().front_end;
+  if (!front_end || !Flow().setup_running) return;
+  if (request == Reset) front_end->ConfirmResetWithoutSaving();
+  if (request == Submit) front_end->ConfirmSaveAndExit();
+  if (request == Exit) front_end->ConfirmExitWithoutSaving();
+  if ((request == FormSubmitExit && saved) || request == FormDiscardExit) front_end->MenuCheckPage();
+}
+
+bool ExitSaveValues(const MessageBoxRecord* confirmation) {
+  if (!IsConfirmed(confirmation) || CheckNoSubmitIf()) return false;
+  const PageRecord* page = Links().text_application ? Links().text_application->CurrentPage() : nullptr;
+  return !(page && CheckInconsistentIf(*page)) && Succeeded(WriteAllVariables());
+}
+
+bool ExitSaveAndReset() {
+  if (!ExitSaveValues(&message_box::kSaveAndReset)) return false;
+  Flow().setup_saved = true;
+  Flow().reset_requested = true;
+  return true;
+}
+
+bool ExitDiscardChangesAndExit() {
+  if (!IsConfirmed(&message_box::kExitWithoutSaving)) return false;
+  ExitDiscardChanges();
+  Flow().setup_saved = false;
+  return true;
+}
+
+}  // namespace ovi

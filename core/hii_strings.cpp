@@ -1,0 +1,175 @@
+#include "core/hii_strings.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "core/languages.h"
+#include "platform/firmware.h"
+#include "platform/protocols.h"
+
+namespace ovi {
+namespace {
+
+HiiProtocols protocols;
+efi::HiiHandle own_package = nullptr;
+
+efi::HiiHandle Resolve(efi::HiiHandle package) {
+  return !package || reinterpret_cast<uintptr_t>(package) == UINTPTR_MAX ? own_package : package;
+}
+
+// The codes of the package's languages, separated by semicolons.
+std::string LanguagesOf(efi::HiiHandle package) {
+  constexpr size_t kUsualSize = 128;
+  if (!protocols.string || !package) return {};
+  std::string codes(kUsualSize, '\0');
+  size_t size = codes.size();
+  Status status = protocols.string->GetLanguages(protocols.string, package, codes.data(), &size);
+  if (status == Status::BufferTooSmall) {
+    codes.resize(size);
+    status = protocols.string->GetLanguages(protocols.string, package, codes.data(), &size);
+  }
+  return Failed(status) ? std::string() : std::string(codes.c_str());
+}
+
+std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, std::string_view language) {
+  // The firmware walks the package from its start on every call, so most strings should take only one.
+  constexpr size_t kUsualLength = 128;
+  if (language.empty()) return std::nullopt;
+  const std::string code(language);
+  std::u16string text(kUsualLength, u'\0');
+  size_t size = text.size() * sizeof(char16_t);
+  const auto read = [&] {
+    return protocols.string->GetString(protocols.string, code.c_str(), package, id, text.data(), &size, nullptr);
+  };
+  Status status = read();
+  if (status == Status::BufferTooSmall) {
+    text.resize(size / sizeof(char16_t) + 1);
+    status = read();
+  }
+  if (Failed(status)) return std::nullopt;
+  return std::u16string(text.c_str());
+}
+
+StringToken WriteString(efi::HiiHandle package, StringToken id, std::string_view language, std::u16string_view text) {
+  const std::string code(language);
+  const std::u16string terminated(text);
+  efi::HiiStringProtocol* strings = protocols.string;
+  const Status status = id == kNewString
+                            ? strings->NewString(strings, package, &id, code.c_str(), nullptr, terminated.c_str(), nullptr)
+                            : strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
+  return Failed(status) ? kNoString : id;
+}
+
+// The language that a reader of `wanted` gets from a package: so it is also the one that a writer must set.
+std::string_view ChooseLanguage(std::string_view supported, std::string_view wanted) {
+  std::string_view best = BestLanguage(supported, wanted);
+  if (best.empty()) best = BestLanguage(supported, StoredLanguage());
+  if (best.empty()) best = BestLanguage(supported, kDefaultLanguage);
+  return best;
+}
+
+// Each language of the package that some platform language reads from, once.
+std::vector<std::string_view> LanguagesInUse(std::string_view supported) {
+  std::vector<std::string_view> codes;
+  const auto add = [&](std::string_view wanted) {
+    const std::string_view code = BestLanguage(supported, wanted);
+    if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+  };
+  for (const LanguageEntry& language : Languages()) add(language.code);
+  add(kDefaultLanguage);
+  return codes;
+}
+
+}  // namespace
+
+Status HiiLocateProtocols() {
+  protocols = {.font = LocateProtocol<efi::HiiFontProtocol>(),
+               .database = LocateProtocol<efi::HiiDatabaseProtocol>(),
+               .string = LocateProtocol<efi::HiiStringProtocol>(),
+               .config_routing = LocateProtocol<efi::HiiConfigRoutingProtocol>()};
+  const bool complete = protocols.font && protocols.database && protocols.string && protocols.config_routing;
+  return complete ? Status::Success : Status::NotFound;
+}
+
+const HiiProtocols& Hii() { return protocols; }
+
+Status RegisterDriverStrings(efi::Handle image) {
+  const auto* list = HandleProtocol<efi::HiiPackageListHeader>(image);
+  if (!list || !protocols.database) return Status::NotFound;
+  return protocols.database->NewPackageList(protocols.database, list, nullptr, &own_package);
+}
+
+void UnregisterDriverStrings() {
+  if (own_package) protocols.database->RemovePackageList(protocols.database, std::exchange(own_package, nullptr));
+}
+
+efi::HiiHandle DriverHiiHandle() { return own_package; }
+
+std::optional<std::u16string> HiiGetStringForLanguage(efi::HiiHandle package, StringToken id,
+                                                      std::string_view language) {
+  if (id == kNewString || id == kNoString) return std::nullopt;
+  package = Resolve(package);
+  const std::string supported = LanguagesOf(package);
+  const std::string_view chosen = ChooseLanguage(supported, language.empty() ? CurrentLanguage() : language);
+  std::optional<std::u16string> text = ReadString(package, id, chosen);
+
+  // Adding a string in one language leaves an empty one under its id in all the others.
+  const std::string_view english = BestLanguage(supported, kDefaultLanguage);
+  if ((!text || text->empty()) && english != chosen) {
+    if (std::optional<std::u16string> fallback = ReadString(package, id, english)) return fallback;
+  }
+  return text;
+}
+
+std::u16string HiiText(efi::HiiHandle package, StringToken id) {
+  return HiiGetStringForLanguage(package, id).value_or(u"");
+}
+
+std::u16string OwnText(StringToken id) { return HiiText(own_package, id); }
+
+std::optional<std::u16string> GetHiiStringResizing(efi::HiiHandle package, StringToken id) {
+  return HiiGetStringForLanguage(package, id, StoredLanguage());
+}
+
+StringToken HiiSetOrAddString(efi::HiiHandle package, StringToken id, std::string_view language,
+                              std::u16string_view text) {
+  package = Resolve(package);
+  const std::string supported = LanguagesOf(package);
+  const std::string_view best = BestLanguage(supported, language);
+  return best.empty() ? kNoString : WriteString(package, id, best, text);
+}
+
+StringToken HiiAddStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text) {
+  package = Resolve(package);
+  const std::string supported = LanguagesOf(package);
+  for (const std::string_view language : LanguagesInUse(supported)) {
+    const StringToken written = WriteString(package, id, language, text);
+    if (written != kNoString) id = written;
+  }
+  return id;
+}
+
+StringToken HiiAddOrUpdateString(efi::HiiHandle package, std::u16string_view text) {
+  package = Resolve(package);
+  const std::string supported = LanguagesOf(package);
+  const std::vector<std::string_view> languages = LanguagesInUse(supported);
+  if (languages.empty()) return kNoString;
+
+  // A language whose package is shorter may refuse the id. It then names one of its own, which all the others must
+  // take; each language gets that chance once.
+  StringToken id = WriteString(package, kNewString, languages.front(), text);
+  std::string_view added_in = languages.front();
+  for (size_t attempt = 0; id != kNoString && attempt < languages.size(); ++attempt) {
+    const auto refusing = std::find_if(languages.begin(), languages.end(), [&](std::string_view language) {
+      return language != added_in && WriteString(package, id, language, text) == kNoString;
+    });
+    if (refusing == languages.end()) return id;
+    const StringToken next = WriteString(package, kNewString, *refusing, text);
+    if (next == kNoString) break;
+    id = next;
+    added_in = *refusing;
+  }
+  return id == kNoString ? id : HiiAddStringAllLanguages(package, id, text);
+}
+
+}  // namespace ovi

@@ -1,0 +1,54 @@
+#include "core/setup_entry.h"
+
+#include "base/scoped.h"
+#include "core/announcements.h"
+#include "core/flow_state.h"
+#include "core/forms/callbacks.h"
+#include "core/forms/model_build.h"
+#include "core/hooks.h"
+#include "core/links.h"
+#include "core/status_codes.h"
+#include "core/string_width.h"
+#include "core/variables/variable_cache.h"
+#include "core/version_strings.h"
+#include "platform/firmware.h"
+#include "platform/uefi/text_output.h"
+
+namespace ovi {
+
+Status RunSetupBrowser() {
+  if (!Links().front_end) return Status::NotReady;
+  const ScopedValue running(Flow().setup_running, true);
+  PostUpdateVersionStrings();
+  return Links().front_end->GuiStart();
+}
+
+void EnterSetupOnce() {
+  if (Flow().setup_entered) return;
+  AnnounceEvent(announcement::kSetupEntry);
+  Flow().setup_entered = true;
+  CallHook<HookId::SetupEntry>();
+
+  // The password prompt may have left the display in a text mode.
+  const bool graphical = Flow().post_state == PostState::EnteringSetup || Flow().post_state == PostState::SetupRunning;
+  if (graphical && Links().front_end) Links().front_end->SetGopMode1024();
+  AnnounceEvent(announcement::kSetupEntry);
+  ReportProgressCode(ProgressCode::UserSetup);
+}
+
+void DriverInitCleanup() {
+  if (Links().text_application) Links().text_application->OnCleanup();
+  CallFormCallBackForAll(FormAction::FormClose);
+  FreeSetupData();
+  CurrentValues().Clear();
+  VarFreeNvramCopy();
+  FreeGlyphWidthCache();
+
+  if (efi::SimpleTextOutputProtocol* console = SystemTable().con_out) {
+    console->Reset(console, false);
+    console->ClearScreen(console);
+    console->EnableCursor(console, false);
+  }
+}
+
+}  // namespace ovi

@@ -1,0 +1,39 @@
+#include "core/status_codes.h"
+
+#include <string>
+
+#include "platform/protocols.h"
+#include "platform/uefi/status_code.h"
+
+namespace ovi {
+namespace {
+
+constexpr size_t kMaxTraceLength = 2007;
+constexpr std::string_view kOverflowMark = "... DEBUG BUFFER OVERFLOW!!!\n";
+
+Status Report(uint32_t type, uint32_t value, const efi::StatusCodeData* data = nullptr) {
+  auto* reporter = LocateProtocol<efi::StatusCodeProtocol>();
+  return reporter ? reporter->ReportStatusCode(type, value, 0, nullptr, data) : Status::NotFound;
+}
+
+}  // namespace
+
+void ReportProgressCode(ProgressCode code) { Report(efi::kProgressCode, static_cast<uint32_t>(code)); }
+
+void ReportErrorCode(ErrorCode code) { Report(efi::kErrorCode | efi::kErrorMinor, static_cast<uint32_t>(code)); }
+
+Status DebugTrace(std::string_view text) {
+  std::string line(text.substr(0, kMaxTraceLength));
+  if (line.size() == kMaxTraceLength) line.replace(line.size() - kOverflowMark.size(), line.npos, kOverflowMark);
+
+  const efi::StatusCodeString record{
+      .header = {.header_size = sizeof(efi::StatusCodeData),
+                 .size = sizeof(efi::StatusCodeString) - sizeof(efi::StatusCodeData),
+                 .type = efi::StatusCodeString::kGuid},
+      .string_type = efi::StatusCodeString::kAscii,
+      .text = line.c_str(),
+  };
+  return Report(efi::kDebugCode, efi::kSoftwareClass, &record.header);
+}
+
+}  // namespace ovi

@@ -1,0 +1,92 @@
+// Reading and writing one field of a variable, with the meaning that the language and the orders give to it.
+#include "core/flow_state.h"
+#include "core/hooks.h"
+#include "core/languages.h"
+#include "core/links.h"
+#include "core/variables/variable_cache.h"
+
+namespace ovi {
+namespace {
+
+// A stored language that the list lacks reads as its closest relative, or else as the first.
+size_t PositionOfLanguage(ByteSpan stored) {
+  const std::string code = AsciiInField(stored);
+  const std::vector<LanguageEntry>& languages = Languages();
+  std::string codes;
+  for (const LanguageEntry& language : languages) codes += language.code + ';';
+  const std::string_view best = BestLanguage(codes, code);
+  for (size_t position = 0; position < languages.size(); ++position) {
+    if (languages[position].code == best) return position;
+  }
+  return 0;
+}
+
+Result<Bytes> LanguageAt(uint64_t position) {
+  if (position >= Languages().size()) return Status::InvalidParameter;
+  return ByteWriter().TerminatedAscii(Languages()[position].code).Finish();
+}
+
+Result<Bytes> EditedOrder(VariableIndex order, size_t offset, uint64_t entry) {
+  if (!Links().orders) return Status::NotReady;
+  return Links().orders->Edit(order, VarGetCachedOrNvram(order), offset, static_cast<uint16_t>(entry));
+}
+
+Status ReplaceValue(VariableIndex index, const Result<Bytes>& value) {
+  if (!value) return value.status();
+  Bytes* entry = CurrentValues().Entry(index);
+  if (!entry) return Status::InvalidParameter;
+  *entry = *value;
+  return Status::Success;
+}
+
+Status SetAndStoreLanguage(ByteSpan position) {
+  const Result<Bytes> code = LanguageAt(LoadUnsigned(position));
+  if (!code) return code.status();
+  const Status status = VarSetNvram(VariableIndex::Language, *code);
+  if (Succeeded(status) && Links().text_application) Links().text_application->RequestRedraw();
+  return status;
+}
+
+}  // namespace
+
+Status VarGetValue(VariableIndex index, size_t offset, MutableByteSpan field, ValueSource source) {
+  const bool current = source == ValueSource::Current && !CurrentValues().empty();
+  VariableCache& cache = current ? CurrentValues() : StandardDefaults();
+  const Status status = cache.ReadField(index, offset, field);
+  if (Succeeded(status) && index == VariableIndex::Language) {
+    StoreUnsigned(field, PositionOfLanguage(cache.Value(index)));
+  }
+  return status;
+}
+
+Status VarSetValueNoNotify(VariableIndex index, size_t offset, ByteSpan field) {
+  if (field.empty()) return Status::InvalidParameter;
+  if (index == VariableIndex::Language) return ReplaceValue(index, LanguageAt(LoadUnsigned(field)));
+  if (IsOrderVariable(index)) return ReplaceValue(index, EditedOrder(index, offset, LoadUnsigned(field)));
+  return CurrentValues().WriteField(index, offset, field);
+}
+
+Status VarSetValue(VariableIndex index, size_t offset, ByteSpan field) {
+  const bool language = index == VariableIndex::Language && !field.empty();
+  const Status status = language ? SetAndStoreLanguage(field) : VarSetValueNoNotify(index, offset, field);
+  if (Succeeded(status) && IsSettingVariable(index)) {
+    CallHook<HookId::ValueChanged>();
+    Flow().setup_value_changed = true;
+  }
+  return status;
+}
+
+Result<uint64_t> VarGetNumber(VariableIndex index, size_t offset, size_t width, ValueSource source) {
+  uint64_t number = 0;
+  if (width > sizeof(number)) return Status::InvalidParameter;
+  const Status status = VarGetValue(index, offset, MutableBytesOf(number).first(width), source);
+  if (Failed(status)) return status;
+  return number;
+}
+
+Status VarSetNumber(VariableIndex index, size_t offset, size_t width, uint64_t value) {
+  if (width > sizeof(value)) return Status::InvalidParameter;
+  return VarSetValue(index, offset, BytesOf(value).first(width));
+}
+
+}  // namespace ovi
