@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/config_string.h"
 #include "base/text.h"
 #include "core/forms/call_context.h"
-#include "core/forms/config_routing.h"
 #include "core/links.h"
 #include "core/model/setup_tables.h"
 #include "core/variables/variable_cache.h"
@@ -36,8 +36,8 @@ Bytes VarstoreValue(VariableIndex index) {
 // "OFFSET=0&WIDTH=...&VALUE=...", without a configuration header.
 std::u16string VarstoreToConfig(ByteSpan value) {
   std::u16string config;
-  AppendOffsetWidth(config, 0, value.size());
-  return config.substr(1) + u"&VALUE=" + EncodeConfigValue(value);
+  AppendBlock(config, 0, value);
+  return config.substr(1);
 }
 
 std::optional<std::u16string_view> ValueOfElement(std::u16string_view element, std::u16string_view key) {

@@ -99,10 +99,6 @@ Status RegisterDriverStrings(efi::Handle image) {
   return protocols.database->NewPackageList(protocols.database, list, nullptr, &own_package);
 }
 
-void UnregisterDriverStrings() {
-  if (own_package) protocols.database->RemovePackageList(protocols.database, std::exchange(own_package, nullptr));
-}
-
 efi::HiiHandle DriverHiiHandle() { return own_package; }
 
 std::optional<std::u16string> HiiGetStringForLanguage(efi::HiiHandle package, StringToken id,

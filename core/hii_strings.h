@@ -22,9 +22,8 @@ Status HiiLocateProtocols();
 // The driver does not start without all four.
 const HiiProtocols& Hii();
 
-// Adds the package list of the driver's image to the HII database, and takes it out again.
+// Adds the package list of the driver's image to the HII database.
 Status RegisterDriverStrings(efi::Handle image);
-void UnregisterDriverStrings();
 efi::HiiHandle DriverHiiHandle();
 
 // The string in the package's best match for `language`, or else in English. No language means the current one.

@@ -3,14 +3,12 @@
 #include "base/bytes.h"
 #include "base/text.h"
 #include "core/hii_strings.h"
-#include "platform/variables.h"
+#include "platform/board/browser_variables.h"
 #include "resources/strings/core.h"
 
 namespace ovi {
 namespace {
 
-constexpr VariableName kPlatformLang{u"PlatformLang", efi::kGlobalVariableGuid};
-constexpr VariableName kPlatformLangCodes{u"PlatformLangCodes", efi::kGlobalVariableGuid};
 constexpr size_t kMaxCodeLength = 39;
 constexpr char kSeparator = ';';
 
@@ -25,7 +23,7 @@ std::string CheckedCode(std::string_view code) {
 }
 
 std::vector<std::string> PlatformCodes() {
-  const std::string list = ReadText(kPlatformLangCodes);
+  const std::string list = ReadText(efi::kPlatformLangCodes);
   std::vector<std::string> codes;
   for (const std::string_view code : Split(list, kSeparator)) {
     if (!code.empty()) codes.emplace_back(code);
@@ -68,7 +66,7 @@ const std::vector<LanguageEntry>& Languages() {
   return languages;
 }
 
-std::string StoredLanguage() { return CheckedCode(ReadText(kPlatformLang)); }
+std::string StoredLanguage() { return CheckedCode(ReadText(efi::kPlatformLang)); }
 
 const std::string& CurrentLanguage() {
   if (current_language.empty()) current_language = StoredLanguage();

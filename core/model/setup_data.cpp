@@ -16,7 +16,7 @@ SetupData driver_data;
 
 std::optional<Guid> FirmwareFileOf(const efi::LoadedImageProtocol& image) {
   const std::optional<DevicePath> path = DevicePath::FromFirmware(image.file_path);
-  const std::optional<PathNode> node = path ? path->Find(efi::kFirmwareFile) : std::nullopt;
+  const std::optional<PathNode> node = path ? path->Find(efi::path::kFirmwareFile) : std::nullopt;
   return node ? ReadAt<Guid>(node->data) : std::nullopt;
 }
 
@@ -39,7 +39,7 @@ Result<Bytes> ReadSetupDataSection(efi::Handle image) {
   if (!file) return Status::Unsupported;
 
   for (size_t instance = 0;; ++instance) {
-    const Result<PoolBytes> section = ReadVolumeSection(loaded->device, *file, efi::SectionType::Freeform, instance);
+    const Result<PoolBytes> section = ReadVolumeSection(loaded->device, *file, efi::SectionType::FreeformGuid, instance);
     if (!section) return section.status();
     ByteReader in(section->bytes());
     if (in.Read<Guid>() == blob::kSectionGuid) return ToVector(in.Rest());

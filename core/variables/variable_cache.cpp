@@ -43,7 +43,7 @@ Bytes* VariableCache::FilledEntry(VariableIndex index) {
   if (!Entry(index) || !Tables().Variable(index)) return nullptr;
   if (Value(index).empty()) {
     // Reading may run another driver, so the entry is looked up again afterwards.
-    Bytes stored = VarGetNvram(index);
+    Bytes stored = InitialValue(index);
     if (Bytes* entry = Entry(index)) *entry = std::move(stored);
   }
   return Entry(index);
@@ -51,7 +51,8 @@ Bytes* VariableCache::FilledEntry(VariableIndex index) {
 
 Status VariableCache::ReadField(VariableIndex index, size_t offset, MutableByteSpan field) {
   const Bytes* entry = field.empty() ? nullptr : FilledEntry(index);
-  if (!entry || entry->empty()) return Status::InvalidParameter;
+  if (!entry) return Status::InvalidParameter;
+  if (entry->empty() && !Tables().Variable(index)->flags.Has(VariableFlag::Private)) return Status::InvalidParameter;
   CopyZeroExtended(field, Slice(*entry, offset, field.size()));
   return Status::Success;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/guid.h"
 #include "platform/uefi/hii.h"
+#include "platform/variables.h"
 
 namespace ovi::efi {
 
@@ -15,6 +16,14 @@ inline constexpr Guid kMainFormsetGuid = MakeGuid("7B59104A-C00D-4158-87FF-F04D6
 // Of "Setup" and most of the board's other variables.
 inline constexpr Guid kSetupVariableGuid = MakeGuid("EC87D643-EBA4-4BB5-A1E5-3F3E36B20DA9");
 inline constexpr char16_t kSetupVariableName[] = u"Setup";
+
+inline constexpr VariableName kFanSettings{u"Zorb", kSetupVariableGuid};
+inline constexpr VariableName kFanCurves{u"ZorbConfig", kSetupVariableGuid};
+inline constexpr VariableName kOverclockSettings{u"VARSTORE_OCMR_SETTINGS_NAME",
+                                                 MakeGuid("C05FBA7D-7A92-49E0-BCEE-233B14DCA803")};
+inline constexpr VariableName kNetworkStack{u"NetworkStackVar", MakeGuid("D1405D16-7AFC-4695-BB12-41459D3695A2")};
+inline constexpr VariableName kSecureBootSetup{u"SecureBootSetup", kMainFormsetGuid};
+inline constexpr VariableName kSecureVarPresent{u"SecureVarPresent", kMainFormsetGuid};
 
 #pragma pack(push, 1)
 
@@ -51,6 +60,44 @@ static_assert(offsetof(SetupVariable, tpm_support) == 13 && offsetof(SetupVariab
 static_assert(offsetof(SetupVariable, discrete_tpm) == 40 && offsetof(SetupVariable, cmos_check_kind) == 362);
 static_assert(offsetof(SetupVariable, csm_choice) == 434 && offsetof(SetupVariable, boot_device_control) == 440);
 static_assert(offsetof(SetupVariable, start_in_ovi_mode) == 448);
+
+// The value of `kFanSettings` holds one of these for the CPU fan and one for the chassis fan. Where a field has two
+// elements, the first is for a PWM fan and the second for a DC fan.
+struct FanSettings {
+  enum Control : uint8_t { kFullSpeed, kDetect, kDc, kPwm };
+  enum Profile : uint8_t { kStandard, kSilent, kTurbo, kManual };
+
+  uint8_t control;
+  uint8_t profile;
+  uint8_t reserved2[2];
+  uint8_t lower_speed_limit;  // In hundreds of RPM, less one; 0 for none.
+  uint8_t upper_temperature;
+  uint8_t upper_duty;  // Duties are in percent.
+  uint8_t middle_temperature[2];
+  uint8_t middle_duty[2];
+  uint8_t lower_temperature[2];
+  uint8_t lower_duty[2];
+  uint8_t allow_stop;
+  uint8_t reserved16[2];
+};
+static_assert(offsetof(FanSettings, allow_stop) == 15 && sizeof(FanSettings) == 18);
+
+struct OverclockSettings {
+  uint8_t reserved0[8];
+  uint8_t performance_boost;
+  uint8_t reserved9[4];
+  uint8_t power_saving;
+  uint8_t reserved14[2];
+};
+static_assert(offsetof(OverclockSettings, power_saving) == 13);
+
+struct NetworkStackSettings {
+  uint8_t enabled;
+  uint8_t ipv4_boot;
+  uint8_t ipv6_boot;
+  uint8_t reserved[5];
+};
+static_assert(sizeof(NetworkStackSettings) == 8);
 
 // The value of the entry table, whose rows the board's driver supplies at run time: a u16 count, then the rows.
 struct EntryTableRow {

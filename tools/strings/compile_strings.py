@@ -1,6 +1,8 @@
 """Compiles one text file per language into an HII package list, and one header of names per section.
 
-Usage: compile_strings.py SOURCE_FOLDER PACKAGE_LIST HEADER_FOLDER
+Usage: compile_strings.py SOURCE_FOLDER OUTPUT HEADER_FOLDER NAMESPACE
+
+An OUTPUT named *.inc gets the string packages alone, as a C++ string literal.
 
 A line is `[section]`, a `# comment`, or `id Name "text"`. A text may hold \\n, \\r, \\t, \\e, \\", \\\\ and \\uXXXX.
 """
@@ -81,19 +83,27 @@ def string_package(language, strings):
     return package(STRING_PACKAGE, header.pack(header_size, header_size, LANGUAGE_NAME_ID) + code + blocks)
 
 
-def header_text(section, english):
+def header_text(source, namespace, section, english):
     names = "".join(
         f"inline constexpr StringToken {string.name} = {string_id};\n"
         for string_id, string in sorted(english.items())
         if string.section == section
     )
     return (
-        '// Generated from resources/strings/.\n#pragma once\n\n#include "platform/string_token.h"\n\n'
-        f"namespace ovi::StringId {{\n{names}}}  // namespace ovi::StringId\n"
+        f'// Generated from resources/{source.name}/.\n#pragma once\n\n#include "platform/string_token.h"\n\n'
+        f"namespace {namespace} {{\n{names}}}  // namespace {namespace}\n"
     )
 
 
-def main(source, package_list, headers):
+def write_output(output, packages):
+    if output.suffix == ".inc":
+        output.write_text('"' + "".join(f"\\x{byte:x}" for byte in packages) + '"\n')
+    else:
+        packages += package(END_PACKAGE, b"")
+        output.write_bytes(LIST_GUID.bytes_le + struct.pack("<I", 20 + len(packages)) + packages)
+
+
+def main(source, output, headers, namespace):
     sections, english = read_language(source / f"{LANGUAGES[0]}.txt")
     packages = b""
     for language in LANGUAGES:
@@ -101,17 +111,16 @@ def main(source, package_list, headers):
         _, strings = read_language(path)
         check_translation(path, strings, english)
         packages += string_package(language, strings)
-    packages += package(END_PACKAGE, b"")
 
     headers.mkdir(parents=True, exist_ok=True)
     for section in sections:
-        path, text = headers / f"{section}.h", header_text(section, english)
+        path, text = headers / f"{section}.h", header_text(source, namespace, section, english)
         if not path.exists() or path.read_text() != text:
             path.write_text(text)
-    package_list.write_bytes(LIST_GUID.bytes_le + struct.pack("<I", 20 + len(packages)) + packages)
+    write_output(output, packages)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    main(*map(Path, sys.argv[1:]))
+    main(*map(Path, sys.argv[1:4]), sys.argv[4])

@@ -1,0 +1,43 @@
+#include "board/main_formset/form_writer.h"
+#include "resources/board_strings/exit.h"
+#include "resources/board_strings/overclocking.h"
+#include "resources/board_strings/tabs.h"
+#include "resources/board_strings/tools.h"
+
+namespace ovi::board {
+
+void WriteToolTab(FormWriter& out) {
+  out.Form(FormId::Tool, Text::ToolTab, [&] {
+    out.Command({Text::FlashUtility, Text::FlashUtilityHelp}, SetupAction::EnterFlash);
+    out.Link({Text::SpdInformation, Text::SpdInformationHelp}, FormId::MemoryModules);
+  });
+  out.Form(FormId::MemoryModules, Text::SpdInformation, [&] {
+    for (const StringToken slot : {Text::SlotA, Text::SlotB}) {
+      out.Heading(slot);
+      out.Fact(Text::ModuleSize, Text::ModuleSizeValue);
+      out.Fact(Text::ModuleSpeed, Text::Ddr2666);
+      out.Fact(Text::DramVoltage, Text::Volts120);
+    }
+  });
+}
+
+void WriteExitTab(FormWriter& out) {
+  out.Form(FormId::Exit, Text::ExitTab, [&] {
+    out.Command({Text::LoadDefaults, Text::LoadDefaultsHelp}, SetupAction::LoadDefaults);
+    out.Command({Text::SaveAndReset, Text::SaveAndResetHelp}, SetupAction::ReviewAndSave);
+    out.Command({Text::DiscardAndExit, Text::DiscardAndExitHelp}, SetupAction::DiscardAndExit);
+    out.Separator();
+    out.Command({Text::SaveChanges, Text::SaveChangesHelp}, SetupAction::SaveChanges);
+    out.Command({Text::DiscardChanges, Text::DiscardChangesHelp}, SetupAction::DiscardChanges);
+    out.Command({Text::SaveUserDefaults, Text::UserDefaultsHelp}, SetupAction::SaveUserDefaults);
+    out.Command({Text::RestoreUserDefaults, Text::UserDefaultsHelp}, SetupAction::RestoreUserDefaults);
+    out.Separator();
+    out.Command({Text::LaunchShell, Text::LaunchShellHelp}, store::kLaunchShell, 1, question::kLaunchShell);
+    out.ifr().Action({.prompt = Text::StartMenu,
+                      .help = Text::StartMenuHelp,
+                      .id = question::kStartMenu,
+                      .flags = efi::IfrQuestion::kCallback});
+  });
+}
+
+}  // namespace ovi::board
