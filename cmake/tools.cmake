@@ -14,6 +14,12 @@ if(OVI_FLAVOR STREQUAL host)
   ovi_tool(pack_volume)
   ovi_tool(pack_images)
   add_dependencies(resources pack_volume)
+
+  ovi_tool(make_setup_data core board)
+  add_custom_command(OUTPUT ${OVI_RESOURCES}/setup_data.bin COMMAND make_setup_data ${OVI_RESOURCES}/setup_data.bin
+                     DEPENDS make_setup_data)
+  add_custom_target(setup_data DEPENDS ${OVI_RESOURCES}/setup_data.bin)
+  add_dependencies(resources setup_data)
 endif()
 
 if(OVI_FLAVOR STREQUAL bench)

@@ -3,6 +3,7 @@
 #include "base/scoped.h"
 #include "core/browser_callback.h"
 #include "core/flow_state.h"
+#include "core/forms/formset_list.h"
 #include "core/forms/model_build.h"
 #include "core/links.h"
 #include "core/setup_entry.h"

@@ -1,8 +1,6 @@
 #include "core/support.h"
 
-#include "base/bytes.h"
 #include "base/format.h"
-#include "core/hooks.h"
 #include "platform/event.h"
 #include "platform/hardware.h"
 
@@ -35,16 +33,6 @@ std::u16string StrStripAttributeEscapes(std::u16string_view text) {
     }
   }
   return plain;
-}
-
-SecretBytes DupStringWithHook(std::u16string_view text, size_t width) {
-  SecretBytes stored(width);
-  if (text.empty()) return stored;
-  SecretText padded(text.substr(0, width / sizeof(char16_t)));
-  while (padded.size() < width / sizeof(char16_t)) padded.Append(u'\0');
-  CallHook<HookId::EncodePassword>(padded.characters());
-  CopyZeroExtended(stored, BytesOfElements(padded.view()));
-  return stored;
 }
 
 uint64_t GetTscFrequency() {

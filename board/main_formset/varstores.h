@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "board/board.h"
 #include "platform/board/browser_variables.h"
 #include "platform/board/drive_security.h"
 #include "platform/board/setup_variables.h"
@@ -71,9 +72,8 @@ static_assert(sizeof(BoardSettings) <= sizeof(efi::SetupVariable::board_settings
 
 namespace store {
 
-// The board's own variables have this GUID, unless a condition on them gives a control a special meaning: the setup
-// data attaches such meanings to GUIDs.
-inline constexpr Guid kBoardGuid = MakeGuid("3C9B6E51-7D24-4A8F-B0C3-5E1F92D47A68");
+// A variable on which a condition gives a control a special meaning needs a GUID of its own, since the setup data
+// attaches such meanings to GUIDs.
 
 inline constexpr Varstore kSetup{1, {efi::kSetupVariableName, efi::kSetupVariableGuid}, sizeof(efi::SetupVariable),
                                  efi::kVariableStored, Varstore::kThroughDriver};

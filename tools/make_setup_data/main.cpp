@@ -16,7 +16,7 @@ namespace {
 std::vector<VariableRecord> DescribedVariables() {
   std::vector<VariableRecord> variables;
   for (size_t position = 0; position < kFixedVariableCount; ++position) {
-    variables.push_back({.guid = board::store::kBoardGuid,
+    variables.push_back({.guid = board::kBoardGuid,
                          .name = Format(u"Reserved%d", position),
                          .flags = description::kInMemory});
   }
@@ -65,6 +65,12 @@ StoredPage Store(const PageRecord& page, const IfrPackage& ifr) {
   return stored;
 }
 
+// A spacer, and the link to the form set. The driver makes that link's opcode, as the first of a package of its own.
+std::vector<StoredControl> RootControls(PageIndex first_page) {
+  constexpr uint32_t kFirstLinkOffset = sizeof(efi::HiiPackageHeader) + offsetof(efi::IfrFormSet, first_class_guid);
+  return {{}, {{.type = ControlType::Reference, .target_page = first_page}, kFirstLinkOffset}};
+}
+
 SetupData MakeSetupData() {
   const Ref<IfrPackage> ifr = IfrPackage::Parse(board::BuildMainForms().package);
   if (!ifr) Quit("the board's forms are malformed");
@@ -77,7 +83,6 @@ SetupData MakeSetupData() {
   tables.AddPage({});
   const auto pages = ParseFormset(tables, {.handle = &tables, .ifr = ifr});
   if (!pages) Quit("the board's forms are not of the setup class");
-  tables.AddControl(tables.pages[kRootPage], {.type = ControlType::Reference, .target_page = pages->front()});
 
   SetupData data{.root_formset = efi::kMainFormsetGuid,
                  .title = {StringId::MainTitle, StringId::VersionLine},
@@ -86,6 +91,7 @@ SetupData MakeSetupData() {
                  .forms_package_lengths = {static_cast<uint32_t>(ifr->size())},
                  .actions = DescribedActions()};
   for (const PageRecord& page : tables.pages) data.pages.push_back(Store(page, *ifr));
+  data.pages[kRootPage].controls = RootControls(pages->front());
   return data;
 }
 
