@@ -6,6 +6,7 @@
 #include "board/console_control.h"
 #include "board/image_source.h"
 #include "board/key_code.h"
+#include "board/main_formset/main_form_driver.h"
 #include "board/own_variables.h"
 #include "board/pointer.h"
 #include "platform/firmware.h"
@@ -24,7 +25,7 @@ struct Service {
 constexpr Service kServices[] = {
     {"own-variables", InstallOwnVariables}, {"console-control", InstallConsoleControl},
     {"key-code", InstallKeyCode},           {"pointer", InstallPointer},
-    {"image-data", InstallImageSource},
+    {"image-data", InstallImageSource},     {"main-formset", InstallMainFormset},
 };
 
 }  // namespace

@@ -35,10 +35,11 @@ void TellTextApplication() {
 // A variable that refuses a value it already has loses nothing, so only a changed one fails the save.
 Status SaveVariable(VariableIndex index) {
   if (IsOrderVariable(index)) return Links().orders ? Links().orders->Save(index) : Status::Success;
-  const Bytes value = ToVector(CurrentValues().Value(index));
-  if (value.empty()) return Status::Success;
-  const Status status = VarSetNvram(index, value);
-  return Failed(status) && SameBytes(value, VarGetNvram(index)) ? Status::Success : status;
+  if (CurrentValues().Value(index).empty()) return Status::Success;
+  const Status status = VarSetNvram(index, CurrentValues().Value(index));
+  if (Succeeded(status)) return status;
+  const Bytes stored = VarGetNvram(index);
+  return SameBytes(CurrentValues().Value(index), stored) ? Status::Success : status;
 }
 
 Status WriteAllVariables() {

@@ -54,9 +54,9 @@ StringToken WriteString(efi::HiiHandle package, StringToken id, std::string_view
   const std::string code(language);
   const std::u16string terminated(text);
   efi::HiiStringProtocol* strings = protocols.string;
-  const Status status = id == kNewString
-                            ? strings->NewString(strings, package, &id, code.c_str(), nullptr, terminated.c_str(), nullptr)
-                            : strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
+  const Status status =
+      id == kNewString ? strings->NewString(strings, package, &id, code.c_str(), nullptr, terminated.c_str(), nullptr)
+                       : strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
   return Failed(status) ? kNoString : id;
 }
 

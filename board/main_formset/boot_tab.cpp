@@ -50,7 +50,8 @@ void WriteSecureBootForm(FormWriter& out) {
     out.State(Text::SecureBootState, kActive, Text::Disabled, Text::Enabled);
     out.State(Text::PlatformKey, kNoPlatformKey, Text::Yes, Text::No);
     out.Separator();
-    out.Choice({Text::OsType, Text::SecureBootHelp}, {&store::kSecureBootSetup}, {{Text::OtherOs, 0}, {Text::SignedOs, 1}}, 0);
+    out.Choice({Text::OsType, Text::SecureBootHelp}, {&store::kSecureBootSetup},
+               {{Text::OtherOs, 0}, {Text::SignedOs, 1}}, 0);
     out.Hidden(kActive);
     out.Hidden(kNoPlatformKey);
   });
@@ -58,15 +59,20 @@ void WriteSecureBootForm(FormWriter& out) {
 
 void WriteBootLists(FormWriter& out) {
   out.Heading(Text::BootPriorities);
-  out.Repeated(store::kBootOptionCount,
-               [&] { out.BrowserChoice({Text::BootOptionNumber, Text::BootOrderHelp}, store::kBootOrder); });
-  out.Repeated(store::kLegacyGroupCount,
-               [&] { out.Link({Text::BbsPriorities, Text::BbsPrioritiesHelp}, FormId::BbsPriorities); });
-  out.Repeated(store::kDriverOptionCount,
-               [&] { out.BrowserChoice({Text::DriverOptionNumber, Text::BootOrderHelp}, store::kDriverOrder); });
+  out.Repeated(store::kBootOptionCount, [&] {
+    out.BrowserChoice({Text::BootOptionNumber, Text::BootOrderHelp}, store::kBootOrder);
+  });
+  out.Repeated(store::kLegacyGroupCount, [&] {
+    out.Link({Text::BbsPriorities, Text::BbsPrioritiesHelp}, FormId::BbsPriorities);
+  });
+  out.Repeated(store::kDriverOptionCount, [&] {
+    out.BrowserChoice({Text::DriverOptionNumber, Text::BootOrderHelp}, store::kDriverOrder);
+  });
   out.Separator();
   out.Heading(Text::BootOverride);
-  out.Repeated(store::kBootMenuEntryCount, [&] { out.Link({Text::BootOverride, Text::BootOverrideHelp}, FormId::Boot); });
+  out.Repeated(store::kBootMenuEntryCount, [&] {
+    out.Link({Text::BootOverride, Text::BootOverrideHelp}, FormId::Boot);
+  });
 }
 
 }  // namespace
@@ -84,8 +90,9 @@ void WriteBootTab(FormWriter& out) {
   WriteCsmForm(out);
   WriteSecureBootForm(out);
   out.Form(FormId::BbsPriorities, Text::BbsPriorities, [&] {
-    out.Repeated(store::kLegacyDeviceCount,
-                 [&] { out.BrowserChoice({Text::BootOptionNumber, Text::BbsPrioritiesHelp}, store::kLegacyDevOrder); });
+    out.Repeated(store::kLegacyDeviceCount, [&] {
+      out.BrowserChoice({Text::BootOptionNumber, Text::BbsPrioritiesHelp}, store::kLegacyDevOrder);
+    });
   });
 }
 

@@ -9,10 +9,10 @@ namespace {
 
 // Temperatures are in degrees Celsius and duties out of 255.
 constexpr uint8_t kFanCurves[] = {
-    20, 30, 50, 65, 75, 51,  64,  128, 204,  // The standard curve of a PWM CPU fan: five temperatures, four duties.
-    20, 30, 50, 65, 75, 153, 160, 190, 230,  // A DC CPU fan.
-    20, 35, 50, 65, 75, 51,  64,  115, 191,  // A PWM chassis fan.
-    20, 35, 50, 65, 75, 153, 160, 185, 225,  // A DC chassis fan.
+    20, 30, 50, 65, 75, 51,  64,  128, 204,      // The standard curve of a PWM CPU fan: five temperatures, four duties.
+    20, 30, 50, 65, 75, 153, 160, 190, 230,      // A DC CPU fan.
+    20, 35, 50, 65, 75, 51,  64,  115, 191,      // A PWM chassis fan.
+    20, 35, 50, 65, 75, 153, 160, 185, 225,      // A DC chassis fan.
     0,  5,  10, 10, 10, 0,   5,   10,  10,  10,  // How much earlier the turbo curves rise, for PWM and for DC.
     0,  10, 10, 5,  5,  0,   10,  10,  5,   5,   // How much later the silent curves do.
 };

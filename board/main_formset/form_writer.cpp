@@ -155,7 +155,8 @@ void FormWriter::Repeated(const Varstore& count, const Body& row) {
 }
 
 void FormWriter::BrowserChoice(Label label, const Varstore& varstore) {
-  ifr_.OneOf(QuestionOf(label, FirstWord(varstore), kAtOnce), efi::IfrType::Uint16, [&] { ifr_.Option(Text::Empty, 0); });
+  ifr_.OneOf(QuestionOf(label, FirstWord(varstore), kAtOnce), efi::IfrType::Uint16,
+             [&] { ifr_.Option(Text::Empty, 0); });
 }
 
 void FormWriter::Command(Label label, const Varstore& marker, uint16_t code, uint16_t question_id) {

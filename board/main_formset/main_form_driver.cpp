@@ -44,7 +44,9 @@ FormDriver::Varstore Served(const Varstore& varstore) {
   return {varstore.variable.vendor, std::u16string(varstore.variable.name), varstore.size};
 }
 
-void WriteCounter(const Varstore& counter, ByteSpan value) { WriteVariable(counter.variable, counter.attributes, value); }
+void WriteCounter(const Varstore& counter, ByteSpan value) {
+  WriteVariable(counter.variable, counter.attributes, value);
+}
 
 class MainFormDriver : public FormDriver {
  public:
@@ -57,7 +59,9 @@ class MainFormDriver : public FormDriver {
     }
     Status status = WriteFactorySettings(std::move(forms.factory_values));
     if (Succeeded(status)) status = Publish(forms.package, BoardStringPackages());
-    if (Succeeded(status)) status = setup_entry_.WatchProtocol(announcement::kSetupEntry, [this] { OnSetupEntry(); }, efi::Tpl::Callback);
+    if (Succeeded(status))
+      status = setup_entry_.WatchProtocol(
+          announcement::kSetupEntry, [this] { OnSetupEntry(); }, efi::Tpl::Callback);
     return status;
   }
 
@@ -78,7 +82,8 @@ class MainFormDriver : public FormDriver {
 
   Status OnCallback(const Call& call) override {
     using efi::CallbackAction;
-    if (call.action == CallbackAction::Changed && call.question_id == question::kPreset) return ApplyPreset(call.value.u64);
+    if (call.action == CallbackAction::Changed && call.question_id == question::kPreset)
+      return ApplyPreset(call.value.u64);
     const bool pressed = call.action == CallbackAction::Changing || call.action == CallbackAction::Changed;
     if (pressed && call.question_id == question::kStartMenu) {
       if (call.action == CallbackAction::Changed) call.request = efi::ActionRequest::FormDiscardExit;

@@ -61,8 +61,9 @@ void WriteMainTab(FormWriter& out) {
     out.Fact(Text::TotalMemory, Text::TotalMemoryValue);
     out.State(Text::AccessLevel, {&store::kSystemAccess}, Text::Administrator, Text::User);
     out.Separator();
-    out.Repeated(store::kLanguageCodes,
-                 [&] { out.BrowserChoice({Text::SystemLanguage, Text::SystemLanguageHelp}, store::kLanguage); });
+    out.Repeated(store::kLanguageCodes, [&] {
+      out.BrowserChoice({Text::SystemLanguage, Text::SystemLanguageHelp}, store::kLanguage);
+    });
     out.ifr().Date({Text::SystemDate, Text::SystemDateHelp, question::kDate}, efi::IfrClockStorage::RealTimeClock);
     out.ifr().Time({Text::SystemTime, Text::SystemTimeHelp, question::kTime}, efi::IfrClockStorage::RealTimeClock);
     out.Line({Text::AssetTag, Text::AssetTagHelp}, BOARD_FIELD(asset_tag));

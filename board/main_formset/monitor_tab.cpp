@@ -66,7 +66,8 @@ void WriteManualCurve(FormWriter& out, const Fan& fan) {
   const Field control = fan.At(offsetof(FanSettings, control));
   out.Number({Text::UpperTemperature, Text::FanPointHelp}, fan.At(offsetof(FanSettings, upper_temperature)),
              kTemperatures, 70);
-  out.Number({Text::UpperDuty, Text::FanPointHelp}, fan.At(offsetof(FanSettings, upper_duty)), {kPwm.min_duty, 100}, 100);
+  out.Number({Text::UpperDuty, Text::FanPointHelp}, fan.At(offsetof(FanSettings, upper_duty)), {kPwm.min_duty, 100},
+             100);
   out.ShownIf(!Is(control, FanSettings::kDc), [&] { WriteCurvePoints(out, fan, kPwm); });
   out.ShownIf(Is(control, FanSettings::kDc), [&] {
     WriteCurvePoints(out, fan, kDc);
@@ -88,7 +89,12 @@ void WriteFanForm(FormWriter& out, const Fan& fan) {
                FanSettings::kDetect);
     out.ShownIf(!Is(control, FanSettings::kFullSpeed), [&] {
       out.Choice({Text::FanLowerLimit, Text::FanLowerLimitHelp}, fan.At(offsetof(FanSettings, lower_speed_limit)),
-                 {{Text::Ignore, 0}, {Text::Rpm200, 1}, {Text::Rpm300, 2}, {Text::Rpm400, 3}, {Text::Rpm500, 4}, {Text::Rpm600, 5}},
+                 {{Text::Ignore, 0},
+                  {Text::Rpm200, 1},
+                  {Text::Rpm300, 2},
+                  {Text::Rpm400, 3},
+                  {Text::Rpm500, 4},
+                  {Text::Rpm600, 5}},
                  1);
       out.Choice({fan.profile, Text::FanHelp}, profile,
                  {{Text::FanStandard, FanSettings::kStandard},

@@ -14,8 +14,9 @@ constexpr uint16_t kHighestSafeMillivolts = 1450;
 void WriteClocks(FormWriter& out) {
   out.Choice({Text::OverclockTuner, Text::OverclockTunerHelp}, BOARD_FIELD(overclock_tuner),
              {{Text::Auto, kAuto}, {Text::Manual, kManual}, {Text::MemoryProfile, kMemoryProfile}}, kAuto);
-  out.ShownIf(Is(BOARD_FIELD(overclock_tuner), kManual),
-              [&] { out.Number({Text::BaseClock, Text::BaseClockHelp}, BOARD_FIELD(base_clock), {96, 118}, 100); });
+  out.ShownIf(Is(BOARD_FIELD(overclock_tuner), kManual), [&] {
+    out.Number({Text::BaseClock, Text::BaseClockHelp}, BOARD_FIELD(base_clock), {96, 118}, 100);
+  });
   out.GrayedIf(Is(BOARD_FIELD(overclock_tuner), kMemoryProfile), [&] {
     out.Choice({Text::MemoryFrequency, Text::MemoryFrequencyHelp}, BOARD_FIELD(memory_frequency),
                {{Text::Auto, kAuto},
@@ -40,7 +41,8 @@ void WriteCoreVoltage(FormWriter& out) {
   out.Choice({Text::CoreVoltage, Text::VoltageHelp}, kMode,
              {{Text::Auto, kAuto}, {Text::OffsetMode, kOffset}, {Text::Manual, kManual}}, kAuto);
   out.ShownIf(Is(kMode, kOffset), [&] {
-    out.Choice({Text::OffsetSign, Text::VoltageHelp}, BOARD_FIELD(core_offset_sign), {{Text::Plus, 0}, {Text::Minus, 1}}, 0);
+    out.Choice({Text::OffsetSign, Text::VoltageHelp}, BOARD_FIELD(core_offset_sign),
+               {{Text::Plus, 0}, {Text::Minus, 1}}, 0);
     out.Number({Text::CoreVoltageOffset, Text::VoltageHelp}, BOARD_FIELD(core_offset), {0, 200, 5}, 0);
   });
   out.ShownIf(Is(kMode, kManual), [&] {
@@ -49,7 +51,8 @@ void WriteCoreVoltage(FormWriter& out) {
                            Is(kMode, kManual) && Is(BOARD_FIELD(overvoltage_protection), kOn) &&
                                IsAbove(BOARD_FIELD(core_voltage), Expr::Number(kHighestSafeMillivolts)));
     });
-    out.CheckBox({Text::OvervoltageProtection, Text::OvervoltageProtectionHelp}, BOARD_FIELD(overvoltage_protection), kOn);
+    out.CheckBox({Text::OvervoltageProtection, Text::OvervoltageProtectionHelp}, BOARD_FIELD(overvoltage_protection),
+                 kOn);
   });
 }
 
@@ -74,9 +77,10 @@ void WriteDramTimingForm(FormWriter& out) {
   out.Form(FormId::DramTiming, Text::DramTiming, [&] {
     size_t timing = 0;
     for (const StringToken prompt : {Text::CasLatency, Text::ReadDelay, Text::WriteDelay, Text::RowPrecharge}) {
-      out.Choice({prompt, Text::DramTimingHelp}, Element(BOARD_FIELD(dram_timings), timing++),
-                 {{Text::Auto, kAuto}, {Text::Clocks14, 14}, {Text::Clocks16, 16}, {Text::Clocks18, 18}, {Text::Clocks20, 20}},
-                 kAuto);
+      out.Choice(
+          {prompt, Text::DramTimingHelp}, Element(BOARD_FIELD(dram_timings), timing++),
+          {{Text::Auto, kAuto}, {Text::Clocks14, 14}, {Text::Clocks16, 16}, {Text::Clocks18, 18}, {Text::Clocks20, 20}},
+          kAuto);
     }
     out.Choice({Text::RowActive, Text::DramTimingHelp}, Element(BOARD_FIELD(dram_timings), timing),
                {{Text::Auto, kAuto}, {Text::Clocks32, 32}, {Text::Clocks36, 36}, {Text::Clocks40, 40}}, kAuto);

@@ -75,8 +75,11 @@ namespace store {
 // A variable on which a condition gives a control a special meaning needs a GUID of its own, since the setup data
 // attaches such meanings to GUIDs.
 
-inline constexpr Varstore kSetup{1, {efi::kSetupVariableName, efi::kSetupVariableGuid}, sizeof(efi::SetupVariable),
-                                 efi::kVariableStored, Varstore::kThroughDriver};
+inline constexpr Varstore kSetup{1,
+                                 {efi::kSetupVariableName, efi::kSetupVariableGuid},
+                                 sizeof(efi::SetupVariable),
+                                 efi::kVariableStored,
+                                 Varstore::kThroughDriver};
 inline constexpr Varstore kLanguage{2, efi::kPlatformLang, 2, efi::kVariableStored};
 inline constexpr Varstore kTimeout{3, {u"Timeout", efi::kGlobalVariableGuid}, 2, efi::kVariableStored};
 // The operating system has no business reading the passwords.
@@ -115,12 +118,34 @@ inline constexpr Varstore kSetupAction{30, {u"SetupAction", MakeGuid("52F7A1C8-B
 inline constexpr Varstore kLaunchShell{31, {u"LaunchShell", MakeGuid("7B20C6F4-3A85-4E19-B6D2-091E5AF7C843")}, 2};
 
 // Those that the forms declare.
-inline constexpr const Varstore* kDeclared[] = {
-    &kSetup, &kLanguage, &kTimeout, &kPasswords, &kFans, &kOverclock, &kNetworkStack, &kSecureBootSetup, &kBootOrder,
-    &kDriverOrder, &kLegacyDevOrder, &kSecureBoot, &kSetupMode, &kSecureVarPresent, &kSystemAccess, &kLanguageCodes,
-    &kBootOptionCount, &kBootMenuEntryCount, &kDriverOptionCount, &kLegacyGroupCount, &kLegacyDeviceCount,
-    &kDriveSecurity, &kDynamicPageCount, &kDriverHealthCount, &kDriverHealthControllerCount, &kPresets, &kSetupAction,
-    &kLaunchShell};
+inline constexpr const Varstore* kDeclared[] = {&kSetup,
+                                                &kLanguage,
+                                                &kTimeout,
+                                                &kPasswords,
+                                                &kFans,
+                                                &kOverclock,
+                                                &kNetworkStack,
+                                                &kSecureBootSetup,
+                                                &kBootOrder,
+                                                &kDriverOrder,
+                                                &kLegacyDevOrder,
+                                                &kSecureBoot,
+                                                &kSetupMode,
+                                                &kSecureVarPresent,
+                                                &kSystemAccess,
+                                                &kLanguageCodes,
+                                                &kBootOptionCount,
+                                                &kBootMenuEntryCount,
+                                                &kDriverOptionCount,
+                                                &kLegacyGroupCount,
+                                                &kLegacyDeviceCount,
+                                                &kDriveSecurity,
+                                                &kDynamicPageCount,
+                                                &kDriverHealthCount,
+                                                &kDriverHealthControllerCount,
+                                                &kPresets,
+                                                &kSetupAction,
+                                                &kLaunchShell};
 
 }  // namespace store
 
@@ -128,11 +153,11 @@ inline constexpr const Varstore* kDeclared[] = {
 #define OVI_FIELD(varstore, Layout, member) \
   ::ovi::board::Field { &::ovi::board::store::varstore, offsetof(Layout, member), sizeof(Layout::member) }
 #define SETUP_FIELD(member) OVI_FIELD(kSetup, ::ovi::efi::SetupVariable, member)
-#define BOARD_FIELD(member)                                                                                     \
-  ::ovi::board::Field {                                                                                         \
-    &::ovi::board::store::kSetup,                                                                               \
-        offsetof(::ovi::efi::SetupVariable, board_settings) + offsetof(::ovi::board::BoardSettings, member),    \
-        sizeof(::ovi::board::BoardSettings::member)                                                             \
+#define BOARD_FIELD(member)                                                                                  \
+  ::ovi::board::Field {                                                                                      \
+    &::ovi::board::store::kSetup,                                                                            \
+        offsetof(::ovi::efi::SetupVariable, board_settings) + offsetof(::ovi::board::BoardSettings, member), \
+        sizeof(::ovi::board::BoardSettings::member)                                                          \
   }
 
 // The u16 that a varstore starts with.

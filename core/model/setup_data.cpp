@@ -39,7 +39,8 @@ Result<Bytes> ReadSetupDataSection(efi::Handle image) {
   if (!file) return Status::Unsupported;
 
   for (size_t instance = 0;; ++instance) {
-    const Result<PoolBytes> section = ReadVolumeSection(loaded->device, *file, efi::SectionType::FreeformGuid, instance);
+    const Result<PoolBytes> section =
+        ReadVolumeSection(loaded->device, *file, efi::SectionType::FreeformGuid, instance);
     if (!section) return section.status();
     ByteReader in(section->bytes());
     if (in.Read<Guid>() == blob::kSectionGuid) return ToVector(in.Rest());

@@ -129,7 +129,8 @@ bool IsConsistent(const SetupData& data, const StoredPage& page) {
 // Walks up the tree of pages must end.
 bool LeadsToRoot(const SetupData& data, const StoredPage& page) {
   PageIndex index = page.record.index;
-  for (size_t steps = 0; steps < data.pages.size() && index != kRootPage; ++steps) index = data.pages[index].record.parent;
+  for (size_t steps = 0; steps < data.pages.size() && index != kRootPage; ++steps)
+    index = data.pages[index].record.parent;
   return index == kRootPage;
 }
 

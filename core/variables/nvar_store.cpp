@@ -55,7 +55,8 @@ std::optional<NvarRecord> ValidRecordAt(ByteSpan store, size_t offset) {
   if (bytes.empty()) return std::nullopt;
   NvarRecord record{.header = *ReadAt<NvarHeader>(bytes)};
   const size_t next = record.header.next;
-  if (record.header.signature != NvarHeader::kSignature || record.header.flags == NvarHeader::kErased) return std::nullopt;
+  if (record.header.signature != NvarHeader::kSignature || record.header.flags == NvarHeader::kErased)
+    return std::nullopt;
   if (next != NvarHeader::kNoUpdate && (next < bytes.size() || next > store.size() - offset)) return std::nullopt;
 
   const std::optional<ByteSpan> payload = Payload(record, bytes.subspan(sizeof(NvarHeader)));

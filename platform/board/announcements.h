@@ -5,7 +5,6 @@
 
 namespace ovi::announcement {
 
-
 inline constexpr Guid kBeforeCmosCheck = MakeGuid("FEF8E123-4A35-404C-9495-DCCE763711EF");
 inline constexpr Guid kPostWaitStart = MakeGuid("1CBFC9B6-7F1E-4E9E-801F-FBCE4D92A76D");
 inline constexpr Guid kPostWaitEnd = MakeGuid("CAD40D6E-C871-4398-910D-2D74EE94711A");

@@ -32,7 +32,8 @@ uint32_t WriteList(ByteWriter& out, const std::vector<Record>& records, OffsetsF
 void WriteControl(ByteWriter& out, const StoredControl& stored) {
   using blob::Control;
   const ControlRecord& control = stored.record;
-  const auto size = static_cast<uint16_t>(std::max(control.standard_default.size(), control.manufacturing_default.size()));
+  const auto size =
+      static_cast<uint16_t>(std::max(control.standard_default.size(), control.manufacturing_default.size()));
   out.Write(Control{
       .variable = static_cast<uint32_t>(control.variable),
       .question_id = control.question_id,

@@ -16,9 +16,8 @@ namespace {
 std::vector<VariableRecord> DescribedVariables() {
   std::vector<VariableRecord> variables;
   for (size_t position = 0; position < kFixedVariableCount; ++position) {
-    variables.push_back({.guid = board::kBoardGuid,
-                         .name = Format(u"Reserved%d", position),
-                         .flags = description::kInMemory});
+    variables.push_back(
+        {.guid = board::kBoardGuid, .name = Format(u"Reserved%d", position), .flags = description::kInMemory});
   }
   for (auto [index, varstore, flags] : description::kVariables) {
     flags.Set(VariableFlag::EfiVariable, varstore.access == board::Varstore::kDirect);
@@ -37,7 +36,8 @@ std::vector<ActionRecord> DescribedActions() {
   for (const description::Action& action : description::kActions) {
     ActionRecord& record =
         actions.emplace_back(ActionRecord{action.tested.variable.vendor, action.flags, action.kind, action.file});
-    for (const std::u16string_view path : Split(action.paths, blob::Action::kPathSeparator)) record.paths.emplace_back(path);
+    for (const std::u16string_view path : Split(action.paths, blob::Action::kPathSeparator))
+      record.paths.emplace_back(path);
   }
   return actions;
 }
@@ -47,7 +47,8 @@ ControlAccess AccessOf(const ControlRecord& control) {
   for (const description::AccessRule& rule : description::kUserAccess) {
     if (rule.question_id == control.question_id) return rule.access;
   }
-  constexpr ControlType kSettings[] = {OneOf, CheckBox, Numeric, String, Password, Date, Time, OrderedList, ResetButton};
+  constexpr ControlType kSettings[] = {OneOf, CheckBox, Numeric,     String,     Password,
+                                       Date,  Time,     OrderedList, ResetButton};
   const bool is_setting = std::find(std::begin(kSettings), std::end(kSettings), control.type) != std::end(kSettings);
   return is_setting && !control.condition ? ControlAccess::GrayedForUser : ControlAccess::ByConditions;
 }
