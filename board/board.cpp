@@ -7,7 +7,9 @@
 #include "board/image_source.h"
 #include "board/key_code.h"
 #include "board/main_formset/main_form_driver.h"
+#include "board/monitor.h"
 #include "board/own_variables.h"
+#include "board/platform_version.h"
 #include "board/pointer.h"
 #include "platform/firmware.h"
 #include "platform/uefi/text_output.h"
@@ -23,9 +25,14 @@ struct Service {
 
 // In the order of installation.
 constexpr Service kServices[] = {
-    {"own-variables", InstallOwnVariables}, {"console-control", InstallConsoleControl},
-    {"key-code", InstallKeyCode},           {"pointer", InstallPointer},
-    {"image-data", InstallImageSource},     {"main-formset", InstallMainFormset},
+    {"own-variables", InstallOwnVariables},
+    {"console-control", InstallConsoleControl},
+    {"key-code", InstallKeyCode},
+    {"pointer", InstallPointer},
+    {"monitor", InstallMonitor},
+    {"version", InstallPlatformVersion},
+    {"image-data", InstallImageSource},
+    {"main-formset", InstallMainFormset},
 };
 
 }  // namespace

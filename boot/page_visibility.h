@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "boot/boot_flow.h"
 #include "core/model/records.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 
 #include "base/flags.h"
 #include "core/flow_state.h"
@@ -13,8 +12,8 @@ namespace ovi {
 enum class InstalledPassword : uint32_t { User = 1, Administrator = 2 };
 using PasswordMask = Flags<InstalledPassword>;
 
-// Nothing when the variable is missing or has another size, which means that there are no passwords.
-std::optional<PasswordRecord> GetPasswordVariable();
+// The bytes of the PasswordRecord. A missing one, or one of another size, holds no passwords.
+Bytes GetPasswordVariable();
 PasswordMask GetPasswordInstalledMask();
 
 // Both ask only until a level has been granted, and halt the machine after three wrong answers. The first tells

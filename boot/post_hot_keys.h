@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "boot/boot_flow.h"
 #include "platform/board/key_code.h"
 

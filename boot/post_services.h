@@ -17,4 +17,6 @@ Status PostShowMessage(std::u16string_view text);
 Status PostShowQuietBootMessage(std::u16string_view text, size_t x, size_t y, efi::ImageAlignment alignment,
                                 efi::BltPixel foreground, efi::BltPixel background);
 
+Status PostDrawProgressStep();
+
 }  // namespace ovi

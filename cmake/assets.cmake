@@ -44,3 +44,17 @@ add_custom_command(
 
 add_custom_target(assets DEPENDS ${OVI_RESOURCES}/images.bin fonts.stamp)
 add_dependencies(resources assets)
+
+# The pictures of POST, which are drawn before any PNG decoder is at hand.
+file(GLOB logos CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/logos/*.svg)
+foreach(drawing IN LISTS logos)
+  get_filename_component(name ${drawing} NAME_WE)
+  add_custom_command(
+    OUTPUT ${OVI_RESOURCES}/${name}.bmp
+    COMMAND rsvg-convert --background-color black --output ${name}.png ${drawing}
+    COMMAND png_to_bmp ${name}.png ${OVI_RESOURCES}/${name}.bmp
+    DEPENDS ${drawing} png_to_bmp)
+  list(APPEND logo_files ${OVI_RESOURCES}/${name}.bmp)
+endforeach()
+add_custom_target(logos DEPENDS ${logo_files})
+add_dependencies(resources logos)

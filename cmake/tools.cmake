@@ -13,6 +13,7 @@ ovi_library(tools_common SOURCES ${common_sources} USES base)
 if(OVI_FLAVOR STREQUAL host)
   ovi_tool(pack_volume)
   ovi_tool(pack_images)
+  ovi_tool(png_to_bmp image png)
   add_dependencies(resources pack_volume)
 
   ovi_tool(make_setup_data core board)

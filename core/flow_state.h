@@ -7,7 +7,7 @@
 namespace ovi {
 
 // Where the road from POST to boot stands. Other drivers see these values.
-enum class PostState : uint32_t {
+enum class PostState : uint64_t {
   Start = 0,
   TextScreen = 1,
   LogoScreen = 2,

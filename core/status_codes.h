@@ -8,8 +8,9 @@
 
 namespace ovi {
 
-enum class ProgressCode : uint32_t { UserSetup = 0x03050007, ReadyToBoot = 0x03051001 };
+enum class ProgressCode : uint32_t { UserSetup = 0x03050007, ReadyToBoot = 0x03051001, PasswordPrompt = 0x03051006 };
 enum class ErrorCode : uint32_t {
+  InvalidPassword = 0x03051001,
   BootOptionLoadError = 0x03051002,
   BootOptionFailed = 0x03051003,
   InvalidDrivePassword = 0x03051004,

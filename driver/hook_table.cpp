@@ -1,20 +1,41 @@
 // What runs at each hook, in call order. A hook without a row runs nothing.
+#include "boot/logo.h"
+#include "boot/page_visibility.h"
+#include "boot/password.h"
+#include "boot/post_hot_keys.h"
 #include "core/exit_commands.h"
 #include "core/hooks.h"
 #include "driver/wiring.h"
+#include "textui/action_object.h"
+#include "textui/color_scheme.h"
 
 namespace ovi {
 namespace {
 
-void FillStartUpHooks() {}
+void FillStartUpHooks() { Hook<HookId::DriverStart>().Register({PostTextDefaultsHook}); }
 
-void FillPostHooks() {}
+void FillPostHooks() {
+  Hook<HookId::QuietBootScreen>().Register({ShowPostLogo, LargeDisplayLogoHook});
+  Hook<HookId::ConsoleInReady>().Register({CheckUserPasswordAtPost});
+  Hook<HookId::PollHotKeys>().Register({PollPostHotKeys});
+}
 
-void FillInputHooks() {}
+void FillInputHooks() {
+  Hook<HookId::KeyToAction>().Register({KeyToAction});
+  Hook<HookId::MouseEventToAction>().Register({MouseEventToAction});
+  Hook<HookId::ColorScheme>().Register({GetColorScheme});
+}
 
-void FillSetupHooks() { Hook<HookId::LoadDefaultsCommand>().Register({ExitLoadDefaults}); }
+void FillSetupHooks() {
+  Hook<HookId::SetupEntry>().Register({CheckAdminPasswordAtPost});
+  Hook<HookId::FormsParsed>().Register({ApplyPageVisibilityTable});
+  Hook<HookId::LoadDefaultsCommand>().Register({ExitLoadDefaults});
+}
 
-void FillBootHooks() {}
+void FillBootHooks() {
+  Hook<HookId::BeforeLegacyBoot>().Register({SelectDisplayModeFromEdid});
+  Hook<HookId::BeforeUefiBoot>().Register({SelectDisplayModeFromEdid});
+}
 
 }  // namespace
 

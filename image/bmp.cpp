@@ -54,4 +54,26 @@ Result<BltImage> ConvertBmpToBlt(ByteSpan file) {
   return image;
 }
 
+Result<Buffer> EncodeBmp(const BltImage& image, size_t min_size) {
+  constexpr uint16_t kDepth = 24;
+  const size_t row_size = BmpRowSize(image.width(), kDepth);
+  const size_t file_size = sizeof(BmpHeader) + row_size * image.height();
+  std::optional<Buffer> file = Buffer::Allocate(std::max(file_size, min_size));
+  if (!file) return Status::OutOfResources;
+
+  WriteAt(*file, 0,
+          BmpHeader{.file_size = static_cast<uint32_t>(file_size),
+                    .width = image.width(),
+                    .height = image.height(),
+                    .bits_per_pixel = kDepth,
+                    .image_size = static_cast<uint32_t>(file_size - sizeof(BmpHeader))});
+  for (size_t y = 0; y < image.height(); ++y) {
+    uint8_t* out = file->data() + file_size - (y + 1) * row_size;
+    for (const uint32_t pixel : image.pixels().subspan(y * image.width(), image.width())) {
+      for (unsigned shift = 0; shift < kDepth; shift += 8) *out++ = static_cast<uint8_t>(pixel >> shift);
+    }
+  }
+  return std::move(*file);
+}
+
 }  // namespace ovi

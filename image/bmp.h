@@ -30,8 +30,13 @@ static_assert(sizeof(BmpHeader) == 54 && offsetof(BmpHeader, width) == 18 && off
 // With the padding to a multiple of four bytes.
 constexpr size_t BmpRowSize(size_t width, size_t bits_per_pixel) { return AlignUp(width * bits_per_pixel, 32) / 8; }
 
+inline bool IsBmp(ByteSpan file) { return ReadAt<uint16_t>(file) == BmpHeader::kSignature; }
+
 // Decodes an uncompressed, bottom-up BMP of 1, 4, 8, 24 or 32 bits per pixel. Anything else, and any file that is cut
 // short, is Unsupported.
 Result<BltImage> ConvertBmpToBlt(ByteSpan file);
+
+// A BMP file of 24 bits per pixel, followed by zeros where it is shorter than `min_size`.
+Result<Buffer> EncodeBmp(const BltImage& image, size_t min_size = 0);
 
 }  // namespace ovi

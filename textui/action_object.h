@@ -55,6 +55,7 @@ class ActionObject {
   std::variant<std::monostate, KeyRecord, Ticks, PointerEvent> pending_;
   std::atomic<uint32_t> tick_counter_ = 0;  // Counted up by the timer, which can interrupt the loop anywhere.
   Event timer_;
+  KeyboardClaim keyboard_;
 };
 
 }  // namespace ovi

@@ -20,8 +20,11 @@ class Backdrop {
   bool stale() const;
 
  private:
+  void TakeOver(Backdrop& below);
+  void RestoreScreen();
   void RestoreCells() const;
-  void RestorePixels() const;
+  bool PutPixelsBack() const;
+  void RepaintNewMessages() const;
 
   CellRect area_;
   unsigned epoch_;
@@ -29,7 +32,7 @@ class Backdrop {
   efi::ScreenMode screen_mode_;
   ScreenSnapshot drawn_;
   std::vector<Cell> shown_;
-  std::optional<PixelBuffer> pixels_;
+  std::optional<BltImage> pixels_;
 };
 
 }  // namespace ovi

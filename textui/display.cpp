@@ -12,15 +12,12 @@ namespace {
 
 size_t Distance(size_t a, size_t b) { return std::max(a, b) - std::min(a, b); }
 
-}  // namespace
-
-std::optional<PixelBuffer> PixelBuffer::Allocate(PixelSize size) {
-  size_t count = 0;
-  if (__builtin_mul_overflow(size.width, size.height, &count)) return std::nullopt;
-  auto pixels = Array<efi::BltPixel>::Allocate(count);
-  if (!pixels) return std::nullopt;
-  return PixelBuffer(size, std::move(*pixels));
+// Blt has one buffer argument for both directions.
+efi::BltPixel* AsBltBuffer(const uint32_t* pixels) {
+  return reinterpret_cast<efi::BltPixel*>(const_cast<uint32_t*>(pixels));
 }
+
+}  // namespace
 
 efi::GraphicsOutputProtocol*& Gop() {
   static efi::GraphicsOutputProtocol* graphics = nullptr;
@@ -84,29 +81,28 @@ void GopClearScreen() {
   TextForgetConsole();
 }
 
-std::optional<PixelBuffer> GopReadScreen(const PixelRect& area) {
+std::optional<BltImage> GopReadScreen(const PixelRect& area) {
   if (!Gop()) return std::nullopt;
-  auto buffer = PixelBuffer::Allocate({area.width, area.height});
-  if (!buffer || Failed(Gop()->Blt(Gop(), buffer->pixels().data(), efi::BltOperation::VideoToBuffer, area.x, area.y, 0,
-                                   0, area.width, area.height, 0))) {
-    return std::nullopt;
-  }
-  return buffer;
+  Result<BltImage> image = BltImage::Allocate(area.width, area.height);
+  if (!image) return std::nullopt;
+  const Status status = Gop()->Blt(Gop(), AsBltBuffer(image->pixels().data()), efi::BltOperation::VideoToBuffer, area.x,
+                                   area.y, 0, 0, area.width, area.height, 0);
+  if (Failed(status)) return std::nullopt;
+  return std::move(*image);
 }
 
-std::optional<PixelBuffer> GopReadScreen() {
+std::optional<BltImage> GopReadScreen() {
   const PixelSize size = GopGetResolution();
   return GopReadScreen({0, 0, size.width, size.height});
 }
 
 void GopWritePixels(PixelView image, size_t x, size_t y) {
   if (!Gop()) return;
-  // Blt has one buffer argument for both directions; this one only reads it.
-  Gop()->Blt(Gop(), const_cast<efi::BltPixel*>(image.pixels), efi::BltOperation::BufferToVideo, 0, 0, x, y,
-             image.size.width, image.size.height, image.stride * sizeof(efi::BltPixel));
+  Gop()->Blt(Gop(), AsBltBuffer(image.pixels), efi::BltOperation::BufferToVideo, 0, 0, x, y, image.size.width,
+             image.size.height, image.stride * sizeof(efi::BltPixel));
 }
 
-void GopWriteScreen(const PixelBuffer& screen) { GopWritePixels(screen.view(), 0, 0); }
+void GopWriteScreen(const BltImage& screen) { GopWritePixels(ViewOf(screen), 0, 0); }
 
 efi::ScreenMode ConsoleScreenMode() {
   efi::ScreenMode mode = efi::ScreenMode::Text;

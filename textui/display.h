@@ -3,9 +3,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 
-#include "platform/memory.h"
+#include "image/blt_image.h"
 #include "platform/uefi/console_control.h"
 #include "platform/uefi/graphics_output.h"
 
@@ -27,28 +26,13 @@ struct PixelRect {
 
 // Somebody's pixels, `stride` of them from one row to the next.
 struct PixelView {
-  const efi::BltPixel* pixels = nullptr;
+  const uint32_t* pixels = nullptr;
   PixelSize size;
   size_t stride = 0;
 };
 
-// Pixels as Blt takes them, row after row from the top.
-class PixelBuffer {
- public:
-  // All black. Nothing when there is no memory for it.
-  static std::optional<PixelBuffer> Allocate(PixelSize size);
-
-  PixelSize size() const { return size_; }
-  std::span<efi::BltPixel> pixels() { return pixels_; }
-  std::span<const efi::BltPixel> pixels() const { return pixels_; }
-  PixelView view() const { return {pixels_.data(), size_, size_.width}; }
-
- private:
-  PixelBuffer(PixelSize size, Array<efi::BltPixel> pixels) : size_(size), pixels_(std::move(pixels)) {}
-
-  PixelSize size_;
-  Array<efi::BltPixel> pixels_;
-};
+inline PixelSize SizeOf(const BltImage& image) { return {image.width(), image.height()}; }
+inline PixelView ViewOf(const BltImage& image) { return {image.pixels().data(), SizeOf(image), image.width()}; }
 
 // Looks for Graphics Output again. There is none until a real display, one with a device path, has it.
 efi::GraphicsOutputProtocol* GopLocate();
@@ -68,10 +52,10 @@ void GopSetNearestMode(PixelSize wanted);
 void GopClearScreen();
 void GopFill(const PixelRect& area, efi::BltPixel color);
 void GopWritePixels(PixelView image, size_t x, size_t y);
-std::optional<PixelBuffer> GopReadScreen(const PixelRect& area);
-std::optional<PixelBuffer> GopReadScreen();
+std::optional<BltImage> GopReadScreen(const PixelRect& area);
+std::optional<BltImage> GopReadScreen();
 // Draws the pixels in the top left corner.
-void GopWriteScreen(const PixelBuffer& screen);
+void GopWriteScreen(const BltImage& screen);
 
 // A platform without Console Control is always in text mode.
 efi::ScreenMode ConsoleScreenMode();

@@ -11,6 +11,20 @@ namespace ovi {
 
 using KeyBinding = efi::PostKeySpec;
 
+// Held by whoever is waiting for the user's answer, so that the background poll for hot keys does not eat it.
+class KeyboardClaim {
+ public:
+  KeyboardClaim() { ++count_; }
+  KeyboardClaim(const KeyboardClaim&) = delete;
+  KeyboardClaim& operator=(const KeyboardClaim&) = delete;
+  ~KeyboardClaim() { --count_; }
+
+  static bool Held() { return count_ > 0; }
+
+ private:
+  static inline unsigned count_ = 0;
+};
+
 // The key-code protocol of the console's input; null when it has none.
 efi::KeyCodeProtocol* ConsoleKeyCodes();
 

@@ -158,9 +158,13 @@ bool TextCursorVisible() { return SystemTable().con_out && SystemTable().con_out
 
 ScreenSnapshot TextSaveScreen() { return {{Screen().working.begin(), Screen().working.end()}}; }
 
-void TextRestoreScreen(const ScreenSnapshot& snapshot) {
+void TextRestoreBuffer(const ScreenSnapshot& snapshot) {
   if (snapshot.cells.size() != Screen().working.size()) return;
   std::copy(snapshot.cells.begin(), snapshot.cells.end(), Screen().working.begin());
+}
+
+void TextRestoreScreen(const ScreenSnapshot& snapshot) {
+  TextRestoreBuffer(snapshot);
   TextForgetConsole();
   TextMarkAllRowsDirty();
   TextFlushLines();

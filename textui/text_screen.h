@@ -82,7 +82,9 @@ struct ScreenSnapshot {
 };
 
 ScreenSnapshot TextSaveScreen();
-// Repaints the whole console.
+// Only the working buffer.
+void TextRestoreBuffer(const ScreenSnapshot& snapshot);
+// The same, and repaints the whole console.
 void TextRestoreScreen(const ScreenSnapshot& snapshot);
 
 }  // namespace ovi

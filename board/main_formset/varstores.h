@@ -83,7 +83,7 @@ inline constexpr Varstore kSetup{1,
 inline constexpr Varstore kLanguage{2, efi::kPlatformLang, 2, efi::kVariableStored};
 inline constexpr Varstore kTimeout{3, {u"Timeout", efi::kGlobalVariableGuid}, 2, efi::kVariableStored};
 // The operating system has no business reading the passwords.
-inline constexpr Varstore kPasswords{4, {u"SetupPasswords", kBoardGuid}, 81, efi::kVariableStoredBootOnly};
+inline constexpr Varstore kPasswords{4, efi::kPasswordRecordVariable, 81, efi::kVariableStoredBootOnly};
 inline constexpr Varstore kFans{5, efi::kFanSettings, 2 * sizeof(efi::FanSettings), efi::kVariableStored};
 inline constexpr Varstore kFanCurves{6, efi::kFanCurves, 56, efi::kVariableStored};
 inline constexpr Varstore kOverclock{7, efi::kOverclockSettings, sizeof(efi::OverclockSettings), efi::kVariableStored};

@@ -17,6 +17,9 @@ inline constexpr Guid kMainFormsetGuid = MakeGuid("7B59104A-C00D-4158-87FF-F04D6
 inline constexpr Guid kSetupVariableGuid = MakeGuid("EC87D643-EBA4-4BB5-A1E5-3F3E36B20DA9");
 inline constexpr char16_t kSetupVariableName[] = u"Setup";
 
+// The passwords and the choice of boot logo.
+inline constexpr VariableName kPasswordRecordVariable{u"VELRDLSetup", MakeGuid("C811FA38-42C8-4579-A9BB-60E94EDDFB34")};
+
 inline constexpr VariableName kFanSettings{u"Zorb", kSetupVariableGuid};
 inline constexpr VariableName kFanCurves{u"ZorbConfig", kSetupVariableGuid};
 inline constexpr VariableName kOverclockSettings{u"VARSTORE_OCMR_SETTINGS_NAME",

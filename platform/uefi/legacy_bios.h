@@ -40,7 +40,7 @@ struct __attribute__((packed)) BbsEntry {
   uint16_t description_offset;
   uint16_t description_segment;
   uint32_t init_reserved;
-  uint32_t interrupt_handlers[5];
+  uint32_t interrupt_handlers[4];
   uint8_t drive_number;
   uint32_t additional_handlers[2];
   Handle handle;  // The two fields that the standard leaves to the firmware's maker.

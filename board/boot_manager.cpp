@@ -1,0 +1,24 @@
+#include "board/board.h"
+#include "board/load_options.h"
+#include "platform/board/post_services.h"
+#include "platform/firmware.h"
+#include "platform/protocols.h"
+#include "platform/uefi/block_io.h"
+
+namespace ovi::board {
+
+void RunBootManager() {
+  // The user may stay in setup for longer than the five minutes that the firmware gives an application.
+  BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
+
+  for (const efi::Handle drive : LocateHandles<efi::BlockIoProtocol>()) {
+    BootServices().ConnectController(drive, nullptr, nullptr, true);
+  }
+  RemoveFirmwareMenu();
+  UpdateDriveOptions();
+
+  // It comes back only from the short way to the first loader, and has then made the next call take the long one.
+  while (auto* post = LocateProtocol<efi::PostServicesProtocol>()) post->RunToBoot();
+}
+
+}  // namespace ovi::board

@@ -1,0 +1,144 @@
+#include "board/load_options.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/bytes.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "board/board.h"
+#include "platform/file.h"
+#include "platform/protocols.h"
+
+namespace ovi::board {
+namespace {
+
+// The numbers of the options that were made for drives.
+constexpr VariableName kDriveOptionsVariable{u"DriveOptions", kBoardGuid};
+constexpr uint32_t kApplicationCategory = 0x100;
+constexpr size_t kNumberDigits = 4;
+
+struct StoredOption {
+  uint32_t attributes = 0;
+  DevicePath path;  // Empty when the variable is malformed.
+};
+
+std::u16string BootVariableName(uint16_t number) { return Format(u"Boot%04X", number); }
+
+// The global variables that are called `prefix` and a number, by that number.
+std::map<uint16_t, ListedVariable> NumberedVariables(std::u16string_view prefix) {
+  std::map<uint16_t, ListedVariable> found;
+  for (ListedVariable& variable : ListVariables()) {
+    if (variable.vendor != efi::kGlobalVariableGuid || !variable.name.starts_with(prefix)) continue;
+    const std::u16string_view digits = std::u16string_view(variable.name).substr(prefix.size());
+    if (digits.size() != kNumberDigits || !std::all_of(digits.begin(), digits.end(), HexDigitValue)) continue;
+    const auto number = static_cast<uint16_t>(StrToNumber(digits, NumberBase::Hexadecimal));
+    found[number] = std::move(variable);
+  }
+  return found;
+}
+
+std::map<uint16_t, StoredOption> ReadBootOptions() {
+  std::map<uint16_t, StoredOption> options;
+  for (const auto& [number, variable] : NumberedVariables(u"Boot")) {
+    const Bytes data = ReadVariable(variable).value_or({});
+    ByteReader in(data);
+    const auto header = in.Read<efi::LoadOptionHeader>();
+    in.TerminatedUtf16();
+    options[number] = {header.attributes, DevicePath::Parse(in.Take(header.path_list_size)).value_or(DevicePath())};
+  }
+  return options;
+}
+
+template <typename Edit>
+Status EditNumbers(const VariableName& variable, Edit edit) {
+  const std::vector<uint16_t> stored = ElementsOf<uint16_t>(ReadVariable(variable).value_or({}));
+  std::vector<uint16_t> numbers = stored;
+  edit(numbers);
+  return numbers == stored ? Status::Success : WriteVariable(variable, efi::kVariableStored, BytesOfElements(numbers));
+}
+
+Status AppendNumber(const VariableName& variable, uint16_t number) {
+  return EditNumbers(variable, [&](std::vector<uint16_t>& numbers) {
+    std::erase(numbers, number);
+    numbers.push_back(number);
+  });
+}
+
+void RemoveBootOption(uint16_t number) {
+  DeleteVariable({BootVariableName(number), efi::kGlobalVariableGuid});
+  EditNumbers(efi::kBootOrderVariable, [&](std::vector<uint16_t>& order) { std::erase(order, number); });
+  for (const auto& [key_number, variable] : NumberedVariables(u"Key")) {
+    const auto key = ReadAt<efi::KeyOptionHeader>(ReadVariable(variable).value_or({}));
+    if (key && key->boot_option == number) DeleteVariable(variable);
+  }
+}
+
+// Nothing when the drive has no default loader.
+std::optional<std::u16string> DescribeBootableDrive(efi::Handle drive, const DevicePath& path) {
+  const Result<File> root = File::OpenVolume(drive);
+  if (!root || !root->Open(efi::kRemovableMediaLoader)) return std::nullopt;
+  const std::u16string label = root->DescribeVolume().value_or({}).label;
+  if (!label.empty()) return u"UEFI: " + label;
+  return path.Find(efi::path::kUsb) ? u"UEFI: USB Drive" : u"UEFI: Hard Drive";
+}
+
+// An option that someone has since pointed elsewhere is no longer the board's to remove.
+void RemoveOptionsOfAbsentDrives() {
+  const std::map<uint16_t, StoredOption> options = ReadBootOptions();
+  EditNumbers(kDriveOptionsVariable, [&](std::vector<uint16_t>& numbers) {
+    std::erase_if(numbers, [&](uint16_t number) {
+      const auto option = options.find(number);
+      if (option == options.end() || option->second.path.empty()) return true;
+      const DevicePath& path = option->second.path;
+      if (path != path.First(path.Nodes().size() - 1).WithFile(efi::kRemovableMediaLoader)) return true;
+      if (path.Locate(efi::SimpleFileSystemProtocol::kGuid)) return false;
+      RemoveBootOption(number);
+      return true;
+    });
+  });
+}
+
+}  // namespace
+
+Bytes EncodeLoadOption(Flags<efi::LoadOptionFlag> attributes, std::u16string_view description, const DevicePath& path,
+                       ByteSpan optional_data) {
+  const efi::LoadOptionHeader header{attributes.bits(), static_cast<uint16_t>(path.bytes().size())};
+  return ByteWriter().Write(header).TerminatedUtf16(description).Append(path.bytes()).Append(optional_data).Finish();
+}
+
+Result<uint16_t> AddBootOption(std::u16string_view description, const DevicePath& path) {
+  const std::map<uint16_t, ListedVariable> taken = NumberedVariables(u"Boot");
+  uint16_t number = 0;
+  while (taken.contains(number)) ++number;
+
+  Status status = WriteVariable({BootVariableName(number), efi::kGlobalVariableGuid}, efi::kVariableStored,
+                                EncodeLoadOption(efi::LoadOptionFlag::Active, description, path));
+  if (Succeeded(status)) status = AppendNumber(efi::kBootOrderVariable, number);
+  if (Failed(status)) return status;
+  return number;
+}
+
+void RemoveFirmwareMenu() {
+  for (const auto& [number, option] : ReadBootOptions()) {
+    if ((option.attributes & kApplicationCategory) != 0 && option.path.Find(efi::path::kFirmwareFile))
+      RemoveBootOption(number);
+  }
+}
+
+void UpdateDriveOptions() {
+  RemoveOptionsOfAbsentDrives();
+  const std::map<uint16_t, StoredOption> options = ReadBootOptions();
+  for (const efi::Handle drive : LocateHandles<efi::SimpleFileSystemProtocol>()) {
+    const std::optional<DevicePath> path = DevicePath::OfHandle(drive);
+    const auto leads_to_drive = [&](const auto& option) { return option.second.path.StartsWith(*path); };
+    if (!path || std::any_of(options.begin(), options.end(), leads_to_drive)) continue;
+
+    const std::optional<std::u16string> description = DescribeBootableDrive(drive, *path);
+    if (!description) continue;
+    const Result<uint16_t> number = AddBootOption(*description, path->WithFile(efi::kRemovableMediaLoader));
+    if (number) AppendNumber(kDriveOptionsVariable, *number);
+  }
+}
+
+}  // namespace ovi::board
