@@ -145,6 +145,15 @@ StringToken HiiAddStringAllLanguages(efi::HiiHandle package, StringToken id, std
   return id;
 }
 
+void HiiSetStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text) {
+  constexpr size_t kLongestText = 1023;
+  package = Resolve(package);
+  const std::string supported = LanguagesOf(package);
+  for (const std::string_view language : Split(supported, ';')) {
+    if (WriteString(package, id, language, text.substr(0, kLongestText)) == kNoString) return;
+  }
+}
+
 StringToken HiiAddOrUpdateString(efi::HiiHandle package, std::u16string_view text) {
   package = Resolve(package);
   const std::string supported = LanguagesOf(package);

@@ -6,6 +6,8 @@
 #include "core/exit_commands.h"
 #include "core/hooks.h"
 #include "driver/wiring.h"
+#include "gui/frontend/hooks/board_hooks.h"
+#include "gui/frontend/hooks/ext_protocol.h"
 #include "textui/action_object.h"
 #include "textui/color_scheme.h"
 
@@ -15,7 +17,8 @@ namespace {
 void FillStartUpHooks() { Hook<HookId::DriverStart>().Register({PostTextDefaultsHook}); }
 
 void FillPostHooks() {
-  Hook<HookId::QuietBootScreen>().Register({ShowPostLogo, LargeDisplayLogoHook});
+  Hook<HookId::QuietBootScreen>().Register({ShowPostLogo, ClearBoardLineAtLowResolution, ResetIfPending,
+                                            LargeDisplayLogoHook, ShowBoardImageAtHighResolution});
   Hook<HookId::ConsoleInReady>().Register({CheckUserPasswordAtPost});
   Hook<HookId::PollHotKeys>().Register({PollPostHotKeys});
 }
@@ -30,10 +33,12 @@ void FillSetupHooks() {
   Hook<HookId::SetupEntry>().Register({CheckAdminPasswordAtPost});
   Hook<HookId::FormsParsed>().Register({ApplyPageVisibilityTable});
   Hook<HookId::LoadDefaultsCommand>().Register({ExitLoadDefaults});
+  Hook<HookId::SetupRunStart>().Register({InstallExtProtocol});
 }
 
 void FillBootHooks() {
   Hook<HookId::BeforeLegacyBoot>().Register({SelectDisplayModeFromEdid});
+  Hook<HookId::AfterLegacyBoot>().Register({BootCurrentHook});
   Hook<HookId::BeforeUefiBoot>().Register({SelectDisplayModeFromEdid});
 }
 

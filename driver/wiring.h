@@ -6,4 +6,7 @@ namespace ovi {
 void ConnectLayers();
 void FillHookTable();
 
+class SetupRun;
+void InstallSetupPages(SetupRun& run);
+
 }  // namespace ovi

@@ -16,7 +16,10 @@ constexpr int kShadowClearance = 2;
 
 }  // namespace
 
-LabelControl::LabelControl(View& view) : Control(view) { view.SetPaintsContent(true); }
+LabelControl::LabelControl(View& view) : Control(view) {
+  SetOwner(kClassTag);
+  view.SetPaintsContent(true);
+}
 
 void LabelControl::SetText(std::u16string_view text) {
   if (text.empty() && text_.empty()) return;

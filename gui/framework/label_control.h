@@ -12,6 +12,8 @@ namespace ovi {
 // Draws a text in its view's colour. Every text of the graphical interface is one of these.
 class LabelControl final : public Control {
  public:
+  static constexpr ClassTag kClassTag{u"LabelControl"};
+
   explicit LabelControl(View& view);
 
   const std::u16string& GetText() const { return text_; }

@@ -1,0 +1,49 @@
+#include "gui/frontend/run/boot_from_setup.h"
+
+#include "boot/boot_now.h"
+#include "core/hooks.h"
+#include "gui/framework/gui_app.h"
+#include "gui/frontend/run/setup_run.h"
+#include "platform/board/cursor_pointer.h"
+#include "textui/display.h"
+
+namespace ovi {
+namespace {
+
+// Every view still has its content, so composing again restores the screen without a copy of it.
+void TakeBackScreen(GuiApp& app) {
+  const PixelSize ours{static_cast<size_t>(app.GetScreenWidth()), static_cast<size_t>(app.GetScreenHeight())};
+  GopSetNearestMode(ours);
+  app.GetRenderManager().InvalidateScreen();
+}
+
+}  // namespace
+
+Status BootFromSetup(SetupRun& run, const std::function<Status()>& boot) {
+  efi::CursorPointerProtocol& pointer = run.pointer();
+  pointer.Stop(&pointer);
+  pointer.Release(&pointer);
+
+  const efi::ScreenMode console_mode = ConsoleScreenMode();
+  const Status status = boot();
+  SetConsoleScreenMode(console_mode);
+
+  pointer.SetResolution(&pointer, efi::PointerResolution::Finest);
+  pointer.Start(&pointer);
+  TakeBackScreen(run.app());
+  run.display().ReturnToCurrentPage();
+  return status;
+}
+
+void RunHotKeyBootMenu(SetupRun& run) {
+  BootMenuInit();
+  // That may have asked for a password on the text screen.
+  TakeBackScreen(run.app());
+  ChooseFromBootNowList();
+  BootFromSetup(run, [] {
+    CallHook<HookId::BootMenu>();
+    return Status::Success;
+  });
+}
+
+}  // namespace ovi

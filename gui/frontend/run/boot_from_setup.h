@@ -1,0 +1,22 @@
+// Starting other programs from within setup.
+#pragma once
+
+#include <functional>
+
+#include "platform/guid.h"
+#include "platform/status.h"
+
+namespace ovi {
+
+class SetupRun;
+
+inline constexpr Guid kBuiltInShellFile = MakeGuid("C57AD6B7-0515-40A8-9D21-551652854E37");
+
+// Leaves the display and the pointer to `boot`, whose status it gives. If that comes back, so do the graphics mode and
+// the current page.
+Status BootFromSetup(SetupRun& run, const std::function<Status()>& boot);
+
+// The menu of the boot-menu key at POST, and the booting that follows it.
+void RunHotKeyBootMenu(SetupRun& run);
+
+}  // namespace ovi

@@ -1,0 +1,23 @@
+#include "gui/frontend/run/setup_settings.h"
+
+#include "base/bytes.h"
+#include "gui/frontend/hooks/ext_protocol.h"
+#include "platform/board/setup_variables.h"
+#include "platform/firmware.h"
+#include "platform/uefi/hob.h"
+
+namespace ovi {
+
+bool BootedForFirmwareUpdate() {
+  const auto* handoff = static_cast<const efi::HandoffHob*>(FindGuidTableEntry(efi::kHobListGuid));
+  return handoff && (handoff->boot_mode == efi::BootMode::FlashUpdate || handoff->boot_mode == efi::BootMode::Recovery);
+}
+
+bool FirmwareUpdateRequested() { return ReadVariableAs<uint8_t>(kEnterOviUpdateVariable) == 1; }
+
+bool StartsInOviMode() {
+  const MutableByteSpan setup = FindVariableBuffer(efi::kSetupVariableName, efi::kSetupVariableGuid);
+  return ReadAt<uint8_t>(setup, offsetof(efi::SetupVariable, start_in_ovi_mode)).value_or(0) != 0;
+}
+
+}  // namespace ovi

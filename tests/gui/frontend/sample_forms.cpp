@@ -1,0 +1,46 @@
+#include "tests/gui/frontend/sample_forms.h"
+
+#include <algorithm>
+
+#include "tests/bed/bed.h"
+
+namespace ovi::bed {
+
+SampleForms::SampleForms() : FormDriver(kGuid) { AddVarstore(varstore_); }
+
+void SampleForms::Write(const Writer& first_form, const Writer& further_forms) {
+  const StringToken title = Text(u"Sample");
+  board::IfrBuilder ifr({.guid = kGuid, .title = title, .help = Text(u"About the samples")});
+  ifr.Varstore(kStore, kGuid, "Sample", kSize);
+  ifr.Form(kFirstForm, title, [&] { first_form(ifr); });
+  if (further_forms) further_forms(ifr);
+  Withdraw();
+  EXPECT_EQ(Publish(ifr.Finish(), strings_.Packages()), Status::Success);
+}
+
+board::QuestionSpec SampleForms::Question(std::u16string_view prompt, size_t offset, uint8_t flags) {
+  return {.prompt = Text(prompt),
+          .help = Text(u"About " + std::u16string(prompt)),
+          .id = static_cast<uint16_t>(offset + 1),
+          .store = kStore,
+          .offset = offset,
+          .flags = flags};
+}
+
+void SampleForms::Level(board::IfrBuilder& ifr, const board::QuestionSpec& question,
+                        const board::IfrBuilder::Body& more) {
+  ifr.OneOf(question, efi::IfrType::Uint8, [&] {
+    ifr.Option(Text(u"Off"), 0);
+    ifr.Option(Text(u"Low"), 1);
+    ifr.Option(Text(u"High"), 2);
+    if (more) more();
+  });
+}
+
+void SampleForms::SetStored(size_t offset, ByteSpan value) {
+  Bytes stored = Stored();
+  std::copy(value.begin(), value.end(), stored.begin() + offset);
+  EXPECT_EQ(Store(varstore_, stored), Status::Success);
+}
+
+}  // namespace ovi::bed
