@@ -20,7 +20,7 @@ class CHorizontalListContainer final : public ListContainer {
   void ApplyProperty(const PropertyRecord& record) override;
   void OnPropertiesApplied() override;
 
-  int GetScrollMargin() const;
+  int GetSpacing() const;
   bool StepFocus(Edge towards);
 
   ListAdaptor& adaptor_;

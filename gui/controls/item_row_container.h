@@ -24,7 +24,6 @@ class ItemRowContainer final : public ItemControl {
 
   bool HandleCommand(BrowserAction) override { return false; }
   void OnCommand(ContainerEvent event) override;
-  void OnYChanged() override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
@@ -32,6 +31,7 @@ class ItemRowContainer final : public ItemControl {
   void ApplyProperty(const PropertyRecord& record) override;
   void OnPropertiesApplied() override;
 
+  bool KeepsKey(ContainerEvent event) const;
   void OnFocusEntered();
   void OnFocusLeft();
   void ShowHighlight(kit::Color color);

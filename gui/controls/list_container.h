@@ -20,8 +20,8 @@ class ListContainer : public ItemControl {
   bool SticksOut(const View& item, Orientation axis, Edge edge) const;
   // Scrolls smoothly until the item lies `margin` inside that edge.
   void ScrollTo(const View& item, Orientation axis, Edge edge, int margin);
-  // The same, but only for an item of this list that sticks out there.
-  void Reveal(const View& item, Orientation axis, Edge edge, int margin);
+  // The same, but only for an item of this list that sticks out, at either edge.
+  void Reveal(const View& item, Orientation axis, int margin);
   // Home and End for a list that takes its ends from the page's focus order. False when the order is empty.
   bool FocusEndOfOrder(Orientation axis, Edge edge, int margin);
   // Ends any motion, so that positions can be relied on.

@@ -47,6 +47,7 @@ class CPageContainer : public ItemControl {
 
  private:
   bool NavigateFocusGroup(BrowserAction action);
+  bool FocusLast();
   void Navigate(ContainerEvent event);
   void StartTransition(bool fade);
   void OnSlideStep(double progress);

@@ -27,9 +27,9 @@ class ScrollListContainer final : public ListContainer {
   void OnPropertiesApplied() override;
 
   Orientation GetAxis() const { return GetStyle().placement.orientation; }
-  int GetScrollMargin() const;
+  int ScaleAlongAxis(int length) const;
   void FitContent();
-  void StepFocus(Edge towards);
+  void StepFocus(Edge towards, int margin);
 
   ReorderListLayout& layout_;
   Ref<DeferredCall> layout_observer_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "gui/framework/control.h"
 #include "gui/framework/drag_trackers.h"
 
@@ -25,8 +23,7 @@ class ScrollingListBody final : public Control {
   void OnCommand(ContainerEvent event) override;
 
  private:
-  std::optional<kit::IntRect> GetThumbRect() const;
-  void UpdateLimits();
+  DragLimits GetLimits() const;
   void UpdateThumb();
   void OnContentResized();
 
@@ -34,6 +31,7 @@ class ScrollingListBody final : public Control {
   View& content_;
   View& thumb_;
   KineticScroller scroller_;
+  Position content_size_;
   Ref<DeferredCall> size_observer_;
   Ref<DeferredCall> scroll_observer_;
 };

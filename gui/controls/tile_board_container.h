@@ -15,6 +15,7 @@ class TileBoardContainer final : public ItemControl {
 
   void OnLeftUp(const PointerInfo& pointer) override;
   bool HandleCommand(BrowserAction action) override;
+  void OnCommand(ContainerEvent event) override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 

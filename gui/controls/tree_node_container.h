@@ -44,14 +44,18 @@ class CTreeNodeContainer final : public ItemControl {
   void OnPropertiesApplied() override;
 
   void SetExpanded(bool expanded);
-  void SetShown(bool shown);
+  int GetRowWidth() const;
   void OnBroadcast(bool expand);
   void ShowIcon(View& view, uint16_t image) const;
 
   CVerticalListContainer* FindListAncestor() const;
   CTreeNodeContainer* FindParentNode() const;
+  // The first or last child node that is shown.
+  CTreeNodeContainer* FindChildNode(Edge edge) const;
+  // The headers above and below this one on the screen.
   CTreeNodeContainer* PrevNode() const;
   CTreeNodeContainer* NextNode() const;
+  CTreeNodeContainer* GetNeighbour(Edge towards) const { return towards == Edge::Start ? PrevNode() : NextNode(); }
   void ScrollIntoViewNow();
   void MovePage(Edge towards);
 

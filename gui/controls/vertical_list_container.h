@@ -25,8 +25,8 @@ class CVerticalListContainer final : public ListContainer {
   int GetScrollMargin() const;
   void StepFocus(Edge towards);
   View* ScrollToEnd(Edge edge);
-  void PageUp();
-  void PageDown();
+  int GetPageStep(Edge towards) const;
+  void MovePage(Edge towards);
   void FocusFirstRowInSight();
   void RevealFocused();
 

@@ -39,6 +39,9 @@ class GuiApp {
   // From reference pixels to those of the screen, rounding towards zero.
   int ScaleX(int length) const { return length * GetScreenWidth() / kReferenceWidth; }
   int ScaleY(int length) const { return length * GetScreenHeight() / kReferenceHeight; }
+  int Scale(int length, Orientation axis) const {
+    return axis == Orientation::Vertical ? ScaleY(length) : ScaleX(length);
+  }
 
   // The root holds the page layer, the tooltip and the cursor. Pages and popups are children of the page layer.
   View& GetRootView() const { return *root_; }

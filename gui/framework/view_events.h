@@ -51,6 +51,9 @@ enum class ViewChange : uint8_t {
   LaidOut = Repaint | Y,
 };
 
+constexpr ViewChange operator|(ViewChange a, ViewChange b) {
+  return static_cast<ViewChange>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
 constexpr bool Overlap(ViewChange a, ViewChange b) { return (static_cast<uint8_t>(a) & static_cast<uint8_t>(b)) != 0; }
 
 }  // namespace ovi
