@@ -47,6 +47,23 @@ uint64_t StrToNumber(std::u16string_view text, NumberBase base) {
   return negative ? 0 - value : value;
 }
 
+std::optional<uint64_t> ParseDecimal(std::u16string_view text, uint64_t limit) {
+  uint64_t value = 0;
+  for (const char16_t character : text) {
+    if (!IsDigit(character) || __builtin_mul_overflow(value, 10, &value) ||
+        __builtin_add_overflow(value, character - u'0', &value)) {
+      return std::nullopt;
+    }
+  }
+  return text.empty() || value > limit ? std::nullopt : std::optional(value);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
 void CopyTerminated(std::span<char16_t> destination, std::u16string_view text) {
   if (!destination.empty()) destination[text.copy(destination.data(), destination.size() - 1)] = 0;
 }

@@ -40,6 +40,12 @@ constexpr std::u16string_view WithoutTrailingSpaces(std::u16string_view text) {
   return text;
 }
 
+// Nothing unless the whole text is digits, and their number is at most `limit`.
+std::optional<uint64_t> ParseDecimal(std::u16string_view text, uint64_t limit);
+
+// Without the spaces, tabs and line ends at either end.
+std::string_view Trimmed(std::string_view text);
+
 // Copies as much as fits together with a terminator.
 void CopyTerminated(std::span<char16_t> destination, std::u16string_view text);
 

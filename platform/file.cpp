@@ -77,6 +77,7 @@ Status File::Write(ByteSpan data) {
   return Succeeded(status) && size != data.size() ? Status::VolumeFull : status;
 }
 
+Status File::Flush() { return file_->Flush(file_.get()); }
 Status File::Seek(uint64_t position) { return file_->SetPosition(file_.get(), position); }
 
 Result<FileEntry> File::Describe() const { return FetchInfo<FileEntry>(file_.get()); }

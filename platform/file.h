@@ -38,6 +38,7 @@ class File {
   Result<Buffer> ReadAll(size_t limit);
   // Succeeds only when every byte was written.
   Status Write(ByteSpan data);
+  Status Flush();
   Status Seek(uint64_t position);
 
   Result<FileEntry> Describe() const;

@@ -1,6 +1,7 @@
 // What a board maker sets for each product and release.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -22,5 +23,12 @@ inline constexpr std::string_view kMarkedCertificateDigests[] = {
     "95736c4ec3d64fabb816e57e10d63ecd761faf7a1b964190af73367b3de2c544",
     "f40b69299e69a1d6e9817c9e2c028d6258d6097e813edd97684fcc946410b93e",
 };
+
+// The online update runs what it downloads, so the defaults are reserved names that no one can register, and the
+// name server of the virtual board's own network.
+inline constexpr std::string_view kPrivateUpdateHost = "private.update.example";
+inline constexpr std::string_view kPublicUpdateHost = "download.update.example";
+inline constexpr std::string_view kIndexHost = "index.update.example";
+inline constexpr std::array<uint8_t, 4> kPublicDnsServer = {10, 0, 2, 3};
 
 }  // namespace ovi::settings
