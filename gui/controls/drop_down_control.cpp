@@ -14,7 +14,8 @@ namespace ovi {
 namespace {
 
 constexpr ButtonImages kArrow{ImageId::DropDownArrow, ImageId::DropDownArrowFocused, ImageId::DropDownArrowHovered};
-constexpr int kArrowSize = 24;
+constexpr int kArrowWidth = 32;
+constexpr int kArrowHeight = 24;
 constexpr int kListGap = 2;
 
 // In horizontal margins: what the label leaves free besides the button, and what lies to the button's right.
@@ -33,7 +34,7 @@ DropDownControl::DropDownControl(View& view)
       list_(view.Add<ListBoxControl>()) {
   SetOwner(kClassTag);
   KeepToOneLine(label_);
-  button_.GetView().SetSize(GetApp().ScaleX(kArrowSize), GetApp().ScaleY(kArrowSize));
+  button_.GetView().SetSize(GetApp().ScaleX(kArrowWidth), GetApp().ScaleY(kArrowHeight));
   list_.SetState(ControlState::Hidden);
   list_.SetFocusable(true);
   list_.SetCallback([this](ItemReport& report) { OnListAction(report); });

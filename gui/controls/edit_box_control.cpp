@@ -52,15 +52,19 @@ void EditBoxControl::SetBothTexts(std::u16string_view text) {
 }
 
 void EditBoxControl::RestoreCommittedText() {
+  edited_ = false;
   edit_text_ = committed_text_;
   ShowEditText();
 }
 
 void EditBoxControl::ShowEditText() {
-  if (IsPassword()) {
-    label_.SetText(std::u16string(edit_text_.size(), kMaskCharacter));
-  } else {
-    label_.SetText(edit_text_);
+  const std::u16string mask(edit_text_.size(), kMaskCharacter);
+  std::u16string_view text = IsPassword() ? mask : edit_text_.view();
+  label_.SetText(text);
+  // Typing goes on at the end, so of a text too long for the field that is the part to show.
+  while (edited_ && text.size() > 1 && label_.MeasureWidth() > label_.GetView().GetWidth()) {
+    text.remove_prefix(1);
+    label_.SetText(text);
   }
 }
 
@@ -197,6 +201,7 @@ void EditBoxControl::CommitString() {
     return RestoreCommittedText();
   }
   committed_text_ = edit_text_;
+  ShowEditText();
   Notify(ItemEvent::Commit, std::u16string(edit_text_.view()));
 }
 

@@ -1,6 +1,12 @@
 #include "gui/controls/part_button.h"
 
 namespace ovi {
+namespace {
+
+// There is no picture for the grayed look.
+constexpr uint8_t kGrayedAlpha = 0x80;
+
+}  // namespace
 
 PartButton::PartButton(View& view, const ButtonImages& images, std::function<void()> on_press) : ButtonControl(view) {
   ApplyProperties({{Property::Focusable, false},
@@ -17,6 +23,11 @@ void PartButton::ReplaceImages(const ByLook<ImageSlot>& images) {
   if (!images[Look::Normal].IsSet()) return;
   GetStyle().image = images;
   UpdateVisualState();
+}
+
+void PartButton::SetState(ControlState state) {
+  ButtonControl::SetState(state);
+  GetView().SetAlpha(state == ControlState::Grayed ? kGrayedAlpha : kit::kOpaque);
 }
 
 void PartButton::SetOwnerFocused(bool focused) {

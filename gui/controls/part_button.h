@@ -22,6 +22,8 @@ class PartButton final : public ButtonControl {
   void ReplaceImages(const ByLook<ImageSlot>& images);
   // Shows the focused picture while the owner has the focus.
   void SetOwnerFocused(bool focused);
+
+  void SetState(ControlState state) override;
 };
 
 }  // namespace ovi

@@ -13,7 +13,7 @@ constexpr int kRightEdge = 3;
 }  // namespace
 
 TitledImageControl::TitledImageControl(View& view)
-    : ImageControl(view), title_(AddLabel(lower_, kTitleTextSize, kit::kWhite)) {
+    : ImageControl(view), title_(AddLabel(GetInnerView(), kTitleTextSize, kit::kWhite)) {
   SetOwner(kClassTag);
 }
 
