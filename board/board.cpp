@@ -8,6 +8,7 @@
 #include "board/key_code.h"
 #include "board/main_formset/main_form_driver.h"
 #include "board/monitor.h"
+#include "board/main_formset/option_removal.h"
 #include "board/own_variables.h"
 #include "board/platform_version.h"
 #include "board/pointer.h"
@@ -33,6 +34,7 @@ constexpr Service kServices[] = {
     {"version", InstallPlatformVersion},
     {"image-data", InstallImageSource},
     {"main-formset", InstallMainFormset},
+{"option-removal", InstallOptionRemoval},
 };
 
 }  // namespace

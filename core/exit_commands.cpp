@@ -32,6 +32,12 @@ void TellTextApplication() {
   if (Links().text_application) Links().text_application->OnValuesReloaded();
 }
 
+// Some drivers declare a varstore only to pass values to their callback, and neither give it out nor take it back.
+bool IsScratchVarstore(VariableIndex index, Status refusal) {
+  return !IsEfiVariableIndex(index, *Tables().Variable(index)) &&
+         (refusal == Status::NotFound || refusal == Status::Unsupported);
+}
+
 // A variable that refuses a value it already has loses nothing, so only a changed one fails the save.
 Status SaveVariable(VariableIndex index) {
   if (IsOrderVariable(index)) return Links().orders ? Links().orders->Save(index) : Status::Success;
@@ -39,7 +45,8 @@ Status SaveVariable(VariableIndex index) {
   const Status status = VarSetNvram(index, CurrentValues().Value(index));
   if (Succeeded(status)) return status;
   const Bytes stored = VarGetNvram(index);
-  return SameBytes(CurrentValues().Value(index), stored) ? Status::Success : status;
+  const bool unchanged = SameBytes(CurrentValues().Value(index), stored);
+  return unchanged || (stored.empty() && IsScratchVarstore(index, status)) ? Status::Success : status;
 }
 
 Status WriteAllVariables() {

@@ -16,15 +16,18 @@ constexpr uint8_t kPackages[] =
 
 ByteSpan BoardStringPackages() { return ByteSpan(kPackages).first(sizeof(kPackages) - 1); }
 
-void SetTextInAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text) {
+StringToken SetTextInAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text) {
   auto* strings = LocateProtocol<efi::HiiStringProtocol>();
   char languages[128] = {};
   size_t size = sizeof(languages);
-  if (!strings || Failed(strings->GetLanguages(strings, package, languages, &size))) return;
+  if (!strings || Failed(strings->GetLanguages(strings, package, languages, &size))) return id;
   const std::u16string terminated(text);
   for (const std::string_view language : Split(languages, ';')) {
-    strings->SetString(strings, package, id, std::string(language).c_str(), terminated.c_str(), nullptr);
+    const std::string code(language);
+    if (id == 0) strings->NewString(strings, package, &id, code.c_str(), nullptr, terminated.c_str(), nullptr);
+    strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
   }
+  return id;
 }
 
 }  // namespace ovi::board

@@ -25,9 +25,9 @@ uint8_t CharactersOf(Field field) { return static_cast<uint8_t>(field.width / si
 
 FormWriter::FormWriter() : ifr_({.guid = efi::kMainFormsetGuid, .title = Text::FormsetTitle, .help = Text::Empty}) {
   ifr_.Class(kMainClass, 0);
-  for (const Varstore* varstore : store::kDeclared) {
+  for (const FormVariable* varstore : store::kDeclared) {
     const std::string name = ToAscii(varstore->variable.name);
-    if (varstore->access == Varstore::kThroughDriver) {
+    if (varstore->access == FormVariable::kThroughDriver) {
       ifr_.Varstore(varstore->id, varstore->variable.vendor, name, varstore->size);
     } else {
       ifr_.EfiVarstore(varstore->id, varstore->variable.vendor, name, varstore->size, varstore->attributes);
@@ -150,16 +150,16 @@ void FormWriter::GrayedIf(const Expr& condition, const Body& body) {
   ifr_.GrayOutIf(condition, body);
 }
 
-void FormWriter::Repeated(const Varstore& count, const Body& row) {
+void FormWriter::Repeated(const FormVariable& count, const Body& row) {
   ifr_.SuppressIf(Is(FirstWord(count), kRepeatedMark), row);
 }
 
-void FormWriter::BrowserChoice(Label label, const Varstore& varstore) {
+void FormWriter::BrowserChoice(Label label, const FormVariable& varstore) {
   ifr_.OneOf(QuestionOf(label, FirstWord(varstore), kAtOnce), efi::IfrType::Uint16,
              [&] { ifr_.Option(Text::Empty, 0); });
 }
 
-void FormWriter::Command(Label label, const Varstore& marker, uint16_t code, uint16_t question_id) {
+void FormWriter::Command(Label label, const FormVariable& marker, uint16_t code, uint16_t question_id) {
   ifr_.SuppressIf(Is(FirstWord(marker), code), [&] { Link(label, form_, question_id); });
 }
 

@@ -70,11 +70,11 @@ class FormWriter {
   void GrayedIf(const Expr& condition, const Body& body);
 
   // The row stands for a list, which has as many entries as `count` says.
-  void Repeated(const Varstore& count, const Body& row);
+  void Repeated(const FormVariable& count, const Body& row);
   // A one-of whose options the browser supplies.
-  void BrowserChoice(Label label, const Varstore& varstore);
+  void BrowserChoice(Label label, const FormVariable& varstore);
   // A link that carries out what the setup data attaches to `marker`, with `code`.
-  void Command(Label label, const Varstore& marker, uint16_t code, uint16_t question_id);
+  void Command(Label label, const FormVariable& marker, uint16_t code, uint16_t question_id);
   void Command(Label label, SetupAction action);
 
   IfrBuilder& ifr() { return ifr_; }

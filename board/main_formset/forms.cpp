@@ -22,7 +22,7 @@ void WriteRootForm(FormWriter& out) {
     out.Link({Text::Service}, FormId::Service);
 
     using namespace store;
-    for (const Varstore* counter :
+    for (const FormVariable* counter :
          {&kLanguageCodes, &kBootOptionCount, &kBootMenuEntryCount, &kDriverOptionCount, &kLegacyGroupCount,
           &kLegacyDeviceCount, &kDriveSecurity, &kDynamicPageCount, &kDriverHealthCount, &kDriverHealthControllerCount,
           &kPresets, &kSetupAction, &kLaunchShell}) {

@@ -54,7 +54,7 @@ struct SensorRow {
 std::span<const SensorRow> SensorRows();
 
 struct FactoryValue {
-  const Varstore* store;
+  const FormVariable* store;
   Bytes standard;
   Bytes manufacturing;
 };

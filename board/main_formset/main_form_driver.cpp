@@ -40,11 +40,11 @@ std::u16string ReadingOf(Sensor sensor) {
   }
 }
 
-FormDriver::Varstore Served(const Varstore& varstore) {
+FormDriver::Varstore Served(const FormVariable& varstore) {
   return {varstore.variable.vendor, std::u16string(varstore.variable.name), varstore.size};
 }
 
-void WriteCounter(const Varstore& counter, ByteSpan value) {
+void WriteCounter(const FormVariable& counter, ByteSpan value) {
   WriteVariable(counter.variable, counter.attributes, value);
 }
 
@@ -54,8 +54,8 @@ class MainFormDriver : public FormDriver {
 
   Status Start() {
     MainForms forms = BuildMainForms();
-    for (const board::Varstore* varstore : store::kDeclared) {
-      if (varstore->access == board::Varstore::kThroughDriver) AddVarstore(Served(*varstore));
+    for (const FormVariable* varstore : store::kDeclared) {
+      if (varstore->access == FormVariable::kThroughDriver) AddVarstore(Served(*varstore));
     }
     Status status = WriteFactorySettings(std::move(forms.factory_values));
     if (Succeeded(status)) status = Publish(forms.package, BoardStringPackages());

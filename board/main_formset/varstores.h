@@ -10,7 +10,7 @@
 
 namespace ovi::board {
 
-struct Varstore {
+struct FormVariable {
   enum Access { kDirect, kThroughDriver };
 
   uint16_t id;
@@ -26,7 +26,7 @@ struct Field {
 
   constexpr uint16_t question_id() const { return static_cast<uint16_t>(store->id << kOffsetBits | offset); }
 
-  const Varstore* store;
+  const FormVariable* store;
   size_t offset = 0;
   size_t width = 1;
 };
@@ -75,50 +75,50 @@ namespace store {
 // A variable on which a condition gives a control a special meaning needs a GUID of its own, since the setup data
 // attaches such meanings to GUIDs.
 
-inline constexpr Varstore kSetup{1,
+inline constexpr FormVariable kSetup{1,
                                  {efi::kSetupVariableName, efi::kSetupVariableGuid},
                                  sizeof(efi::SetupVariable),
                                  efi::kVariableStored,
-                                 Varstore::kThroughDriver};
-inline constexpr Varstore kLanguage{2, efi::kPlatformLang, 2, efi::kVariableStored};
-inline constexpr Varstore kTimeout{3, {u"Timeout", efi::kGlobalVariableGuid}, 2, efi::kVariableStored};
+                                 FormVariable::kThroughDriver};
+inline constexpr FormVariable kLanguage{2, efi::kPlatformLang, 2, efi::kVariableStored};
+inline constexpr FormVariable kTimeout{3, {u"Timeout", efi::kGlobalVariableGuid}, 2, efi::kVariableStored};
 // The operating system has no business reading the passwords.
-inline constexpr Varstore kPasswords{4, efi::kPasswordRecordVariable, 81, efi::kVariableStoredBootOnly};
-inline constexpr Varstore kFans{5, efi::kFanSettings, 2 * sizeof(efi::FanSettings), efi::kVariableStored};
-inline constexpr Varstore kFanCurves{6, efi::kFanCurves, 56, efi::kVariableStored};
-inline constexpr Varstore kOverclock{7, efi::kOverclockSettings, sizeof(efi::OverclockSettings), efi::kVariableStored};
-inline constexpr Varstore kNetworkStack{8, efi::kNetworkStack, sizeof(efi::NetworkStackSettings), efi::kVariableStored};
-inline constexpr Varstore kSecureBootSetup{9, efi::kSecureBootSetup, 1, efi::kVariableStoredBootOnly};
+inline constexpr FormVariable kPasswords{4, efi::kPasswordRecordVariable, 81, efi::kVariableStoredBootOnly};
+inline constexpr FormVariable kFans{5, efi::kFanSettings, 2 * sizeof(efi::FanSettings), efi::kVariableStored};
+inline constexpr FormVariable kFanCurves{6, efi::kFanCurves, 56, efi::kVariableStored};
+inline constexpr FormVariable kOverclock{7, efi::kOverclockSettings, sizeof(efi::OverclockSettings), efi::kVariableStored};
+inline constexpr FormVariable kNetworkStack{8, efi::kNetworkStack, sizeof(efi::NetworkStackSettings), efi::kVariableStored};
+inline constexpr FormVariable kSecureBootSetup{9, efi::kSecureBootSetup, 1, efi::kVariableStoredBootOnly};
 
-inline constexpr Varstore kBootOrder{10, efi::kBootOrder, 2, efi::kVariableStored};
-inline constexpr Varstore kDriverOrder{11, efi::kDriverOrder, 2, efi::kVariableStored};
-inline constexpr Varstore kLegacyDevOrder{12, efi::kLegacyDevOrder, 2, efi::kVariableStored};
-inline constexpr Varstore kDeleteBootOption{13, {u"DeleteBootOption", kBoardGuid}, 2};
-inline constexpr Varstore kDeleteDriverOption{14, {u"DeleteDriverOption", kBoardGuid}, 2};
+inline constexpr FormVariable kBootOrder{10, efi::kBootOrder, 2, efi::kVariableStored};
+inline constexpr FormVariable kDriverOrder{11, efi::kDriverOrder, 2, efi::kVariableStored};
+inline constexpr FormVariable kLegacyDevOrder{12, efi::kLegacyDevOrder, 2, efi::kVariableStored};
+inline constexpr FormVariable kDeleteBootOption{13, {u"DeleteBootOption", kBoardGuid}, 2};
+inline constexpr FormVariable kDeleteDriverOption{14, {u"DeleteDriverOption", kBoardGuid}, 2};
 
 // The driver pushes the secure-boot state into the browser's copies, which only works for a driver's varstores.
-inline constexpr Varstore kSecureBoot{15, {u"SecureBoot", efi::kGlobalVariableGuid}, 1, 0, Varstore::kThroughDriver};
-inline constexpr Varstore kSetupMode{16, {u"SetupMode", efi::kGlobalVariableGuid}, 1, 0, Varstore::kThroughDriver};
-inline constexpr Varstore kSecureVarPresent{17, efi::kSecureVarPresent, 6, 0, Varstore::kThroughDriver};
-inline constexpr Varstore kSystemAccess{18, efi::kSystemAccess, 1};
+inline constexpr FormVariable kSecureBoot{15, {u"SecureBoot", efi::kGlobalVariableGuid}, 1, 0, FormVariable::kThroughDriver};
+inline constexpr FormVariable kSetupMode{16, {u"SetupMode", efi::kGlobalVariableGuid}, 1, 0, FormVariable::kThroughDriver};
+inline constexpr FormVariable kSecureVarPresent{17, efi::kSecureVarPresent, 6, 0, FormVariable::kThroughDriver};
+inline constexpr FormVariable kSystemAccess{18, efi::kSystemAccess, 1};
 
-inline constexpr Varstore kLanguageCodes{19, efi::kPlatformLangCodes, 2};
-inline constexpr Varstore kBootOptionCount{20, efi::kBootOptionCount, 2};
-inline constexpr Varstore kBootMenuEntryCount{21, efi::kBootMenuEntryCount, 2};
-inline constexpr Varstore kDriverOptionCount{22, efi::kDriverOptionCount, 2};
-inline constexpr Varstore kLegacyGroupCount{23, efi::kLegacyGroupCount, 2};
-inline constexpr Varstore kLegacyDeviceCount{24, efi::kLegacyDeviceCount, 2};
-inline constexpr Varstore kDriveSecurity{25, efi::kDriveSecurityVariable, 146};
-inline constexpr Varstore kDynamicPageCount{26, efi::kDynamicPageCount, 2};
-inline constexpr Varstore kDriverHealthCount{
+inline constexpr FormVariable kLanguageCodes{19, efi::kPlatformLangCodes, 2};
+inline constexpr FormVariable kBootOptionCount{20, efi::kBootOptionCount, 2};
+inline constexpr FormVariable kBootMenuEntryCount{21, efi::kBootMenuEntryCount, 2};
+inline constexpr FormVariable kDriverOptionCount{22, efi::kDriverOptionCount, 2};
+inline constexpr FormVariable kLegacyGroupCount{23, efi::kLegacyGroupCount, 2};
+inline constexpr FormVariable kLegacyDeviceCount{24, efi::kLegacyDeviceCount, 2};
+inline constexpr FormVariable kDriveSecurity{25, efi::kDriveSecurityVariable, 146};
+inline constexpr FormVariable kDynamicPageCount{26, efi::kDynamicPageCount, 2};
+inline constexpr FormVariable kDriverHealthCount{
     27, {u"DriverHealthCount", MakeGuid("9A4E07D3-61BC-4F25-8D7A-C2B35F10E694")}, 2};
-inline constexpr Varstore kDriverHealthControllerCount{28, efi::kDriverHealthControllerCount, 2};
-inline constexpr Varstore kPresets{29, {u"PresetTable", MakeGuid("E15D8B27-0C93-4B6A-A741-6F28D9C30B5E")}, 2};
-inline constexpr Varstore kSetupAction{30, {u"SetupAction", MakeGuid("52F7A1C8-B63E-49D0-9E15-7A04C8E2D3B1")}, 2};
-inline constexpr Varstore kLaunchShell{31, {u"LaunchShell", MakeGuid("7B20C6F4-3A85-4E19-B6D2-091E5AF7C843")}, 2};
+inline constexpr FormVariable kDriverHealthControllerCount{28, efi::kDriverHealthControllerCount, 2};
+inline constexpr FormVariable kPresets{29, {u"PresetTable", MakeGuid("E15D8B27-0C93-4B6A-A741-6F28D9C30B5E")}, 2};
+inline constexpr FormVariable kSetupAction{30, {u"SetupAction", MakeGuid("52F7A1C8-B63E-49D0-9E15-7A04C8E2D3B1")}, 2};
+inline constexpr FormVariable kLaunchShell{31, {u"LaunchShell", MakeGuid("7B20C6F4-3A85-4E19-B6D2-091E5AF7C843")}, 2};
 
 // Those that the forms declare.
-inline constexpr const Varstore* kDeclared[] = {&kSetup,
+inline constexpr const FormVariable* kDeclared[] = {&kSetup,
                                                 &kLanguage,
                                                 &kTimeout,
                                                 &kPasswords,
@@ -161,7 +161,7 @@ inline constexpr const Varstore* kDeclared[] = {&kSetup,
   }
 
 // The u16 that a varstore starts with.
-constexpr Field FirstWord(const Varstore& varstore) { return {&varstore, 0, sizeof(uint16_t)}; }
+constexpr Field FirstWord(const FormVariable& varstore) { return {&varstore, 0, sizeof(uint16_t)}; }
 
 // One byte of a field that is an array.
 constexpr Field Element(Field array, size_t index) { return {array.store, array.offset + index, 1}; }

@@ -8,14 +8,14 @@ namespace ovi::description {
 
 namespace store = board::store;
 using board::SetupAction;
-using board::Varstore;
+using board::FormVariable;
 
 inline constexpr VariableFlags kReadOnly = VariableFlag::NeverWritten;
 inline constexpr VariableFlags kInMemory = {VariableFlag::NeverWritten, VariableFlag::CacheOnly};
 
 struct Variable {
   VariableIndex index;
-  Varstore varstore;
+  FormVariable varstore;
   VariableFlags flags;
 };
 
@@ -58,7 +58,7 @@ inline constexpr Variable kVariables[] = {
 };
 
 struct Action {
-  Varstore tested;
+  FormVariable tested;
   ActionKind kind;
   ActionFlags flags = ActionFlag::ByKind;
   Guid file{};

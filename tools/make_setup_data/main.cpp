@@ -20,7 +20,7 @@ std::vector<VariableRecord> DescribedVariables() {
         {.guid = board::kBoardGuid, .name = Format(u"Reserved%d", position), .flags = description::kInMemory});
   }
   for (auto [index, varstore, flags] : description::kVariables) {
-    flags.Set(VariableFlag::EfiVariable, varstore.access == board::Varstore::kDirect);
+    flags.Set(VariableFlag::EfiVariable, varstore.access == board::FormVariable::kDirect);
     variables[ToPosition(index)] = {.guid = varstore.variable.vendor,
                                     .name = std::u16string(varstore.variable.name),
                                     .attributes = varstore.attributes,

@@ -1,0 +1,123 @@
+#include <set>
+
+#include "base/device_path.h"
+#include "core/announcements.h"
+#include "core/exit_commands.h"
+#include "core/flow_state.h"
+#include "core/forms/callbacks.h"
+#include "core/forms/conditions.h"
+#include "core/forms/control_template.h"
+#include "core/forms/formset_list.h"
+#include "core/forms/options.h"
+#include "core/hii_strings.h"
+#include "core/ifr/ifr_accessors.h"
+#include "core/model/setup_tables.h"
+#include "core/variables/variable_cache.h"
+#include "platform/board/defaults_store.h"
+#include "platform/uefi/load_option.h"
+#include "tests/driver/setup_run.h"
+
+namespace ovi::bed {
+namespace {
+
+using board::FormId;
+
+class MainFormset : public BedTest {
+ protected:
+  MainFormset() {
+    LoadQuietDriver();
+    WriteVariable(efi::kBootOrder, efi::kVariableStored, Bytes{7, 0});
+    const efi::LoadOptionHeader header{1, sizeof(efi::DevicePathProtocol)};
+    WriteVariable({u"Boot0007", efi::kGlobalVariableGuid}, efi::kVariableStored,
+                  ByteWriter().Write(header).TerminatedUtf16(u"Old disk").Append(DevicePath().bytes()).bytes());
+    AnnounceEvent(announcement::kSetupEntry);
+    OpenForms();
+  }
+
+  static std::vector<const ControlRecord*> Controls() {
+    std::vector<const ControlRecord*> controls;
+    for (const PageIndex page : FindFormset(BoardPage(FormId::Root).handle)->pages) {
+      controls.insert(controls.end(), Tables().pages[page].controls.begin(), Tables().pages[page].controls.end());
+    }
+    return controls;
+  }
+};
+
+TEST_F(MainFormset, ComesFromTheSetupDataWithEveryKindOfQuestionAndList) {
+  EXPECT_TRUE(FindFormset(BoardPage(FormId::Root).handle)->from_setup_data);
+  EXPECT_EQ(BoardPage(FormId::CpuFan).parent, BoardPage(FormId::Monitor).index);
+
+  std::set<ControlType> types;
+  std::set<ActionKind> lists;
+  std::set<uint16_t> ids;
+  for (const ControlRecord* control : Controls()) {
+    types.insert(control->type);
+    const std::optional<ControlTemplate> marked = FindConditionOpcode(*control);
+    if (marked && marked->value == ControlTemplate::kRepeated) lists.insert(marked->action->kind);
+    if (IfrIsQuestion(control->opcode)) EXPECT_TRUE(ids.insert(control->question_id).second) << control->question_id;
+  }
+  using enum ControlType;
+  EXPECT_EQ(types, (std::set{Reference, Text, Date, Time, OneOf, Subtitle, InconsistentIf, CheckBox, Numeric, Password,
+                             OrderedList, String, NoSubmitIf, Action, ResetButton}));
+  using Kind = ActionKind;
+  EXPECT_EQ(lists, (std::set{Kind::BootEntry, Kind::EntryTable, Kind::Language, Kind::LegacyGroup, Kind::DriveSecurity,
+                             Kind::DynamicPage, Kind::DriverHealth, Kind::DriverHealthController, Kind::DriverOption}));
+}
+
+TEST_F(MainFormset, TheFactorySettingsAreItsDefaultsWithOrWithoutTheStores) {
+  const VariableCache factory = CurrentValues();
+  DeleteVariable(efi::kStdDefaults);
+  OpenForms();
+  ExitLoadDefaults(StandardDefaults());
+  for (const ControlRecord* control : Controls()) {
+    EXPECT_TRUE(SameBytes(CurrentValues().Value(control->variable), factory.Value(control->variable))) << control->prompt;
+  }
+  EXPECT_EQ(*ReadVariable(efi::kDefaultBootOrder), (Bytes{7, 0}));
+}
+
+TEST_F(MainFormset, TheUserLevelCanChangeOnlyTheLanguageAndItsOwnPassword) {
+  // These bring out the questions that are hidden at first.
+  for (const board::Field field : {BOARD_FIELD(overclock_tuner), BOARD_FIELD(core_voltage_mode), BOARD_FIELD(wake_on_alarm)}) {
+    Edit(field, 1);
+  }
+  const auto editable = [] {
+    std::vector<std::u16string> prompts;
+    for (const ControlRecord* control : Controls()) {
+      const bool has_value = IfrGetStorageWidth(control->opcode) != 0;
+      if (has_value && CheckControlCondition(*control) == ConditionResult::Shown) {
+        prompts.push_back(HiiText(control->handle, control->prompt));
+      }
+    }
+    return prompts;
+  };
+  EXPECT_GT(editable().size(), 60u);
+  Flow().access_level = SystemAccessLevel::User;
+  VarSetNumber(VariableIndex::SystemAccess, 0, 1, 1);
+  EXPECT_EQ(editable(), (std::vector<std::u16string>{u"System Language", u"User Password"}));
+  EXPECT_EQ(CheckControlCondition(BoardQuestion(board::question::OfAction(board::SetupAction::EnterFlash))),
+            ConditionResult::Suppressed);
+}
+
+TEST_F(MainFormset, ItsDriverShowsReadingsAndAppliesPresets) {
+  const OneOfOptions fan = GetOneOfOptions(BoardQuestion(board::SensorRows()[2].field()));
+  EXPECT_TRUE(HiiGetStringForLanguage(fan.package, fan.options[0].text, "ko-KR")->ends_with(u" RPM"));
+
+  ASSERT_EQ(*VarGetNumber(VariableIndex::EntryTable, 0, 2), 3u);
+  Edit(BOARD_FIELD(base_clock), 101);
+  EXPECT_EQ(CallConfigAccessChanged(fan.package, board::question::kPreset, 2), Status::Success);
+  EXPECT_EQ(Cached(BOARD_FIELD(memory_frequency)), 3200u);
+  EXPECT_EQ(Cached(BOARD_FIELD(base_clock)), 101u);
+  EXPECT_EQ(Stored(BOARD_FIELD(memory_frequency)), 0u);
+}
+
+TEST_F(MainFormset, TheRemovalPageOffersTheBootOptionsByName) {
+  const ControlRecord& question = *Tables().pages.back().controls.at(0);
+  EXPECT_EQ(question.variable, VariableIndex::DeleteBootOption);
+  const OneOfOptions offered = GetOneOfOptions(question);
+  ASSERT_EQ(offered.options.size(), 2u);
+  EXPECT_EQ(offered.options[1].value, 7u);
+  EXPECT_EQ(HiiText(offered.package, offered.options[1].text), u"Old disk");
+}
+
+}  // namespace
+}  // namespace ovi::bed
