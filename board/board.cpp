@@ -7,8 +7,8 @@
 #include "board/image_source.h"
 #include "board/key_code.h"
 #include "board/main_formset/main_form_driver.h"
-#include "board/monitor.h"
 #include "board/main_formset/option_removal.h"
+#include "board/monitor.h"
 #include "board/own_variables.h"
 #include "board/platform_version.h"
 #include "board/pointer.h"
@@ -34,7 +34,7 @@ constexpr Service kServices[] = {
     {"version", InstallPlatformVersion},
     {"image-data", InstallImageSource},
     {"main-formset", InstallMainFormset},
-{"option-removal", InstallOptionRemoval},
+    {"option-removal", InstallOptionRemoval},
 };
 
 }  // namespace

@@ -76,18 +76,20 @@ namespace store {
 // attaches such meanings to GUIDs.
 
 inline constexpr FormVariable kSetup{1,
-                                 {efi::kSetupVariableName, efi::kSetupVariableGuid},
-                                 sizeof(efi::SetupVariable),
-                                 efi::kVariableStored,
-                                 FormVariable::kThroughDriver};
+                                     {efi::kSetupVariableName, efi::kSetupVariableGuid},
+                                     sizeof(efi::SetupVariable),
+                                     efi::kVariableStored,
+                                     FormVariable::kThroughDriver};
 inline constexpr FormVariable kLanguage{2, efi::kPlatformLang, 2, efi::kVariableStored};
 inline constexpr FormVariable kTimeout{3, {u"Timeout", efi::kGlobalVariableGuid}, 2, efi::kVariableStored};
 // The operating system has no business reading the passwords.
 inline constexpr FormVariable kPasswords{4, efi::kPasswordRecordVariable, 81, efi::kVariableStoredBootOnly};
 inline constexpr FormVariable kFans{5, efi::kFanSettings, 2 * sizeof(efi::FanSettings), efi::kVariableStored};
 inline constexpr FormVariable kFanCurves{6, efi::kFanCurves, 56, efi::kVariableStored};
-inline constexpr FormVariable kOverclock{7, efi::kOverclockSettings, sizeof(efi::OverclockSettings), efi::kVariableStored};
-inline constexpr FormVariable kNetworkStack{8, efi::kNetworkStack, sizeof(efi::NetworkStackSettings), efi::kVariableStored};
+inline constexpr FormVariable kOverclock{7, efi::kOverclockSettings, sizeof(efi::OverclockSettings),
+                                         efi::kVariableStored};
+inline constexpr FormVariable kNetworkStack{8, efi::kNetworkStack, sizeof(efi::NetworkStackSettings),
+                                            efi::kVariableStored};
 inline constexpr FormVariable kSecureBootSetup{9, efi::kSecureBootSetup, 1, efi::kVariableStoredBootOnly};
 
 inline constexpr FormVariable kBootOrder{10, efi::kBootOrder, 2, efi::kVariableStored};
@@ -97,8 +99,10 @@ inline constexpr FormVariable kDeleteBootOption{13, {u"DeleteBootOption", kBoard
 inline constexpr FormVariable kDeleteDriverOption{14, {u"DeleteDriverOption", kBoardGuid}, 2};
 
 // The driver pushes the secure-boot state into the browser's copies, which only works for a driver's varstores.
-inline constexpr FormVariable kSecureBoot{15, {u"SecureBoot", efi::kGlobalVariableGuid}, 1, 0, FormVariable::kThroughDriver};
-inline constexpr FormVariable kSetupMode{16, {u"SetupMode", efi::kGlobalVariableGuid}, 1, 0, FormVariable::kThroughDriver};
+inline constexpr FormVariable kSecureBoot{
+    15, {u"SecureBoot", efi::kGlobalVariableGuid}, 1, 0, FormVariable::kThroughDriver};
+inline constexpr FormVariable kSetupMode{
+    16, {u"SetupMode", efi::kGlobalVariableGuid}, 1, 0, FormVariable::kThroughDriver};
 inline constexpr FormVariable kSecureVarPresent{17, efi::kSecureVarPresent, 6, 0, FormVariable::kThroughDriver};
 inline constexpr FormVariable kSystemAccess{18, efi::kSystemAccess, 1};
 
@@ -119,33 +123,33 @@ inline constexpr FormVariable kLaunchShell{31, {u"LaunchShell", MakeGuid("7B20C6
 
 // Those that the forms declare.
 inline constexpr const FormVariable* kDeclared[] = {&kSetup,
-                                                &kLanguage,
-                                                &kTimeout,
-                                                &kPasswords,
-                                                &kFans,
-                                                &kOverclock,
-                                                &kNetworkStack,
-                                                &kSecureBootSetup,
-                                                &kBootOrder,
-                                                &kDriverOrder,
-                                                &kLegacyDevOrder,
-                                                &kSecureBoot,
-                                                &kSetupMode,
-                                                &kSecureVarPresent,
-                                                &kSystemAccess,
-                                                &kLanguageCodes,
-                                                &kBootOptionCount,
-                                                &kBootMenuEntryCount,
-                                                &kDriverOptionCount,
-                                                &kLegacyGroupCount,
-                                                &kLegacyDeviceCount,
-                                                &kDriveSecurity,
-                                                &kDynamicPageCount,
-                                                &kDriverHealthCount,
-                                                &kDriverHealthControllerCount,
-                                                &kPresets,
-                                                &kSetupAction,
-                                                &kLaunchShell};
+                                                    &kLanguage,
+                                                    &kTimeout,
+                                                    &kPasswords,
+                                                    &kFans,
+                                                    &kOverclock,
+                                                    &kNetworkStack,
+                                                    &kSecureBootSetup,
+                                                    &kBootOrder,
+                                                    &kDriverOrder,
+                                                    &kLegacyDevOrder,
+                                                    &kSecureBoot,
+                                                    &kSetupMode,
+                                                    &kSecureVarPresent,
+                                                    &kSystemAccess,
+                                                    &kLanguageCodes,
+                                                    &kBootOptionCount,
+                                                    &kBootMenuEntryCount,
+                                                    &kDriverOptionCount,
+                                                    &kLegacyGroupCount,
+                                                    &kLegacyDeviceCount,
+                                                    &kDriveSecurity,
+                                                    &kDynamicPageCount,
+                                                    &kDriverHealthCount,
+                                                    &kDriverHealthControllerCount,
+                                                    &kPresets,
+                                                    &kSetupAction,
+                                                    &kLaunchShell};
 
 }  // namespace store
 

@@ -7,8 +7,8 @@
 namespace ovi::description {
 
 namespace store = board::store;
-using board::SetupAction;
 using board::FormVariable;
+using board::SetupAction;
 
 inline constexpr VariableFlags kReadOnly = VariableFlag::NeverWritten;
 inline constexpr VariableFlags kInMemory = {VariableFlag::NeverWritten, VariableFlag::CacheOnly};

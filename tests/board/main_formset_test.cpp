@@ -20,8 +20,6 @@
 namespace ovi::bed {
 namespace {
 
-using board::FormId;
-
 class MainFormset : public BedTest {
  protected:
   MainFormset() {
@@ -70,14 +68,16 @@ TEST_F(MainFormset, TheFactorySettingsAreItsDefaultsWithOrWithoutTheStores) {
   OpenForms();
   ExitLoadDefaults(StandardDefaults());
   for (const ControlRecord* control : Controls()) {
-    EXPECT_TRUE(SameBytes(CurrentValues().Value(control->variable), factory.Value(control->variable))) << control->prompt;
+    EXPECT_TRUE(SameBytes(CurrentValues().Value(control->variable), factory.Value(control->variable)))
+        << control->prompt;
   }
   EXPECT_EQ(*ReadVariable(efi::kDefaultBootOrder), (Bytes{7, 0}));
 }
 
 TEST_F(MainFormset, TheUserLevelCanChangeOnlyTheLanguageAndItsOwnPassword) {
   // These bring out the questions that are hidden at first.
-  for (const board::Field field : {BOARD_FIELD(overclock_tuner), BOARD_FIELD(core_voltage_mode), BOARD_FIELD(wake_on_alarm)}) {
+  for (const board::Field field :
+       {BOARD_FIELD(overclock_tuner), BOARD_FIELD(core_voltage_mode), BOARD_FIELD(wake_on_alarm)}) {
     Edit(field, 1);
   }
   const auto editable = [] {

@@ -46,7 +46,9 @@ TEST(NvarStore, FindsTheLatestValidData) {
     std::vector<Bytes> records;
     std::optional<Bytes> data;
   } kCases[] = {
-      {"an inline GUID and a UTF-16 name", {Record(NvarHeader::kInUse | NvarHeader::kInlineGuid, inline_guid)}, Bytes{5}},
+      {"an inline GUID and a UTF-16 name",
+       {Record(NvarHeader::kInUse | NvarHeader::kInlineGuid, inline_guid)},
+       Bytes{5}},
       {"two updates", {first, Record(kUpdate, {2}, kUpdatedByNext), Record(kUpdate, {3, 4})}, Bytes{3, 4}},
       {"a broken update", {first, Record(kUpdate, {2}, kUpdatedByNext), Unsigned(Record(kUpdate, {3}))}, Bytes{2}},
       {"a longer name", {Record(kNamed, {0, 'A', 'B', 0, 1})}, std::nullopt},
@@ -67,7 +69,8 @@ TEST(NvarStore, FindsTheLatestValidData) {
     EXPECT_EQ(found ? std::optional(ToVector(*found)) : std::nullopt, data) << what;
 
     // Under the sanitizers: no cut may make it read outside.
-    for (size_t size = 0; size < store.size(); ++size) NvarFindVariable(ToVector(store.bytes().first(size)), u"A", kVendor);
+    for (size_t size = 0; size < store.size(); ++size)
+      NvarFindVariable(ToVector(store.bytes().first(size)), u"A", kVendor);
   }
 }
 

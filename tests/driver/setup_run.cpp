@@ -26,7 +26,7 @@ void OpenForms() {
   VarFreeNvramCopy();
 }
 
-const PageRecord& BoardPage(board::FormId form) {
+const PageRecord& BoardPage(FormId form) {
   for (const PageRecord& page : Tables().pages) {
     const bool on_board = page.handle && Tables().FormsetGuidOf(page) == efi::kMainFormsetGuid;
     if (on_board && page.form_id == static_cast<uint16_t>(form)) return page;
@@ -36,7 +36,7 @@ const PageRecord& BoardPage(board::FormId form) {
 }
 
 const ControlRecord& BoardQuestion(uint16_t question_id) {
-  if (const ControlRecord* question = FindQuestion(BoardPage(board::FormId::Root).index, question_id)) return *question;
+  if (const ControlRecord* question = FindQuestion(BoardPage(FormId::Root).index, question_id)) return *question;
   ADD_FAILURE() << "no question " << question_id;
   std::abort();
 }

@@ -21,7 +21,7 @@ class SetupRunTest : public BedTest {
   }
 };
 
-const PageRecord& BoardPage(board::FormId form);
+const PageRecord& BoardPage(FormId form);
 const ControlRecord& BoardQuestion(uint16_t question_id);
 inline const ControlRecord& BoardQuestion(board::Field field) { return BoardQuestion(field.question_id()); }
 
