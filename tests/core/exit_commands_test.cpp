@@ -1,5 +1,6 @@
 #include "core/exit_commands.h"
 
+#include "base/text.h"
 #include "board/form_driver.h"
 #include "board/ifr_builder.h"
 #include "board/string_table.h"
@@ -215,12 +216,13 @@ TEST_F(LoadDefaults, LetsADriverNameItsOwn) {
 TEST_F(Defaults, TheStoreOverridesTheFormsWhichOverrideWhatIsStored) {
   LoadQuietDriver();
   Bytes store = *ReadVariable(efi::kStdDefaults);
-  const auto patch = [&](std::string_view name, ByteSpan value) {
+  const auto patch = [&](const board::FormVariable& store_entry, ByteSpan value) {
+    const std::string name = ToAscii(store_entry.variable.name);
     const auto found = std::search(store.begin(), store.end(), name.begin(), name.end());
     std::copy(value.begin(), value.end(), found + name.size() + 1);
   };
-  patch("Timeout", Bytes{25});
-  patch("SetupPasswords", kPassword);
+  patch(board::store::kTimeout, Bytes{25});
+  patch(board::store::kPasswords, kPassword);
   WriteVariable(efi::kStdDefaults, efi::kVariableStored, store);
   DeleteVariable(efi::kMfgDefaults);
   WriteVariable(efi::kNetworkStack, efi::kVariableStored, Bytes{1, 0, 0, 0, 0, 0, 0, 77});

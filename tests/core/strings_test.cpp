@@ -72,14 +72,18 @@ TEST_F(Strings, AnAddedStringReadsTheSameInEveryLanguageEvenAfterARefusal) {
   Load("en-US;fr-FR;ru-RU", "en-US");
   Languages();
   for (const size_t refusals : {0, 1, 2}) {
-    FailCall(Call::SetString, Status::NotFound, {.times = refusals});
+    FailCall(Call::SetString, Status::NotFound, {.skip = 1, .times = refusals});
     const StringToken id = HiiAddOrUpdateString(nullptr, u"SATA6G_1");
     for (const LanguageEntry& language : Languages()) {
       EXPECT_EQ(HiiGetStringForLanguage(nullptr, id, language.code), u"SATA6G_1") << refusals << language.code;
     }
   }
-  FailCall(Call::SetString, Status::NotFound, {.times = SIZE_MAX});
-  EXPECT_NE(HiiAddOrUpdateString(nullptr, u"ends"), kNewString);
+
+  // Every second write fails: each language takes new strings, but never another's id.
+  SetFaultRule([writes = 0](Call call) mutable {
+    return call == Call::SetString && ++writes % 2 == 0 ? Status::NotFound : Status::Success;
+  });
+  EXPECT_NE(HiiAddOrUpdateString(nullptr, u"ends"), kNoString);
 }
 
 TEST_F(Strings, TheVersionLineHasBuiltInDigitsWithoutThePlatformsService) {
