@@ -58,7 +58,10 @@ void CheckControl::ApplyProperty(const PropertyRecord& record) {
 }
 
 void CheckControl::OnPropertiesApplied() {
-  for (LabelControl* label : {&on_label_, &off_label_}) label->GetView().SetVisible(kind_ != CheckKind::Box);
+  for (LabelControl* label : {&on_label_, &off_label_}) {
+    ApplyFont(*label, GetStyle());
+    label->GetView().SetVisible(kind_ != CheckKind::Box);
+  }
   NamePositions(u"On", u"Off");
   UpdateVisualState();
 }

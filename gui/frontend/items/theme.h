@@ -144,8 +144,6 @@ inline constexpr Style kDropDown = {
     kFieldFrame,
     kListEntries,
     Align(HorizontalAlignment::Left),
-    {Property::DropButtonWidth, 24},
-    {Property::DropButtonHeight, 24},
 };
 
 inline constexpr Style kSwitch = {Size(120, 28), TextSize(kSmallTextSize)};

@@ -52,7 +52,7 @@ inline constexpr Style kLink = {kCommand, Height(kLinkHeight)};
 inline constexpr Style kValue = {Size(kValueWidth, theme::kFieldHeight)};
 inline constexpr Style kTextValue = {kValue, theme::kMiddle, {Property::LabelX, theme::kFieldPadding}};
 inline constexpr Style kOneOfValue = {theme::kDropDown, kValue};
-inline constexpr Style kEditValue = {theme::kEditBox, kValue};
+inline constexpr Style kEditValue = {theme::kEditBox, kValue, {Property::ImmediateCommit, true}};
 inline constexpr Style kSwitchValue = {theme::kSwitch};
 inline constexpr Style kClockValue = {theme::kPicker, kValue};
 
