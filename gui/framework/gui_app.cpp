@@ -4,7 +4,6 @@
 #include "gui/framework/clock.h"
 #include "gui/framework/framed_text.h"
 #include "gui/framework/icon_control.h"
-#include "resources/images/cursors.h"
 #include "textui/pointer_reader.h"
 
 namespace ovi {
@@ -95,8 +94,6 @@ void GuiApp::PollPointer() {
   }
   // First, since a click may not return before a whole dialog has been answered.
   cursor_.SetPosition({state->x, state->y});
-  // The control that asked for the hand may have died under it.
-  if (!pointer_dispatcher_.HasHoveredView()) cursor_.SetImageById(ImageId::CursorArrow);
   pointer_dispatcher_.Dispatch(*state);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "gui/framework/focus_group.h"
-#include "gui/framework/view.h"
+#include "gui/framework/gui_app.h"
+#include "resources/images/cursors.h"
 #include "textui/pointer_reader.h"
 
 namespace ovi {
@@ -63,7 +63,10 @@ void PointerDispatcher::OnMove() {
   press_point_.reset();
   View* hit = HitTest(position_);
   const KeepAlive alive(hit);
-  if (hovered_ && hovered_ != hit) {
+  if (!hovered_) {
+    // The control that asked for the hand may have died under it.
+    root_.GetApp().GetCursorView().SetImageById(ImageId::CursorArrow);
+  } else if (hovered_ != hit) {
     View* left = std::exchange(hovered_, nullptr).get();
     left->OnLeave(RelativeTo(left, position_, left));
   }

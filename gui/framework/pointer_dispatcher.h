@@ -34,7 +34,6 @@ class PointerDispatcher {
   void Release(PointerCapture& capture) { captures_.Remove(&capture); }
   bool IsCapturedBy(const PointerCapture& capture) const { return captures_.Contains(&capture); }
 
-  bool HasHoveredView() const { return static_cast<bool>(hovered_); }
   // Without a leave event.
   void ForgetHover();
   // Ends a press with a release that is no click, and ends every capture.
