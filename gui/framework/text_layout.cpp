@@ -141,7 +141,10 @@ void TextLayout::DrawLine(kit::Canvas& canvas, size_t start, size_t end, kit::Po
   const std::u16string_view text = text_.visible;
   kit::Paint paint = paint_;
   if (paint.text_align != kit::TextAlign::Left) {
-    const float width = kit::FixedToFloat(kit::MeasureText(text.substr(start, end - start), paint));
+    // The blanks at which the line broke take no room.
+    std::u16string_view line = text.substr(start, end - start);
+    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    const float width = kit::FixedToFloat(kit::MeasureText(line, paint));
     pen.x -= paint.text_align == kit::TextAlign::Center ? width / 2 : width;
     paint.text_align = kit::TextAlign::Left;
   }

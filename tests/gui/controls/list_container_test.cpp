@@ -52,7 +52,7 @@ TEST_F(VerticalListTest, PagingShowsACutRowWholeAndNeverPassesTheEnds) {
     int scrolled;
     int focused;
   } steps[] = {
-      {ScanCode::PageUp, 0, 0},   {ScanCode::PageDown, 240, 6}, {ScanCode::PageDown, 350, 9},
+      {ScanCode::PageUp, 0, 0},     {ScanCode::PageDown, 240, 6}, {ScanCode::PageDown, 350, 9},
       {ScanCode::PageDown, 350, 9}, {ScanCode::PageUp, 110, 3},   {ScanCode::PageUp, 0, 0},
   };
   for (const auto& step : steps) {

@@ -37,9 +37,9 @@ TEST_F(PageContainerTest, EachNavigationModeMovesPassesOrIgnoresTheKeys) {
   };
   for (const auto& [mode, expected] : modes) {
     region.ApplyProperties({{Property::NavigationMode, mode}});
-    const std::string seen{after(1, ScanCode::Left), after(1, ScanCode::Up),    after(3, ScanCode::Right),
-                           after(3, ScanCode::Down), after(3, efi::kCharTab),   ' ',
-                           after(2, ScanCode::Left), after(2, ScanCode::Up),    after(2, ScanCode::Right),
+    const std::string seen{after(1, ScanCode::Left), after(1, ScanCode::Up),  after(3, ScanCode::Right),
+                           after(3, ScanCode::Down), after(3, efi::kCharTab), ' ',
+                           after(2, ScanCode::Left), after(2, ScanCode::Up),  after(2, ScanCode::Right),
                            after(2, ScanCode::Down)};
     EXPECT_EQ(seen, expected) << "mode " << mode;
   }

@@ -26,15 +26,16 @@ class TreeTest : public ContainerTest {
   TreeTest() {
     for (const std::string name : {"a", "a1", "a1x", "a1y", "a2", "a3", "b", "b1", "c"}) {
       const std::string parent = name.substr(0, name.size() - 1);
-      auto& node = Add<CTreeNodeContainer>((parent.empty() ? static_cast<ItemControl&>(list_) : Node(parent)).GetContentView(),
-                                           {{Property::AutoHeight, true},
-                                            {Property::Focusable, true},
-                                            {Property::TextSize, 14},
-                                            {Property::Expandable, name == "a" || name == "a1" || name == "b"},
-                                            {Property::CollapsedMarker, ImageId::ClockSettings},
-                                            {Property::ExpandedMarker, ImageId::DropDownArrowFocused},
-                                            {Property::NodeActionIcon, ImageId::ClockSettings},
-                                            {Property::HoveredNodeActionIcon, ImageId::DropDownArrowFocused}});
+      auto& node =
+          Add<CTreeNodeContainer>((parent.empty() ? static_cast<ItemControl&>(list_) : Node(parent)).GetContentView(),
+                                  {{Property::AutoHeight, true},
+                                   {Property::Focusable, true},
+                                   {Property::TextSize, 14},
+                                   {Property::Expandable, name == "a" || name == "a1" || name == "b"},
+                                   {Property::CollapsedMarker, ImageId::ClockSettings},
+                                   {Property::ExpandedMarker, ImageId::DropDownArrowFocused},
+                                   {Property::NodeActionIcon, ImageId::ClockSettings},
+                                   {Property::HoveredNodeActionIcon, ImageId::DropDownArrowFocused}});
       ShowText(node, name);
       Enable(node, name == "a2" ? ControlState::Grayed : ControlState::Normal);
       nodes_[name] = &node;
