@@ -69,6 +69,13 @@ std::optional<PathNode> DevicePath::Find(efi::PathKind kind) const {
   return std::nullopt;
 }
 
+bool DevicePath::HasAnyOf(std::initializer_list<efi::PathKind> kinds) const {
+  for (const efi::PathKind kind : kinds) {
+    if (Find(kind)) return true;
+  }
+  return false;
+}
+
 std::optional<PathNode> DevicePath::Leading(efi::PathKind kind) const {
   ByteReader in(bytes_);
   const PathNode first = ReadNode(in);

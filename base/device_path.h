@@ -31,6 +31,7 @@ class DevicePath {
   std::vector<PathNode> Nodes() const&;
   std::vector<PathNode> Nodes() && = delete;
   std::optional<PathNode> Find(efi::PathKind kind) const;
+  bool HasAnyOf(std::initializer_list<efi::PathKind> kinds) const;
   // The first node, when it is of that kind.
   std::optional<PathNode> Leading(efi::PathKind kind) const;
   bool empty() const { return bytes_.size() == sizeof(efi::DevicePathProtocol); }

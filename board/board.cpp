@@ -4,14 +4,18 @@
 
 #include "base/format.h"
 #include "board/console_control.h"
+#include "board/hash_service.h"
 #include "board/image_source.h"
 #include "board/key_code.h"
+#include "board/legacy_bios.h"
+#include "board/lockable_drive.h"
 #include "board/main_formset/main_form_driver.h"
 #include "board/main_formset/option_removal.h"
 #include "board/monitor.h"
 #include "board/own_variables.h"
 #include "board/platform_version.h"
 #include "board/pointer.h"
+#include "board/raid_driver.h"
 #include "platform/firmware.h"
 #include "platform/uefi/text_output.h"
 
@@ -33,7 +37,11 @@ constexpr Service kServices[] = {
     {"monitor", InstallMonitor},
     {"version", InstallPlatformVersion},
     {"image-data", InstallImageSource},
+    {"hash", InstallHashService},
+    {"lockable-drive", InstallLockableDrive},
+    {"raid", InstallRaidDriver},
     {"main-formset", InstallMainFormset},
+    {"legacy-bios", InstallLegacyBios},
     {"option-removal", InstallOptionRemoval},
 };
 

@@ -65,15 +65,6 @@ Status AppendNumber(const VariableName& variable, uint16_t number) {
   });
 }
 
-void RemoveBootOption(uint16_t number) {
-  DeleteVariable({BootVariableName(number), efi::kGlobalVariableGuid});
-  EditNumbers(efi::kBootOrderVariable, [&](std::vector<uint16_t>& order) { std::erase(order, number); });
-  for (const auto& [key_number, variable] : NumberedVariables(u"Key")) {
-    const auto key = ReadAt<efi::KeyOptionHeader>(ReadVariable(variable).value_or({}));
-    if (key && key->boot_option == number) DeleteVariable(variable);
-  }
-}
-
 // Nothing when the drive has no default loader.
 std::optional<std::u16string> DescribeBootableDrive(efi::Handle drive, const DevicePath& path) {
   const Result<File> root = File::OpenVolume(drive);
@@ -117,6 +108,15 @@ Result<uint16_t> AddBootOption(std::u16string_view description, const DevicePath
   if (Succeeded(status)) status = AppendNumber(efi::kBootOrderVariable, number);
   if (Failed(status)) return status;
   return number;
+}
+
+void RemoveBootOption(uint16_t number) {
+  DeleteVariable({BootVariableName(number), efi::kGlobalVariableGuid});
+  EditNumbers(efi::kBootOrderVariable, [&](std::vector<uint16_t>& order) { std::erase(order, number); });
+  for (const auto& [key_number, variable] : NumberedVariables(u"Key")) {
+    const auto key = ReadAt<efi::KeyOptionHeader>(ReadVariable(variable).value_or({}));
+    if (key && key->boot_option == number) DeleteVariable(variable);
+  }
 }
 
 void RemoveFirmwareMenu() {

@@ -15,6 +15,9 @@ Bytes EncodeLoadOption(Flags<efi::LoadOptionFlag> attributes, std::u16string_vie
 // Writes an active option under the lowest free number, which it gives, and puts it at the end of BootOrder.
 Result<uint16_t> AddBootOption(std::u16string_view description, const DevicePath& path);
 
+// Also takes it out of BootOrder, and removes its hot keys.
+void RemoveBootOption(uint16_t number);
+
 // Takes out the menu of the firmware underneath, which the setup driver replaces, and the keys that open it.
 void RemoveFirmwareMenu();
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/status.h"
-#include "platform/string_token.h"
 
 namespace ovi {
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "boot/boot_option.h"
-#include "boot/legacy_order.h"
+#include "base/legacy_order.h"
+#include "platform/string_token.h"
+#include "platform/board/browser_variables.h"
 
 namespace ovi {
 
-inline constexpr Guid kBootManagerGuid = MakeGuid("B4909CF3-7B93-4751-9BD8-5BA8220B9BB2");
-
 // The device paths of the disabled devices, which outlast a renumbering of the BBS table.
-inline constexpr VariableName kDisabledDevsVariable{u"DisabledDevs", kBootManagerGuid};
+inline constexpr VariableName kDisabledDevsVariable{u"DisabledDevs", efi::kBootOptionCount.vendor};
 
 // Gives each BBS option of BootOrder its group and device names. Options and groups without a partner are dropped from
 // their orders.
@@ -26,7 +26,7 @@ bool LegacyGroupIsBootable(const BootOption& option);
 // The name of the first device of the option's cached group.
 std::optional<std::u16string> GetLegacyDevOrderName(const BootOption& option);
 
-// The BBS option that is `n`th in list order; null when there are fewer.
+// The BBS option with a group that is `n`th in list order; null when there are fewer.
 const BootOption* NthLegacyGroup(size_t n);
 
 // The title of the page on which the option's devices are put in order: one of the driver's strings.

@@ -15,9 +15,6 @@ bool IsAhciOrNvmeController(const DevicePath& path);
 // By the vendor and device word of its configuration space.
 bool IsChipsetSataController(uint32_t pci_id);
 
-// Null when the system table lists no such table.
-void* FindConfigurationTable(const Guid& guid);
-
 // The first capsule block behind `hob`; null when the list ends first.
 const efi::CapsuleHob* FindNextCapsuleHob(const efi::HobHeader* hob);
 

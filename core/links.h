@@ -82,6 +82,7 @@ struct CoreLinks {
   PostLink* post = nullptr;
   FrontEndLink* front_end = nullptr;
   TextApplicationLink* text_application = nullptr;  // Only while there is one.
+  void (*on_cleanup)() = nullptr;  // For board code that holds something for the length of a setup run.
 };
 
 CoreLinks& Links();

@@ -38,6 +38,7 @@ void EnterSetupOnce() {
 
 void DriverInitCleanup() {
   if (Links().text_application) Links().text_application->OnCleanup();
+  if (Links().on_cleanup) Links().on_cleanup();
   CallFormCallBackForAll(FormAction::FormClose);
   FreeSetupData();
   CurrentValues().Clear();

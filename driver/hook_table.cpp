@@ -1,9 +1,17 @@
 // What runs at each hook, in call order. A hook without a row runs nothing.
+#include "boot/board_hooks.h"
+#include "boot/browser_state.h"
+#include "boot/device_names.h"
+#include "boot/drive_unlock.h"
 #include "boot/logo.h"
 #include "boot/page_visibility.h"
 #include "boot/password.h"
+#include "boot/password_scramble.h"
 #include "boot/post_hot_keys.h"
-#include "core/exit_commands.h"
+#include "boot/secure_boot.h"
+#include "boot/setup_value_hooks.h"
+#include "boot/shadow_tables.h"
+#include "boot/text_boot_menus.h"
 #include "core/hooks.h"
 #include "driver/wiring.h"
 #include "gui/frontend/hooks/board_hooks.h"
@@ -14,32 +22,43 @@
 namespace ovi {
 namespace {
 
-void FillStartUpHooks() { Hook<HookId::DriverStart>().Register({PostTextDefaultsHook}); }
+void FillStartUpHooks() { Hook<HookId::DriverStart>().Register({PostTextDefaultsHook, InstallBrowserStateProtocol}); }
 
 void FillPostHooks() {
   Hook<HookId::QuietBootScreen>().Register({ShowPostLogo, ClearBoardLineAtLowResolution, ResetIfPending,
-                                            LargeDisplayLogoHook, ShowBoardImageAtHighResolution});
-  Hook<HookId::ConsoleInReady>().Register({CheckUserPasswordAtPost});
-  Hook<HookId::PollHotKeys>().Register({PollPostHotKeys});
+                                            LargeDisplayLogoHook, SignalConsoleReadyGroup,
+                                            ShowBoardImageAtHighResolution});
+  Hook<HookId::ConsoleInReady>().Register({CheckUserPswHook, HddSecurityNotifyInit});
+  Hook<HookId::TextPostScreenShown>().Register({SignalConsoleReadyGroup});
+  Hook<HookId::PollHotKeys>().Register({PollPostHotKeys, CallPollProtocolHook});
 }
 
 void FillInputHooks() {
   Hook<HookId::KeyToAction>().Register({KeyToAction});
   Hook<HookId::MouseEventToAction>().Register({MouseEventToAction});
   Hook<HookId::ColorScheme>().Register({GetColorScheme});
+  Hook<HookId::EncodePassword>().Register({ScramblePasswordText});
 }
 
 void FillSetupHooks() {
-  Hook<HookId::SetupEntry>().Register({CheckAdminPasswordAtPost});
+  Hook<HookId::SetupEntry>().Register({CheckAdminPasswordAtPost, RenameBootDevicesHook, CallSetupEntryProtocolHook});
   Hook<HookId::FormsParsed>().Register({ApplyPageVisibilityTable});
-  Hook<HookId::LoadDefaultsCommand>().Register({ExitLoadDefaults});
-  Hook<HookId::SetupRunStart>().Register({InstallExtProtocol});
+  Hook<HookId::LoadDefaultsCommand>().Register({ExitPageCommandHook});
+  Hook<HookId::SetupRunStart>().Register({CsmDefaultsHook, InstallExtProtocol});
+  Hook<HookId::ValuesSaved>().Register({IncrementUpdateCount});
+  Hook<HookId::DefaultsLoaded>().Register({SecureBootStateHook, PcrBitmapHook});
+  Hook<HookId::ChangesDiscarded>().Register({SecureBootStateHook});
+  Hook<HookId::BeforeReset>().Register({ClearCmosFlag84, DisableDriveSettingsPreservation});
 }
 
 void FillBootHooks() {
-  Hook<HookId::BeforeLegacyBoot>().Register({SelectDisplayModeFromEdid});
-  Hook<HookId::AfterLegacyBoot>().Register({BootCurrentHook});
-  Hook<HookId::BeforeUefiBoot>().Register({SelectDisplayModeFromEdid});
+  Hook<HookId::BeforeLegacyBoot>().Register({SelectDisplayModeFromEdid, ClearShadowRegionHook});
+  Hook<HookId::AfterLegacyBoot>().Register({ClearLastBootVariable, BootCurrentHook});
+  Hook<HookId::BeforeUefiBoot>().Register(
+      {SelectDisplayModeFromEdid, PassFirmwareTablesHook, CallBootProtocolStartHook, FindWindowsBootManager});
+  Hook<HookId::AfterUefiBoot>().Register({CallBootProtocolReturnHook});
+  Hook<HookId::TextBootMenu>().Register({ShowPostBootMenu});
+  Hook<HookId::BootMenu>().Register({SetBbsPopupCalled});
 }
 
 }  // namespace

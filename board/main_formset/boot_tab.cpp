@@ -7,7 +7,6 @@ namespace ovi::board {
 namespace {
 
 // The values that the driver expects in the compatibility fields of "Setup".
-enum Csm : uint8_t { kCsmAuto = 0, kCsmOn = 1, kCsmOff = 2 };
 enum BootRom : uint8_t { kNoRom = 0, kLegacyVideoRom = 2, kLegacyRom = 5, kUefiRom = 6 };
 
 void WriteBootConfigurationForm(FormWriter& out) {
@@ -30,15 +29,15 @@ void WriteCsmForm(FormWriter& out) {
   };
   out.Form(FormId::Csm, Text::Csm, [&] {
     out.Choice({Text::LaunchCsm, Text::CsmHelp}, SETUP_FIELD(csm_choice),
-               {{Text::Auto, kCsmAuto}, {Text::Enabled, kCsmOn}, {Text::Disabled, kCsmOff}}, kCsmOn);
-    out.ShownIf(Is(SETUP_FIELD(csm_choice), kCsmOn), [&] {
+               {{Text::Auto, efi::kCsmAuto}, {Text::Enabled, efi::kCsmOn}, {Text::Disabled, efi::kCsmOff}}, efi::kCsmOff);
+    out.ShownIf(Is(SETUP_FIELD(csm_choice), efi::kCsmOn), [&] {
       out.Choice({Text::BootDeviceControl, Text::CsmHelp}, SETUP_FIELD(boot_device_control),
                  {{Text::UefiAndLegacy, 0}, {Text::LegacyOnly, 1}, {Text::UefiOnly, 2}}, 0);
       boot_rom(Text::NetworkBootRom, SETUP_FIELD(network_boot_rom));
       boot_rom(Text::StorageBootRom, SETUP_FIELD(storage_boot_rom));
       boot_rom(Text::OtherBootRom, SETUP_FIELD(other_boot_rom));
     });
-    out.Hidden(SETUP_FIELD(csm_state), kCsmOn);
+    out.Hidden(SETUP_FIELD(csm_state), efi::kCsmOff);
     out.Hidden(SETUP_FIELD(video_boot_rom), kLegacyVideoRom);
   });
 }

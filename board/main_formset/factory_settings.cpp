@@ -53,9 +53,9 @@ Status WriteFactorySettings(std::vector<FactoryValue> values) {
 }
 
 void KeepFirstOrdersAsDefaults() {
-  constexpr std::pair<VariableName, VariableName> kOrders[] = {{efi::kBootOrder, efi::kDefaultBootOrder},
-                                                               {efi::kDriverOrder, efi::kDefaultDriverOrder},
-                                                               {efi::kLegacyDevOrder, efi::kDefaultLegacyDevOrder}};
+  constexpr std::pair<VariableName, VariableName> kOrders[] = {{efi::kBootOrderVariable, efi::kDefaultBootOrder},
+                                                               {efi::kDriverOrderVariable, efi::kDefaultDriverOrder},
+                                                               {efi::kLegacyDevOrderVariable, efi::kDefaultLegacyDevOrder}};
   for (const auto& [order, default_order] : kOrders) {
     const Result<Bytes> current = ReadVariable(order);
     if (current && !ReadVariable(default_order)) WriteVariable(default_order, efi::kVariableStored, *current);

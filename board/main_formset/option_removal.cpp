@@ -25,8 +25,8 @@ struct OptionList {
 };
 
 constexpr OptionList kLists[] = {
-    {efi::kBootOrder, u"Boot%04X", Text::DeleteBootOption, store::kDeleteBootOption},
-    {efi::kDriverOrder, u"Driver%04X", Text::DeleteDriverOption, store::kDeleteDriverOption},
+    {efi::kBootOrderVariable, u"Boot%04X", Text::DeleteBootOption, store::kDeleteBootOption},
+    {efi::kDriverOrderVariable, u"Driver%04X", Text::DeleteDriverOption, store::kDeleteDriverOption},
 };
 
 // Nothing for a legacy group, which the board would only make again.

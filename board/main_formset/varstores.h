@@ -92,9 +92,9 @@ inline constexpr FormVariable kNetworkStack{8, efi::kNetworkStack, sizeof(efi::N
                                             efi::kVariableStored};
 inline constexpr FormVariable kSecureBootSetup{9, efi::kSecureBootSetup, 1, efi::kVariableStoredBootOnly};
 
-inline constexpr FormVariable kBootOrder{10, efi::kBootOrder, 2, efi::kVariableStored};
-inline constexpr FormVariable kDriverOrder{11, efi::kDriverOrder, 2, efi::kVariableStored};
-inline constexpr FormVariable kLegacyDevOrder{12, efi::kLegacyDevOrder, 2, efi::kVariableStored};
+inline constexpr FormVariable kBootOrder{10, efi::kBootOrderVariable, 2, efi::kVariableStored};
+inline constexpr FormVariable kDriverOrder{11, efi::kDriverOrderVariable, 2, efi::kVariableStored};
+inline constexpr FormVariable kLegacyDevOrder{12, efi::kLegacyDevOrderVariable, 2, efi::kVariableStored};
 inline constexpr FormVariable kDeleteBootOption{13, {u"DeleteBootOption", kBoardGuid}, 2};
 inline constexpr FormVariable kDeleteDriverOption{14, {u"DeleteDriverOption", kBoardGuid}, 2};
 

@@ -15,7 +15,9 @@ struct BoardItemControl {
   uint8_t show_setup_prompt;  // Without it, the line under the logo that names the setup keys is blanked.
   uint8_t reserved8;
   uint8_t layout_variant;
-  uint8_t reserved10[14];
+  uint8_t reserved10[11];
+  uint8_t drive_master_password;  // 1 lets the drive security page show the state of the master password.
+  uint8_t reserved22[2];
   uint8_t flash_method_popup;
   uint8_t reserved25[4];
 };

@@ -1,17 +1,14 @@
 // The variables through which the driver and the board's forms tell each other what there is to list.
 #pragma once
 
+#include "platform/uefi/legacy_bios.h"
+#include "platform/uefi/load_option.h"
 #include "platform/variables.h"
 
 namespace ovi::efi {
 
 inline constexpr VariableName kPlatformLang{u"PlatformLang", kGlobalVariableGuid};
 inline constexpr VariableName kPlatformLangCodes{u"PlatformLangCodes", kGlobalVariableGuid};
-
-inline constexpr Guid kLegacyDevOrderGuid = MakeGuid("A56074DB-65FE-45F7-BD21-2D2BDD8E9652");
-inline constexpr VariableName kBootOrder{u"BootOrder", kGlobalVariableGuid};
-inline constexpr VariableName kDriverOrder{u"DriverOrder", kGlobalVariableGuid};
-inline constexpr VariableName kLegacyDevOrder{u"LegacyDevOrder", kLegacyDevOrderGuid};
 
 // Each of these starts with a u16 count.
 inline constexpr VariableName kBootOptionCount{u"BootManager", MakeGuid("B4909CF3-7B93-4751-9BD8-5BA8220B9BB2")};

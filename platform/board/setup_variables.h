@@ -28,6 +28,10 @@ inline constexpr VariableName kNetworkStack{u"NetworkStackVar", MakeGuid("D1405D
 inline constexpr VariableName kSecureBootSetup{u"SecureBootSetup", kMainFormsetGuid};
 inline constexpr VariableName kSecureVarPresent{u"SecureVarPresent", kMainFormsetGuid};
 
+inline constexpr uint8_t kCsmAuto = 0;
+inline constexpr uint8_t kCsmOn = 1;
+inline constexpr uint8_t kCsmOff = 2;
+
 #pragma pack(push, 1)
 
 struct SetupVariable {

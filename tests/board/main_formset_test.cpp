@@ -24,7 +24,7 @@ class MainFormset : public BedTest {
  protected:
   MainFormset() {
     LoadQuietDriver();
-    WriteVariable(efi::kBootOrder, efi::kVariableStored, Bytes{7, 0});
+    WriteVariable(efi::kBootOrderVariable, efi::kVariableStored, Bytes{7, 0});
     const efi::LoadOptionHeader header{1, sizeof(efi::DevicePathProtocol)};
     WriteVariable({u"Boot0007", efi::kGlobalVariableGuid}, efi::kVariableStored,
                   ByteWriter().Write(header).TerminatedUtf16(u"Old disk").Append(DevicePath().bytes()).bytes());

@@ -1,0 +1,48 @@
+#include "boot/shell_watch.h"
+
+#include "boot/bgrt.h"
+#include "platform/event.h"
+#include "platform/firmware.h"
+#include "platform/uefi/shell.h"
+#include "platform/uefi/text_output.h"
+#include "textui/display.h"
+
+namespace ovi {
+namespace {
+
+constexpr size_t kShellTextMode = 3;
+
+struct ShellWatch {
+  Event old_shell;
+  Event shell;
+};
+
+ShellWatch& Watch() {
+  static ShellWatch watch;
+  return watch;
+}
+
+void OnShellStarted() {
+  StopWatchingForShellStart();
+  BgrtMarkNotDisplayed();
+  GopClearScreen();
+  if (efi::SimpleTextOutputProtocol* console = SystemTable().con_out) {
+    console->ClearScreen(console);
+    console->EnableCursor(console, true);
+    console->SetMode(console, kShellTextMode);
+  }
+}
+
+}  // namespace
+
+void WatchForShellStart() {
+  Watch().old_shell.WatchProtocol(efi::kShellInterfaceGuid, OnShellStarted);
+  Watch().shell.WatchProtocol(efi::kShellProtocolGuid, OnShellStarted);
+}
+
+void StopWatchingForShellStart() {
+  Watch().old_shell.Close();
+  Watch().shell.Close();
+}
+
+}  // namespace ovi

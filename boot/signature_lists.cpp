@@ -1,0 +1,54 @@
+#include "boot/signature_lists.h"
+
+#include "base/containers.h"
+#include "platform/uefi/signature_list.h"
+
+namespace ovi {
+namespace {
+
+constexpr size_t kMaxVariableSize = 128 * 1024;
+constexpr size_t kHeaderSize = sizeof(efi::SignatureListHeader);
+constexpr size_t kOwnerSize = sizeof(Guid);
+
+constexpr Guid kKnownTypes[] = {
+    efi::kCertX509Sha256,  efi::kCertX509Sha384,    efi::kCertX509Sha512,
+    efi::kCertSha256,      efi::kCertX509,          efi::kCertRsa2048,
+    efi::kCertRsa2048Sha1, efi::kCertRsa2048Sha256, efi::kCertExternalManagement,
+};
+
+bool IsWellFormed(const efi::SignatureListHeader& header) {
+  return Contains(kKnownTypes, header.type) && header.header_size == 0 && header.signature_size > kOwnerSize &&
+         header.list_size >= kHeaderSize + header.signature_size;
+}
+
+}  // namespace
+
+Result<std::vector<SignatureList>> ParseSignatureLists(ByteSpan variable) {
+  if (variable.size() > kMaxVariableSize) return Status::SecurityViolation;
+  std::vector<SignatureList> lists;
+  for (size_t offset = 0;; offset += lists.back().size) {
+    const auto header = ReadAt<efi::SignatureListHeader>(variable, offset);
+    if (!header || header->list_size > variable.size() - offset) break;
+    if (!IsWellFormed(*header)) return Status::SecurityViolation;
+    const size_t signature_size = header->signature_size;
+    lists.push_back({
+        .type = header->type,
+        .offset = offset,
+        .size = header->list_size,
+        .signature_count = AlignUp(header->list_size - kHeaderSize, signature_size) / signature_size,
+        .first_signature = Slice(variable, offset + kHeaderSize + kOwnerSize, signature_size - kOwnerSize),
+    });
+  }
+  if (lists.empty()) return Status::SecurityViolation;
+  return lists;
+}
+
+Result<size_t> ValidateSignatureLists(ByteSpan variable) {
+  const Result<std::vector<SignatureList>> lists = ParseSignatureLists(variable);
+  if (!lists) return lists.status();
+  size_t count = 0;
+  for (const SignatureList& list : *lists) count += list.signature_count;
+  return count;
+}
+
+}  // namespace ovi
