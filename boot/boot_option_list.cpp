@@ -17,7 +17,7 @@
 namespace ovi {
 namespace {
 
-constexpr OptionList::Kind kBootKind = {
+constexpr LoadOptionList::Kind kBootKind = {
     .prefix = u"Boot",
     .order = efi::kBootOrderVariable,
     .order_index = VariableIndex::BootOrder,
@@ -25,7 +25,7 @@ constexpr OptionList::Kind kBootKind = {
     .count_index = VariableIndex::BootOptionCount,
 };
 
-constexpr OptionList::Kind kDriverKind = {
+constexpr LoadOptionList::Kind kDriverKind = {
     .prefix = u"Driver",
     .order = efi::kDriverOrderVariable,
     .order_index = VariableIndex::DriverOrder,
@@ -33,7 +33,7 @@ constexpr OptionList::Kind kDriverKind = {
     .count_index = VariableIndex::DriverOptionCount,
 };
 
-void LoadOption(OptionList& list, uint16_t number, std::u16string_view name) {
+void LoadOption(LoadOptionList& list, uint16_t number, std::u16string_view name) {
   std::optional<BootOption> option =
       ParseBootOption(number, ReadVariable({name, efi::kGlobalVariableGuid}).value_or({}));
   if (!option) return;
@@ -48,7 +48,7 @@ void LoadFirstBootOption() {
 
 void LoadAllOptions(const OptionNameMatcher& matcher) {
   for (const ListedVariable& variable : ListVariables()) {
-    for (OptionList* list : {&BootOptions(), &DriverOptions()}) {
+    for (LoadOptionList* list : {&BootOptions(), &DriverOptions()}) {
       if (const auto number = matcher.Match(variable, list->kind().prefix)) LoadOption(*list, *number, variable.name);
     }
     if (matcher.Match(variable, kKeyOptionPrefix)) AddKeyOption(variable.name);
@@ -65,7 +65,7 @@ void AppendMediaSize(BootOption& option) {
 
 // Every option once: the active ones as the stored order has them, then the other active ones, then the inactive ones.
 // The boot pass stops at the first inactive option, and the save counts on finding those in list order.
-OptionOrder NormalOrder(const OptionList& list) {
+OptionOrder NormalOrder(const LoadOptionList& list) {
   OptionOrder order;
   const auto append = [&order](const BootOption* option, bool active) {
     if (option && option->active() == active && !Contains(order, option->number)) order.push_back(option->number);
@@ -77,7 +77,7 @@ OptionOrder NormalOrder(const OptionList& list) {
   return order;
 }
 
-void WriteOrderAndCount(const OptionList& list) {
+void WriteOrderAndCount(const LoadOptionList& list) {
   WriteVariable(list.kind().order, efi::kVariableStored, BytesOfElements(NormalOrder(list)));
   WriteVariable(list.kind().count, efi::kVariableBootServiceAccess, BytesOf(static_cast<uint16_t>(list.size())));
 }
@@ -97,13 +97,13 @@ void NormaliseDriverOrder() {
 
 }  // namespace
 
-OptionList& BootOptions() {
-  static OptionList list(kBootKind);
+LoadOptionList& BootOptions() {
+  static LoadOptionList list(kBootKind);
   return list;
 }
 
-OptionList& DriverOptions() {
-  static OptionList list(kDriverKind);
+LoadOptionList& DriverOptions() {
+  static LoadOptionList list(kDriverKind);
   return list;
 }
 
@@ -140,7 +140,7 @@ std::optional<std::u16string> BootOptionGetName(const BootOption& option) {
   return option.IsBbs() ? GetLegacyDevOrderName(option) : option.description;
 }
 
-void MoveHiddenOptionsBack(const OptionList& list, OptionOrder& order) {
+void MoveHiddenOptionsBack(const LoadOptionList& list, OptionOrder& order) {
   BringToFront(order, [&list](uint16_t number) {
     const BootOption* option = list.Find(number);
     return !option || !IsLeftOut(*option);

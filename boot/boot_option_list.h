@@ -9,8 +9,8 @@ namespace ovi {
 // the boot flow is `ReturnToCaller` it reads only the first option of BootOrder, and writes nothing.
 Status LoadBootOptionList();
 
-OptionList& BootOptions();
-OptionList& DriverOptions();
+LoadOptionList& BootOptions();
+LoadOptionList& DriverOptions();
 
 inline BootOption* BootOptionFindByNumber(uint16_t number) { return BootOptions().Find(number); }
 inline BootOption* DriverOptionFindByNumber(uint16_t number) { return DriverOptions().Find(number); }
@@ -24,6 +24,6 @@ std::optional<std::u16string> BootOptionGetName(const BootOption& option);
 // While set, hidden options stay out of menus and order questions, and go to the back of the orders.
 bool& HideHiddenOptions();
 inline bool IsLeftOut(const BootOption& option) { return HideHiddenOptions() && option.hidden(); }
-void MoveHiddenOptionsBack(const OptionList& list, OptionOrder& order);
+void MoveHiddenOptionsBack(const LoadOptionList& list, OptionOrder& order);
 
 }  // namespace ovi

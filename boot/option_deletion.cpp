@@ -12,7 +12,7 @@ namespace ovi {
 namespace {
 
 // An option that is switched off stands in the cached order as one of the markers.
-OptionOrder CachedOrderWithout(const OptionList& list, uint16_t number) {
+OptionOrder CachedOrderWithout(const LoadOptionList& list, uint16_t number) {
   OptionOrder order = list.CachedOrder();
   auto place = std::ranges::find(order, number);
   if (place == order.end()) place = std::ranges::find(order, list.disabled_number());
@@ -21,13 +21,13 @@ OptionOrder CachedOrderWithout(const OptionList& list, uint16_t number) {
   return order;
 }
 
-Status PublishCounts(const OptionList& list) {
+Status PublishCounts(const LoadOptionList& list) {
   const Status status = VarSetNumber(list.kind().count_index, 0, sizeof(uint16_t), list.size());
   if (&list != &BootOptions()) return status;
   return VarSetNumber(VariableIndex::BootMenuEntryCount, 0, sizeof(uint16_t), BootMenuGetEntryCount());
 }
 
-Status DeleteOption(OptionList& list, uint16_t number, const char16_t* success_message) {
+Status DeleteOption(LoadOptionList& list, uint16_t number, const char16_t* success_message) {
   auto* const services = LocateProtocol<efi::PostServicesProtocol>();
   const BootOption* const option = list.Find(number);
   Bytes* const cached = CurrentValues().Entry(list.kind().order_index);

@@ -14,7 +14,7 @@ namespace ovi {
 using OptionOrder = std::vector<uint16_t>;
 
 // The boot options or the driver options, in the order in which the firmware lists their variables.
-class OptionList {
+class LoadOptionList {
  public:
   // What tells the two lists apart.
   struct Kind {
@@ -25,7 +25,7 @@ class OptionList {
     VariableIndex count_index;
   };
 
-  explicit OptionList(const Kind& kind) : kind_(kind) {}
+  explicit LoadOptionList(const Kind& kind) : kind_(kind) {}
 
   const Kind& kind() const { return kind_; }
   std::u16string VariableNameOf(uint16_t number) const;

@@ -28,7 +28,7 @@ bool HoldsTheDevicesOf(const LegacyGroup& group, const BootOption& option) {
 
 }  // namespace
 
-OptionOrder FitDefaultOrder(const OptionList& list, const OptionOrder& default_order) {
+OptionOrder FitDefaultOrder(const LoadOptionList& list, const OptionOrder& default_order) {
   OptionOrder order;
   const auto is_missing = [&order](const BootOption* option) {
     return option && !option->dropped && !Contains(order, option->number);

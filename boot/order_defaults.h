@@ -7,7 +7,7 @@ namespace ovi {
 
 // The options that the default names, in its order, and then the others. All of them are enabled, except those that
 // the default does not name and that are off now.
-OptionOrder FitDefaultOrder(const OptionList& list, const OptionOrder& default_order);
+OptionOrder FitDefaultOrder(const LoadOptionList& list, const OptionOrder& default_order);
 
 // The default with its groups arranged like the stored LegacyDevOrder; empty when the two have nothing in common.
 Bytes ConvertDefaultLegacyDevOrder(ByteSpan stored_default);

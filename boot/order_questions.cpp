@@ -57,7 +57,7 @@ StringToken TokenFor(efi::HiiHandle package, Role role, uint16_t number, std::u1
   return strings.TokenFor(package, role, number, text);
 }
 
-StringToken NameToken(efi::HiiHandle package, const OptionList& list, size_t position) {
+StringToken NameToken(efi::HiiHandle package, const LoadOptionList& list, size_t position) {
   if (position >= list.size()) return kNoString;
   const BootOption& option = list[position];
   if (&list == &DriverOptions()) return TokenFor(package, Role::DriverOption, option.number, option.description);
@@ -70,7 +70,7 @@ void FinishOrderQuestion(ControlRecord& control, std::vector<OneOfOption> option
   control.var_offset = static_cast<uint16_t>(control.var_offset + offset);
 }
 
-void BuildOptionOrderQuestion(ControlRecord& control, const OptionList& list, size_t place) {
+void BuildOptionOrderQuestion(ControlRecord& control, const LoadOptionList& list, size_t place) {
   std::vector<OneOfOption> options;
   for (size_t position = 0; position < list.size(); ++position) {
     const BootOption& option = list[position];

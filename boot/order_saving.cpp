@@ -43,7 +43,7 @@ Status SetActive(BootOption& option, bool active) {
 }
 
 // The stored form of the order names the options that are off, in list order.
-OptionOrder WithNumbersForMarkers(const OptionList& list, const OptionOrder& cached) {
+OptionOrder WithNumbersForMarkers(const LoadOptionList& list, const OptionOrder& cached) {
   OptionOrder order = cached;
   for (const BootOption& option : list) {
     const auto marker = std::ranges::find(order, list.disabled_number());
@@ -103,7 +103,7 @@ BootOption* OptionOfGroup(const LegacyGroup& group) {
 
 }  // namespace
 
-Status SaveOptionOrder(OptionList& list) {
+Status SaveOptionOrder(LoadOptionList& list) {
   if (!list.complete()) return Status::Success;
   const Bytes* const entry = CurrentValues().Entry(list.kind().order_index);
   if (!entry) return Status::NotReady;

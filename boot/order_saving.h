@@ -5,11 +5,11 @@
 
 namespace ovi {
 
-class OptionList;
+class LoadOptionList;
 
 // Stores the order, switches each option on or off to match it, and removes the variables of deleted options. Tries all
 // of that, and gives the first failure.
-Status SaveOptionOrder(OptionList& list);
+Status SaveOptionOrder(LoadOptionList& list);
 
 // Stores "LegacyDevOrder", with its groups arranged like the stored BootOrder, and "DisabledDevs".
 Status SaveBootOrderVariables();

@@ -14,9 +14,11 @@
 namespace ovi {
 namespace {
 
-OptionList& ListOf(VariableIndex order) { return order == VariableIndex::BootOrder ? BootOptions() : DriverOptions(); }
+LoadOptionList& ListOf(VariableIndex order) {
+  return order == VariableIndex::BootOrder ? BootOptions() : DriverOptions();
+}
 
-void MarkDisabledOptions(const OptionList& list, Bytes& value) {
+void MarkDisabledOptions(const LoadOptionList& list, Bytes& value) {
   OptionOrder order = ElementsOf<uint16_t>(value);
   for (uint16_t& number : order) {
     const BootOption* const option = list.Find(number);
@@ -51,7 +53,7 @@ class BootOrders final : public OrderVariables {
 
   Result<Bytes> Edit(VariableIndex order, ByteSpan cached, size_t offset, uint16_t entry) override {
     if (order == VariableIndex::LegacyDevOrder) return LegacyOrderSetEntry(cached, offset, entry);
-    const OptionList& list = ListOf(order);
+    const LoadOptionList& list = ListOf(order);
     OptionOrder edited = ElementsOf<uint16_t>(cached);
     const BootOption* const option = list.Find(entry);
     const bool is_choice = option ? !option->dropped : entry == list.disabled_number();

@@ -46,7 +46,7 @@ bool IsHiddenOption(const ControlRecord& pattern, const ControlTemplate& list, s
     return entry && IsLeftOut(*entry->option);
   }
   if (list.variable != BootOptionCount && list.variable != DriverOptionCount) return false;
-  const OptionList& options = list.variable == BootOptionCount ? BootOptions() : DriverOptions();
+  const LoadOptionList& options = list.variable == BootOptionCount ? BootOptions() : DriverOptions();
   return element < options.size() && IsLeftOut(options[element]);
 }
 
