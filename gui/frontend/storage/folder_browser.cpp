@@ -1,0 +1,47 @@
+#include "gui/frontend/storage/folder_browser.h"
+
+#include "base/format.h"
+
+namespace ovi {
+namespace {
+
+std::u16string ParentOf(const std::u16string& folder) {
+  const size_t separator = folder.rfind(u'\\', folder.size() - 2);
+  return separator == folder.npos ? folder : folder.substr(0, separator + 1);
+}
+
+std::u16string LineOf(const FileEntry& entry) {
+  const efi::Time& time = entry.info.modified;
+  const std::u16string date =
+      Format(u"%02d/%02d/%d %02d:%02d", time.month, time.day, time.year, time.hour, time.minute);
+  if (entry.IsDirectory()) return Format(u"%s          <DIR>        %s", date, entry.name);
+  return Format(u"%s     %10d        %s", date, entry.info.file_size, entry.name);
+}
+
+}  // namespace
+
+bool FolderBrowser::Open(std::u16string folder) {
+  if (folder.size() >= kPathCapacity) return false;
+  Result<FolderListing> listing = storage_.FolderListFiltered(folder, patterns_[0], patterns_[1]);
+  if (!listing) return false;
+  path_ = std::move(folder);
+  entries_ = std::move(*listing);
+  return true;
+}
+
+bool FolderBrowser::Descend(const FileEntry& folder) {
+  return Open(folder.name == u".." ? ParentOf(path_) : path_ + folder.name + u'\\');
+}
+
+std::vector<ItemText> FolderBrowser::Lines() const {
+  std::vector<ItemText> lines;
+  for (const FileEntry& entry : entries_) lines.emplace_back(LineOf(entry));
+  return lines;
+}
+
+std::optional<std::u16string> FolderBrowser::PathOf(std::u16string_view name) const {
+  if (path_.size() + name.size() >= kPathCapacity) return std::nullopt;
+  return path_ + std::u16string(name);
+}
+
+}  // namespace ovi
