@@ -59,10 +59,34 @@ efi::StatusCodeProtocol status_code = {
       return Status::Success;
     }};
 
+// What stands between the brackets of a pattern: single characters and ranges.
+bool IsInSet(char16_t character, std::u16string_view set) {
+  while (!set.empty()) {
+    const size_t last = set.size() > 2 && set[1] == u'-' ? 2 : 0;
+    if (ToUpper(character) >= ToUpper(set[0]) && ToUpper(character) <= ToUpper(set[last])) return true;
+    set.remove_prefix(last + 1);
+  }
+  return false;
+}
+
+bool MatchesPattern(std::u16string_view text, std::u16string_view pattern) {
+  if (pattern.starts_with(u'*')) {
+    return MatchesPattern(text, pattern.substr(1)) || (!text.empty() && MatchesPattern(text.substr(1), pattern));
+  }
+  if (text.empty() || pattern.empty()) return text.empty() && pattern.empty();
+  const size_t end = pattern[0] == u'[' ? pattern.find(u']') : 0;
+  if (end == pattern.npos) return false;
+  const bool matches = pattern[0] == u'?' || IsInSet(text[0], end ? pattern.substr(1, end - 1) : pattern.substr(0, 1));
+  return matches && MatchesPattern(text.substr(1), pattern.substr(end + 1));
+}
+
 efi::UnicodeCollationProtocol collation = {
     .StriColl = [](auto*, const char16_t* first, const char16_t* second) -> int64_t {
       while (*first && ToUpper(*first) == ToUpper(*second)) ++first, ++second;
       return ToUpper(*first) - ToUpper(*second);
+    },
+    .MetaiMatch = [](auto*, const char16_t* text, const char16_t* pattern) -> efi::Boolean {
+      return MatchesPattern(text, pattern);
     },
     .StrLwr = [](auto*, char16_t* text) { std::transform(text, text + ViewOf(text).size(), text, ToLower); },
     .StrUpr = [](auto*, char16_t* text) { std::transform(text, text + ViewOf(text).size(), text, ToUpper); },
