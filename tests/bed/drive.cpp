@@ -46,6 +46,7 @@ DevicePath PathOnBus(Bus bus, uint8_t port) {
   const DevicePath controller = root.With(efi::path::kPci, Bytes{0, static_cast<uint8_t>(4 + static_cast<int>(bus))});
   if (bus == Bus::Usb) return controller.With(efi::path::kUsb, Bytes{port, 0});
   if (bus == Bus::Sata) return controller.With(efi::path::kSata, ByteWriter().U16(port).U16(0xFFFF).U16(0).bytes());
+  if (bus == Bus::Scsi) return controller.With(efi::path::kScsi, ByteWriter().U16(port).U16(0).bytes());
   return controller.With(efi::path::kNvme, ByteWriter().U32(port + 1).U64(0).bytes());
 }
 
@@ -225,7 +226,7 @@ class Drive::OpenFile : public efi::FileProtocol {
 
 Drive::Drive(DriveOptions options, uint8_t port)
     : options_(std::move(options)),
-      path_(PathOnBus(options_.bus, port)),
+      path_(options_.path.value_or(PathOnBus(options_.bus, port))),
       media_{.removable = options_.bus == Bus::Usb,
              .present = true,
              .read_only = options_.read_only,

@@ -12,13 +12,14 @@ namespace ovi::bed {
 
 inline constexpr std::u16string_view kDefaultLoader = u"\\EFI\\BOOT\\BOOTX64.EFI";
 
-enum class Bus { Usb, Sata, Nvme };
+enum class Bus { Usb, Sata, Nvme, Scsi };
 
 struct DriveOptions {
   Bus bus = Bus::Usb;
   std::u16string label;
   uint64_t capacity = uint64_t{64} << 20;
   bool read_only = false;
+  std::optional<DevicePath> path;  // in place of the next port of the bus
 };
 
 // A drive whose file system lives in memory. Paths are absolute, with backslashes, and compare without case.
