@@ -53,6 +53,12 @@ void LoadAllOptions(const OptionNameMatcher& matcher) {
     }
     if (matcher.Match(variable, kKeyOptionPrefix)) AddKeyOption(variable.name);
   }
+  // The listing ends at the firmware's first error. That must not cost the orders the options that it did not reach.
+  for (LoadOptionList* list : {&BootOptions(), &DriverOptions()}) {
+    for (const uint16_t number : list->StoredOrder()) {
+      if (!list->Find(number)) LoadOption(*list, number, list->VariableNameOf(number));
+    }
+  }
 }
 
 void AppendMediaSize(BootOption& option) {

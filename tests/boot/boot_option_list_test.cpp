@@ -37,6 +37,16 @@ TEST_F(BootOptionListTest, WithoutOptionsTheOrderIsDeleted) {
   EXPECT_EQ(Counter(BootOptions().kind().count), 0);
 }
 
+TEST_F(BootOptionListTest, AListingThatBreaksOffLosesNothingOfTheOrder) {
+  PutLoader(1, "one");
+  PutLoader(2, "two");
+  PutOrder({2, 1});
+  StartDriver();
+  bed::FailCall(bed::Call::GetNextVariableName, Status::DeviceError, {.skip = 1, .times = SIZE_MAX / 2});
+  Load();
+  EXPECT_EQ(Stored(), (OptionOrder{2, 1}));
+}
+
 TEST_F(BootOptionListTest, TakesOnlyGlobalVariablesWithFourHexDigitsAndEachNumberOnce) {
   const auto option = [&](std::u16string_view text) { return board::EncodeLoadOption(kActive, text, LoaderDrive().path()); };
   for (const auto name : {u"BOOT000B", u"boot000a", u"Boot000A", u"Boot00G1", u"Boot001", u"Boot00011"}) {
