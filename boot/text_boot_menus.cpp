@@ -83,6 +83,7 @@ class BbsMenu {
 
 void BbsMenuPopup() {
   if (!SystemTable().con_out || !SystemTable().con_in) return;
+  SetConsoleScreenMode(efi::ScreenMode::Text);
   TextSetDesiredMode();
   GopClearScreen();
   TextClearScreen();

@@ -1,12 +1,13 @@
 // The board's hook functions, each reached through its row of the hook table.
 #include "boot/boot_flow.h"
 #include "boot/platform_lookups.h"
+#include "core/announcements.h"
 #include "core/exit_commands.h"
+#include "core/forms/model_build.h"
 #include "core/hooks.h"
 #include "core/model/setup_tables.h"
 #include "core/password_text.h"
 #include "core/setup_entry.h"
-#include "core/forms/model_build.h"
 #include "platform/board/browser_state.h"
 #include "platform/board/defaults_store.h"
 #include "platform/board/hook_protocols.h"
@@ -24,7 +25,9 @@ using efi::SetupVariable;
 class BoardHooksTest : public LoadOptionsTest {
  protected:
   static SetupVariable StoredSetup() { return *ReadAt<SetupVariable>(VarGetNvram(VariableIndex::Setup)); }
-  static void ChooseCsm(uint8_t choice) { VarSetNumber(VariableIndex::Setup, offsetof(SetupVariable, csm_choice), 1, choice); }
+  static void ChooseCsm(uint8_t choice) {
+    VarSetNumber(VariableIndex::Setup, offsetof(SetupVariable, csm_choice), 1, choice);
+  }
 
   static void StartSetupRun() {
     ASSERT_EQ(InitSetupDataFromHii(), Status::Success);
@@ -54,11 +57,11 @@ TEST_F(BoardHooksTest, FastBootPolicyDecidesWhetherTheUserPasswordIsAsked) {
   efi::FastBootPolicyProtocol policy{.enabled = 1};
   InstallProtocol(policy);
   bed::Start(StartDriver);
-  ASSERT_TRUE(bed::Finished());
+  ASSERT_TRUE(bed::RunToEnd());
 
   policy.check_password = 1;
   bed::Start([] { EXPECT_TRUE(CallHook<HookId::ConsoleInReady>()); });
-  EXPECT_TRUE(bed::ConsoleShows(u"Enter Password"));
+  EXPECT_TRUE(bed::RunUntil([] { return bed::ConsoleShows(u"Enter Password"); }));
   bed::Type(u"sECRET\r");
   EXPECT_TRUE(bed::RunToEnd());
 }
@@ -92,7 +95,8 @@ TEST_F(BoardHooksTest, TpmStateIsCopiedOverTheDefaultsUnlessSetupIsShort) {
   efi::TpmStateProtocol tpm{.active_pcr_banks = 0x16};
   for (uint8_t i = 0; i < sizeof(tpm.settings); ++i) tpm.settings[i] = 0x80 + i;
   InstallProtocol(tpm);
-  WriteVariable({u"PCRBitmap", MakeGuid("70FFF0FF-A543-45B9-8BE3-1BDB90412080")}, efi::kVariableVolatile, BytesOf(0x1Bu));
+  WriteVariable({u"PCRBitmap", MakeGuid("70FFF0FF-A543-45B9-8BE3-1BDB90412080")}, efi::kVariableVolatile,
+                BytesOf(0x1Bu));
   bed::Hardware().memory[0xFED40000] = 0xFF;
   StartDriver();
   StartSetupRun();
@@ -104,7 +108,7 @@ TEST_F(BoardHooksTest, TpmStateIsCopiedOverTheDefaultsUnlessSetupIsShort) {
 
   setup = Bytes(20);
   CallHook<HookId::DefaultsLoaded>();
-  SaveSetupValues();
+  AnnounceEvent(announcement::kBeforeSave);
   EXPECT_EQ(setup, Bytes(20));
 }
 
@@ -120,7 +124,8 @@ TEST_F(BoardHooksTest, TablesArePlacedForUefiAndTheRootPointerRemovedForALegacyB
   BootServices().InstallConfigurationTable(&efi::kAcpi1TableGuid, table);
   StartDriver();
   CallHook<HookId::BeforeUefiBoot>();
-  for (const Guid& guid : {efi::kAcpi2TableGuid, efi::kSmbiosTableGuid}) BootServices().InstallConfigurationTable(&guid, table);
+  for (const Guid& guid : {efi::kAcpi2TableGuid, efi::kSmbiosTableGuid})
+    BootServices().InstallConfigurationTable(&guid, table);
   CallHook<HookId::BeforeUefiBoot>();
   EXPECT_EQ(sizes, (std::vector<size_t>{20, 5, 36, 5, 31}));
 
@@ -144,7 +149,8 @@ TEST_F(BoardHooksTest, RecoveryStartsFromAFixedDiskWhenItsPathFits) {
   efi::RecoveryProtocol recovery{.IsRequested = []() -> efi::Boolean { return true; },
                                  .GetFolder =
                                      [](efi::RecoveryFolder* record) {
-                                       CopyZeroExtended(MutableBytesOf(*record), ByteWriter().U8(1).Append(BytesOfElements(folder)).bytes());
+                                       CopyZeroExtended(MutableBytesOf(*record),
+                                                        ByteWriter().U8(1).Append(BytesOfElements(folder)).bytes());
                                        return Status::Success;
                                      }};
   InstallProtocol(recovery);
@@ -165,7 +171,8 @@ TEST_F(BoardHooksTest, BeforeTheResetUnlockedDrivesAreToldToLockAgain) {
   efi::SataDevice locked{&unlocked, {.sata_features = 0x40, .security_status = 0x7}};
   efi::SataDevice open{&locked, {.sata_features = 0x40, .security_status = 0x1}};
   efi::SataBusProtocol bus{&open, [](efi::SataDevice* drive, efi::AtaCommand* command) {
-                             if (command->command == 0xEF && command->feature == 0x90 && command->count == 6) told.push_back(drive);
+                             if (command->command == 0xEF && command->feature == 0x90 && command->count == 6)
+                               told.push_back(drive);
                              return Status::Success;
                            }};
   InstallProtocol(bus);
@@ -192,7 +199,8 @@ TEST_F(BoardHooksTest, ConsoleReadyGroupWaitsForAKeyboard) {
 
 TEST(PlatformLookups, CapsuleSearchStartsBehindTheGivenBlock) {
   const efi::HobHeader capsule{efi::HobType::Capsule, sizeof(efi::CapsuleHob)};
-  const efi::CapsuleHob hobs[] = {{capsule}, {{efi::HobType::GuidExtension, sizeof(efi::CapsuleHob)}}, {capsule}, {{efi::HobType::End}}};
+  const efi::CapsuleHob hobs[] = {
+      {capsule}, {{efi::HobType::GuidExtension, sizeof(efi::CapsuleHob)}}, {capsule}, {{efi::HobType::End}}};
   EXPECT_EQ(FindNextCapsuleHob(&hobs[0].header), &hobs[2]);
   EXPECT_EQ(FindNextCapsuleHob(&hobs[2].header), nullptr);
 }

@@ -48,7 +48,9 @@ TEST_F(BootOptionListTest, AListingThatBreaksOffLosesNothingOfTheOrder) {
 }
 
 TEST_F(BootOptionListTest, TakesOnlyGlobalVariablesWithFourHexDigitsAndEachNumberOnce) {
-  const auto option = [&](std::u16string_view text) { return board::EncodeLoadOption(kActive, text, LoaderDrive().path()); };
+  const auto option = [&](std::u16string_view text) {
+    return board::EncodeLoadOption(kActive, text, LoaderDrive().path());
+  };
   for (const auto name : {u"BOOT000B", u"boot000a", u"Boot000A", u"Boot00G1", u"Boot001", u"Boot00011"}) {
     PutVariable(name, option(name));
   }

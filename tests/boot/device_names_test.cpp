@@ -48,7 +48,8 @@ efi::PciIoProtocol pci_io = {
 // A controller and a disk for as long as it lives.
 struct WiredDisk {
   explicit WiredDisk(const Wiring& how)
-      : controller_path(DevicePath().With(efi::path::kPci, BytesOf(how.pci))), path(controller_path.With(how.bus, Bytes(6))) {
+      : controller_path(DevicePath().With(efi::path::kPci, BytesOf(how.pci))),
+        path(controller_path.With(how.bus, Bytes(6))) {
     wiring = how;
     controller.Install(*controller_path.get());
     pci.Install(pci_io, controller.handle());
@@ -66,15 +67,16 @@ TEST_F(DeviceNamesTest, PortsFollowTheWiringOfEachController) {
   using namespace efi::path;
   constexpr uint32_t kChipset = 0x43B81022, kProcessor = 0x79011022, kOther = 0x29228086;
   const std::pair<Wiring, std::optional<uint8_t>> cases[] = {
-      {{{1, 0}, kChipset, kSata, 4}, 2},          {{{1, 0}, kChipset, kSata, 2}, kM2Port},
-      {{{1, 0}, kChipset, kSata, 8}, {}},         {{{1, 0}, kOther, kSata, 0}, {}},
-      {{{0, 0x11}, kOther, kSata, 1}, kM2Port},   {{{0, 0x11}, kOther, kSata, 3}, 3},
-      {{{2, 0}, kProcessor, kSata, 3}, kM2Port},  {{{2, 0}, kProcessor, kSata, 1}, 1},
-      {{{0, 0}, kProcessor, kSata, 1}, kM2Port},  {{{0, 0x11}, kOther, kNvme, 0}, {}},
-      {{{2, 0x1F}, kOther, kAtapi, 1, 1}, 3},     {{{5, 0x1F}, kOther, kAtapi, 1, 0}, 5},
+      {{{1, 0}, kChipset, kSata, 4}, 2},         {{{1, 0}, kChipset, kSata, 2}, kM2Port},
+      {{{1, 0}, kChipset, kSata, 8}, {}},        {{{1, 0}, kOther, kSata, 0}, {}},
+      {{{0, 0x11}, kOther, kSata, 1}, kM2Port},  {{{0, 0x11}, kOther, kSata, 3}, 3},
+      {{{2, 0}, kProcessor, kSata, 3}, kM2Port}, {{{2, 0}, kProcessor, kSata, 1}, 1},
+      {{{0, 0}, kProcessor, kSata, 1}, kM2Port}, {{{0, 0x11}, kOther, kNvme, 0}, {}},
+      {{{2, 0x1F}, kOther, kAtapi, 1, 1}, 3},    {{{5, 0x1F}, kOther, kAtapi, 1, 0}, 5},
       {{{5, 0x1F}, kOther, kAtapi, 0, 1}, {}},
   };
-  for (const auto& [how, port] : cases) EXPECT_EQ(GetSataPortIndex(WiredDisk(how).disk.handle()), port) << &how - &cases[0].first;
+  for (const auto& [how, port] : cases)
+    EXPECT_EQ(GetSataPortIndex(WiredDisk(how).disk.handle()), port) << &how - &cases[0].first;
 }
 
 TEST_F(DeviceNamesTest, PartitionOptionsAreNamedAfterModelAndPort) {
@@ -100,7 +102,8 @@ TEST_F(DeviceNamesTest, AhciAndNvmeControllersCountUnlessTheyAreTheChipsets) {
   const auto counts = [](uint32_t id, uint16_t pci_class) {
     const WiredDisk wired({{1, 0}, id, efi::path::kSata, 0});
     const Bytes space = ByteWriter().U32(id).Fill(6).U16(pci_class).Finish();
-    for (size_t i = 0; i < space.size(); ++i) bed::Hardware().memory[settings::kPciConfigurationBase + 0x101000 + i] = space[i];
+    for (size_t i = 0; i < space.size(); ++i)
+      bed::Hardware().memory[settings::kPciConfigurationBase + 0x101000 + i] = space[i];
     return IsAhciOrNvmeController(wired.path);
   };
   EXPECT_TRUE(counts(0x29228086, 0x0106));

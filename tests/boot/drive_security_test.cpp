@@ -27,7 +27,7 @@ class DriveSecurityTest : public LoadOptionsTest {
       EXPECT_EQ(HddPasswordSetFromQuestion(User(), user), Status::Success);
     });
     bed::Start(StartDriver);
-    EXPECT_TRUE(Shows(u"Enter User password:"));
+    EXPECT_TRUE(bed::RunUntil([] { return Shows(u"Enter User password:"); })) << bed::ConsoleText();
   }
 
   static bool Shows(std::u16string_view text) { return bed::ConsoleShows(text); }
@@ -130,7 +130,8 @@ TEST_F(DriveSecurityTest, ADriveThatArrivesAfterAFreezeIsFrozenToo) {
   HddSecurityFreezeLockAll();
   static int freezes = 0;
   efi::DriveSecurityProtocol late = {
-      .GetStatus = [](auto*, uint16_t* status) { return *status = freezes > 1 ? efi::kDriveFrozen : 0, Status::Success; },
+      .GetStatus = [](auto*,
+                      uint16_t* status) { return *status = freezes > 1 ? efi::kDriveFrozen : 0, Status::Success; },
       .FreezeLock = [](auto*) { return ++freezes > 1 ? Status::Success : Status::DeviceError; }};
   InstallProtocol(late);
   for (int i = 0; i < 3; ++i) HddSecurityFreezeLockAll();

@@ -27,7 +27,8 @@ struct Patient : efi::DriverHealthProtocol {
     if (child || (controller && controller != patient.controller)) return Status::Unsupported;
     *status = patient.health;
     if (form) *form = patient.form;
-    if (messages) *messages = reinterpret_cast<efi::HealthMessage*>(CopyToPool(BytesOfElements(patient.messages)).release());
+    if (messages)
+      *messages = reinterpret_cast<efi::HealthMessage*>(CopyToPool(BytesOfElements(patient.messages)).release());
     return Status::Success;
   }
 
@@ -116,7 +117,9 @@ TEST_F(DriverHealthTest, LaunchHasTheManagingDriverRepairTheDevice) {
   const DevicePath volume = DevicePath::OfHandle(device.controller())->With(efi::path::kScsi, Bytes(4));
   patient_.controller = device.controller();
   patient_.health = HealthStatus::RepairRequired;
-  patient_.on_repair = [&] { bed::Drive::Attach({.bus = bed::Bus::Scsi, .path = volume}).Put(u"\\os.efi", bed::Program("os")); };
+  patient_.on_repair = [&] {
+    bed::Drive::Attach({.bus = bed::Bus::Scsi, .path = volume}).Put(u"\\os.efi", bed::Program("os"));
+  };
   EXPECT_EQ(LaunchBootImage(volume.WithFile(u"\\os.efi"), {}, ReportErrors::No), Status::Success);
 }
 

@@ -13,10 +13,10 @@
 #include "platform/pool.h"
 #include "platform/protocols.h"
 #include "platform/uefi/shell.h"
+#include "platform/uefi/text_output.h"
 #include "platform/uefi/usb_io.h"
 #include "tests/boot/load_options_fixture.h"
 #include "tests/boot/partitioned_disk.h"
-#include "platform/uefi/text_output.h"
 #include "tests/boot/post_fixture.h"
 
 namespace ovi {
@@ -40,7 +40,7 @@ TEST_F(LaunchTest, ImageRunsWithItsOptionsAndLeavesNothingBehind) {
                       EXPECT_EQ(Flow().post_state, PostState::Booting);
                       EXPECT_EQ(LocateHandles(efi::kBootMenuLaunchGuid).size(), 1u);
                       EXPECT_TRUE(ready_to_boot);
-EXPECT_EQ(announced, std::vector{announcement::kBeforeImageStart});
+                      EXPECT_EQ(announced, std::vector{announcement::kBeforeImageStart});
                       return Status::Success;
                     }));
   PutOption(7, u"os", LoaderDrive().path().WithFile(u"\\os.efi"), kActive, Bytes{'a', 'b'});
@@ -141,13 +141,15 @@ TEST_F(LaunchTest, FilesAreSoughtOnEveryVolumeUntilOneStarts) {
 
   constexpr Guid kFile = MakeGuid("11111111-2222-3333-4444-555555555555");
   EXPECT_EQ(BootFvFile(kFile), Status::Unsupported);
-  bed::SetVolumeFile(kFile, bed::Program("shell", [](efi::Handle image) {
-                       EXPECT_FALSE(SystemTable().con_out->mode->cursor_visible);
-                       InstalledProtocol shell;
-                       shell.Install(efi::kShellProtocolGuid, nullptr, image);
-                       EXPECT_TRUE(SystemTable().con_out->mode->cursor_visible);
-                       return Status::Success;
-                     }),
+  bed::SetVolumeFile(kFile,
+                     bed::Program("shell",
+                                  [](efi::Handle image) {
+                                    EXPECT_FALSE(SystemTable().con_out->mode->cursor_visible);
+                                    InstalledProtocol shell;
+                                    shell.Install(efi::kShellProtocolGuid, nullptr, image);
+                                    EXPECT_TRUE(SystemTable().con_out->mode->cursor_visible);
+                                    return Status::Success;
+                                  }),
                      efi::SectionType::Pe32);
   EXPECT_EQ(BootFvFile(kFile), Status::Success);
   EXPECT_EQ(bed::LaunchedNames(), (Names{"second", "shell"}));

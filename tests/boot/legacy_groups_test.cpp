@@ -163,7 +163,8 @@ TEST_F(LegacyGroupsTest, DefaultsRearrangeTheGroupsTheyKnowAndKeepTheOthers) {
   Load();
   const auto after_loading = [](const Words& stored_default) {
     OrderVariables& orders = TheOrderVariables();
-    orders.LoadDefault(VariableIndex::LegacyDevOrder, orders.ConvertDefaultLegacyDevOrder(BytesOfElements(stored_default)));
+    orders.LoadDefault(VariableIndex::LegacyDevOrder,
+                       orders.ConvertDefaultLegacyDevOrder(BytesOfElements(stored_default)));
     return ElementsOf<uint16_t>(CurrentValues().Value(VariableIndex::LegacyDevOrder));
   };
   EXPECT_EQ(after_loading(DisksThenUsb({0xFFC8, 1, 7})), DisksThenUsb({2, 1, 0}));
@@ -174,13 +175,14 @@ TEST_F(LegacyGroupsTest, DefaultsRearrangeTheGroupsTheyKnowAndKeepTheOthers) {
 TEST_F(LegacyGroupsTest, DevicesAreNamedByTheirDescriptionOrElseTheirPath) {
   const efi::MacNode mac = {{0x52, 0x54, 0x00, 0x12, 0x34, 0xAB, 0xFF}, efi::MacNode::kEthernet};
   const DevicePath secondary_master = DevicePath().With(efi::path::kAtapi, BytesOf(efi::AtapiNode{1, 0, 0}));
-  const std::vector<DevicePath> paths = {secondary_master, secondary_master, DevicePath().With(efi::path::kMac, BytesOf(mac)),
-                                         secondary_master};
+  const std::vector<DevicePath> paths = {secondary_master, secondary_master,
+                                         DevicePath().With(efi::path::kMac, BytesOf(mac)), secondary_master};
   std::vector<efi::BbsEntry> table(paths.size() + 2);
   for (size_t i = 0; i < paths.size(); ++i) {
     efi::Handle handle = nullptr;
     static std::deque<DevicePath> installed;
-    InstallProtocol(handle, *installed.emplace_back(DevicePath().With(efi::path::kController, BytesOf(i)).With(paths[i])).get());
+    InstallProtocol(
+        handle, *installed.emplace_back(DevicePath().With(efi::path::kController, BytesOf(i)).With(paths[i])).get());
     table[i].handle = handle;
     table[i].device_type = efi::BbsDeviceType::HardDisk;
   }

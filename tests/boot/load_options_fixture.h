@@ -5,9 +5,9 @@
 
 #include "board/load_options.h"
 #include "boot/boot_option_list.h"
+#include "core/status_codes.h"
 #include "core/variables/variable_cache.h"
 #include "tests/bed/bed.h"
-#include "core/status_codes.h"
 
 namespace ovi {
 

@@ -22,8 +22,8 @@ TEST(EditOrder, KeepsTheEnabledEntriesInFront) {
     uint16_t chosen;
     OptionOrder after;
   } cases[] = {
-      {{1, 2, 3}, 1, 2, {1, 2, 3}},       {{1, 2, 3}, 0, 3, {3, 2, 1}},       {{1, 2, 3}, 0, X, {2, 3, X}},
-      {{1, 2, X}, 0, 3, {3, 2, X}},       {{1, X, X}, 2, 3, {1, 3, X}},       {{1, 2, 3, X}, 3, 1, {2, 3, 1, X}},
+      {{1, 2, 3}, 1, 2, {1, 2, 3}},       {{1, 2, 3}, 0, 3, {3, 2, 1}}, {{1, 2, 3}, 0, X, {2, 3, X}},
+      {{1, 2, X}, 0, 3, {3, 2, X}},       {{1, X, X}, 2, 3, {1, 3, X}}, {{1, 2, 3, X}, 3, 1, {2, 3, 1, X}},
       {{1, X, 2, 3}, 1, 2, {1, X, 3, 2}}, {{1, 2, 3}, 3, 1, {1, 2, 3}},
   };
   for (auto [order, position, chosen, after] : cases) {
@@ -45,7 +45,9 @@ class OrdersTest : public LoadOptionsTest {
 
   static Status ChooseAt(size_t place, uint16_t number) { return Choose(VariableIndex::BootOrder, 2 * place, number); }
   static Status Save() { return TheOrderVariables().Save(VariableIndex::BootOrder); }
-  static bool Exists(uint16_t number) { return !!ReadVariable({BootOptions().VariableNameOf(number), efi::kGlobalVariableGuid}); }
+  static bool Exists(uint16_t number) {
+    return !!ReadVariable({BootOptions().VariableNameOf(number), efi::kGlobalVariableGuid});
+  }
 
   static void Delete(uint16_t number) {
     bed::Start([number] { EXPECT_EQ(DeleteBootOption(number), Status::Success); });

@@ -27,7 +27,8 @@ Bytes CertificateList(std::string_view certificate) {
 }
 
 TEST(SignatureLists, CountsThoseOfAnOutsideTool) {
-  const Bytes certificate = Sample("certificate.esl"), hashes = Sample("two_hashes.esl"), revoked = Sample("revoked.esl");
+  const Bytes certificate = Sample("certificate.esl"), hashes = Sample("two_hashes.esl"),
+              revoked = Sample("revoked.esl");
   EXPECT_EQ(ValidateSignatureLists(certificate).value_or(0), 1u);
   const Bytes all = Joined(Joined(hashes, revoked), certificate);
   EXPECT_EQ(ValidateSignatureLists(all).value_or(0), 4u);
