@@ -24,6 +24,7 @@ if(OVI_FLAVOR STREQUAL host)
 endif()
 
 if(OVI_FLAVOR STREQUAL bench)
+  ovi_tool(forms_bench core bed)
   # Cairo is only the yardstick; nothing in the firmware uses it.
   ovi_tool(kit_bench gui_framework cairo)
   target_include_directories(kit_bench SYSTEM PRIVATE /usr/include/cairo)

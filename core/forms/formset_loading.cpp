@@ -74,33 +74,39 @@ Status PlaceForeignFormset(const FormsetEntry& entry, PageRecord& first_page) {
 // values that its user has entered stay.
 class PrivateStorage {
  public:
-  explicit PrivateStorage(efi::HiiHandle handle) : handle_(handle) {}
+  explicit PrivateStorage(efi::HiiHandle handle) : handle_(handle) {
+    for (VariableRecord& record : Tables().variables) {
+      if (record.flags.Has(VariableFlag::Private) && record.handle == handle) record.size = 0;
+    }
+  }
 
   void Place(ControlRecord& control, uint16_t width) {
-    if (!variable_ || variable_->size + width > UINT16_MAX) NextVariable();
-    control.variable = VariableAt(next_position_ - 1);
-    control.var_offset = variable_->size;
-    variable_->size += width;
+    const auto has_room = [&] { return Tables().Variable(variable_)->size + width <= UINT16_MAX; };
+    if (variable_ == VariableIndex::None || !has_room()) variable_ = TakeVariable();
+    VariableRecord& record = *Tables().Variable(variable_);
+    control.variable = variable_;
+    control.var_offset = record.size;
+    record.size += width;
   }
 
  private:
-  void NextVariable() {
-    std::deque<VariableRecord>& variables = Tables().variables;
-    const auto is_free = [&](const VariableRecord& record) {
-      return record.flags.Has(VariableFlag::Private) && (!record.handle || record.handle == handle_);
-    };
-    while (next_position_ < variables.size() && !is_free(variables[next_position_])) ++next_position_;
-    if (next_position_ == variables.size()) {
-      variables.push_back({.flags = {VariableFlag::Private, VariableFlag::CacheOnly, VariableFlag::NeverWritten}});
+  // One of the form set's own that is still unused, or else one that a removed form set has left.
+  VariableIndex TakeVariable() const {
+    const VariableRecord fresh{.flags = {VariableFlag::Private, VariableFlag::CacheOnly, VariableFlag::NeverWritten},
+                               .handle = handle_};
+    for (const efi::HiiHandle owner : {handle_, efi::HiiHandle()}) {
+      for (size_t position = 0; position < Tables().variables.size(); ++position) {
+        VariableRecord& record = Tables().variables[position];
+        if (!record.flags.Has(VariableFlag::Private) || record.handle != owner || (owner && record.size != 0)) continue;
+        record = fresh;
+        return VariableAt(position);
+      }
     }
-    variable_ = &variables[next_position_++];
-    variable_->handle = handle_;
-    variable_->size = 0;
+    return Tables().AddVariable(fresh);
   }
 
   const efi::HiiHandle handle_;
-  VariableRecord* variable_ = nullptr;
-  size_t next_position_ = 0;
+  VariableIndex variable_ = VariableIndex::None;
 };
 
 }  // namespace

@@ -78,6 +78,7 @@ void RemoveFormset(FormsetEntry& entry) {
     if (Bytes* cached = own ? CurrentValues().Entry(VariableAt(position)) : nullptr) *cached = Bytes();
   }
   Formsets().remove_if([&](const FormsetEntry& other) { return &other == &entry; });
+  RemoveDeadRootLinks();
 }
 
 // A varstore that an update made longer keeps the edits, and takes the rest from its driver.

@@ -102,7 +102,7 @@ bool IfrPackage::Index() {
     }
     if (!open_scopes.empty()) op.parent_distance_ = static_cast<uint32_t>(ops_.size() - open_scopes.back());
     if (op.has_scope()) open_scopes.push_back(ops_.size());
-    if (open_scopes.size() > kMaxDepth) return false;
+    if (open_scopes.size() > kMaxDepth || ops_.size() == kMaxOpcodes) return false;
     ops_.push_back(op);
   } while (!open_scopes.empty());
   return true;

@@ -81,6 +81,8 @@ class IfrPackage : public RefCounted {
  public:
   // Scopes nest no deeper than this, which bounds every walk up or down the tree.
   static constexpr size_t kMaxDepth = 64;
+  // Hundreds of times what the largest real form set holds; it bounds the memory that the model of one can take.
+  static constexpr size_t kMaxOpcodes = size_t{1} << 20;
 
   // Copies and checks a forms package, header included. Null unless it starts with a FORM_SET, every opcode lies
   // inside it and holds its mandatory fields, and every scope is closed.

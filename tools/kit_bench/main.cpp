@@ -2,7 +2,6 @@
 #include <cairo-ft.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <numbers>
@@ -12,9 +11,13 @@
 #include "gui/framework/surface.h"
 #include "gui/kit/freetype.h"
 #include "gui/kit/typeface.h"
+#include "tools/common/timing.h"
 
 namespace ovi {
 namespace {
+
+using tools::Milliseconds;
+using tools::Verdict;
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
@@ -22,20 +25,6 @@ constexpr double kRatioGoal = 1.5;
 constexpr double kCompositionGoalMs = 4;
 constexpr int kRows = 32;
 constexpr int kRowHeight = kHeight / kRows;
-
-// The best of many runs: other work on the machine only ever adds time.
-double Milliseconds(const std::function<void()>& draw) {
-  constexpr int kRuns = 60;
-  std::chrono::duration<double, std::milli> best = std::chrono::hours(1);
-  for (int run = 0; run < kRuns; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
-  }
-  return best.count();
-}
-
-const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 // No pixel is opaque or transparent, so no shortcut applies.
 kit::Bitmap TranslucentLayer(int width, int height) {

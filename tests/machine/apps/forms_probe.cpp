@@ -1,0 +1,107 @@
+// Runs a copy of the forms engine against the firmware's own HII services and drivers, and reports what it finds.
+#include "base/format.h"
+#include "board/expansion_slot.h"
+#include "core/forms/callbacks.h"
+#include "core/forms/conditions.h"
+#include "core/forms/formset_list.h"
+#include "core/forms/model_build.h"
+#include "core/forms/options.h"
+#include "core/forms/package_changes.h"
+#include "core/forms/question_value.h"
+#include "core/hii_strings.h"
+#include "core/model/setup_data.h"
+#include "core/model/setup_tables.h"
+#include "core/variables/variable_cache.h"
+#include "platform/board/setup_variables.h"
+#include "platform/firmware.h"
+#include "platform/hardware.h"
+
+namespace ovi {
+namespace {
+
+constexpr uint16_t kDebugPort = 0xE9;
+
+template <typename... Arguments>
+void Report(std::string_view format, const Arguments&... arguments) {
+  for (const char c : "probe " + Format(format, arguments...) + "\n")
+    hardware::WritePort8(kDebugPort, static_cast<uint8_t>(c));
+}
+
+size_t CountFormsPackages() {
+  size_t size = 0;
+  Hii().database->ListPackageLists(Hii().database, efi::HiiPackageType::Forms, nullptr, &size, nullptr);
+  return size / sizeof(efi::HiiHandle);
+}
+
+// Stores what was read, which must change nothing.
+void ReportVariable(VariableIndex index, const VariableRecord& variable) {
+  const Bytes before = VarGetNvram(index);
+  const Status stored = VarSetNvram(index, before);
+  Report("variable|%s|%a|%r|%a", variable.name, before.size() == variable.size ? "read" : "unread", stored,
+         VarGetNvram(index) == before ? "same" : "changed");
+}
+
+void ReportFormset(const FormsetEntry& formset) {
+  for (const PageIndex page : formset.pages) {
+    for (const ControlRecord* control : Tables().pages[page].controls) {
+      if (CheckControlCondition(*control) == ConditionResult::Shown) GetOneOfOptions(*control);
+    }
+  }
+  const auto opcode = formset.ifr->formset().As<efi::IfrFormSet>();
+  Report("formset|%s|%g|%u", HiiText(formset.handle, opcode.title), Guid(opcode.first_class_guid),
+         formset.pages.size());
+  for (size_t position = 0; position < Tables().variables.size(); ++position) {
+    const VariableRecord& variable = Tables().variables[position];
+    if (variable.handle != formset.handle || variable.flags.Has(VariableFlag::Private)) continue;
+    if (formset.id.guid != efi::kMainFormsetGuid) ReportVariable(VariableAt(position), variable);
+  }
+}
+
+const PageRecord* FirstPageOf(const Guid& guid) {
+  for (const FormsetEntry& formset : Formsets()) {
+    if (formset.id.guid == guid) return PageGetRecord(formset.pages.front());
+  }
+  return nullptr;
+}
+
+void ReportHotPlugging() {
+  using enum board::SlotQuestion;
+  board::InstallExpansionSlot();
+  ReplayPackageNotifications();
+  const PageIndex slot = FirstPageOf(board::kSlotFormsetGuid)->index;
+  const auto question = [&](board::SlotQuestion id) { return FindQuestion(slot, static_cast<uint16_t>(id)); };
+  for (const board::SlotQuestion button : {InsertCard, AddPort, Measure, InsertCard, RemoveCard}) {
+    CallFormCallBack(*question(button), FormAction::Change);
+    ReplayPackageNotifications();
+    const PageRecord* card = FirstPageOf(board::kCardFormsetGuid);
+    Report("slot|%u|%u", card ? card->controls.size() : 0, GetControlNumber(*question(Temperature)).value_or(0));
+  }
+}
+
+Status Probe() {
+  SetupData data;
+  data.pages.resize(1);
+  data.formset_ids.resize(1);
+  data.variables.resize(kFixedVariableCount, {.flags = {VariableFlag::CacheOnly, VariableFlag::NeverWritten}});
+  IndexSetupData(std::move(data));
+  if (const Status status = InitSetupDataFromHii(); Failed(status)) return status;
+  CallFormCallBackForAll(FormAction::FormOpen);
+  VarLoadAllVariables();
+  CallFormCallBackForAll(FormAction::Retrieve);
+
+  Report("packages|%u", CountFormsPackages());
+  for (const FormsetEntry& formset : Formsets()) ReportFormset(formset);
+  ReportHotPlugging();
+  CallFormCallBackForAll(FormAction::FormClose);
+  FreeSetupData();
+  return Status::Success;
+}
+
+}  // namespace
+}  // namespace ovi
+
+ovi::Status ImageMain(ovi::efi::Handle, ovi::efi::SystemTable*) {
+  ovi::Report("done|%r", ovi::Probe());
+  // The slot's protocols live in this image, which returning would unload.
+  ovi::hardware::Halt();
+}

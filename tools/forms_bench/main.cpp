@@ -1,0 +1,81 @@
+// Times the forms engine on large form sets, from the export of the package to the finished model.
+#include <cstdio>
+
+#include "board/form_driver.h"
+#include "board/ifr_builder.h"
+#include "core/forms/conditions.h"
+#include "core/forms/model_build.h"
+#include "core/model/setup_data.h"
+#include "core/model/setup_tables.h"
+#include "tests/bed/machine.h"
+#include "tools/common/timing.h"
+
+namespace ovi {
+namespace {
+
+using board::Expr;
+using tools::Milliseconds;
+using tools::Verdict;
+
+constexpr Guid kFormsetGuid = MakeGuid("3D92B7E0-15AC-4F68-8C43-A07E59D1C2B6");
+constexpr uint16_t kStore = 1;
+constexpr uint16_t kRowsPerForm = 200;
+constexpr uint16_t kQuestions = 5000;
+constexpr double kParseGoalMs = 50;
+constexpr double kGrowthGoal = 12;
+constexpr double kConditionsGoalMs = 2;
+
+// Each row depends on its neighbour and on a question at the far end of the form set.
+void WriteRow(board::IfrBuilder& ifr, uint16_t id, uint16_t questions) {
+  ifr.SuppressIf(Expr::Equals(id % questions + 1, 1) && !Expr::InList(questions + 1 - id, {2, 3}), [&] {
+    ifr.GrayOutIf(Expr::Equals(1, 2), [&] {
+      ifr.OneOf({.id = id, .store = kStore, .offset = id - 1u}, efi::IfrType::Uint8, [&] {
+        for (uint8_t value = 0; value < 3; ++value)
+          ifr.Option(0, value, value == 0 ? efi::IfrOneOfOption::kDefault : 0);
+      });
+    });
+  });
+}
+
+Bytes Forms(uint16_t questions) {
+  board::IfrBuilder ifr({.guid = kFormsetGuid});
+  ifr.Varstore(kStore, kFormsetGuid, "Values", questions);
+  for (uint16_t first = 1; first <= questions; first += kRowsPerForm) {
+    ifr.Form(first, 0, [&] {
+      for (uint16_t id = first; id < first + kRowsPerForm && id <= questions; ++id) WriteRow(ifr, id, questions);
+      ifr.Ref({}, {.form = first + kRowsPerForm});
+    });
+  }
+  return ifr.Finish();
+}
+
+void Run() {
+  bed::PowerOn();
+  IndexSetupData({.pages = {{}}, .variables = std::vector<VariableRecord>(kFixedVariableCount)});
+  board::FormDriver driver(kFormsetGuid);
+  driver.AddVarstore({kFormsetGuid, u"Values", 10 * kQuestions});
+  const auto build = [&](uint16_t questions) {
+    driver.Publish(Forms(questions), {});
+    return Milliseconds(InitSetupDataFromHii);
+  };
+  const double large = build(10 * kQuestions);
+  const double small = build(kQuestions);
+
+  size_t shown = 0;
+  const double conditions = Milliseconds([&] {
+    shown = 0;
+    for (const ControlRecord* control : Tables().pages[1].controls) {
+      shown += CheckControlCondition(*control) == ConditionResult::Shown;
+    }
+  });
+  std::printf("%u questions: %.2f ms (goal %g: %s)\n", kQuestions, small, kParseGoalMs, Verdict(small <= kParseGoalMs));
+  std::printf("ten times as many: %.1f times as long (goal %g: %s)\n", large / small, kGrowthGoal,
+              Verdict(large / small <= kGrowthGoal));
+  std::printf("conditions of %zu rows: %.3f ms (goal %g: %s)\n", shown, conditions, kConditionsGoalMs,
+              Verdict(conditions <= kConditionsGoalMs));
+}
+
+}  // namespace
+}  // namespace ovi
+
+int main() { ovi::Run(); }
