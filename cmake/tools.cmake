@@ -28,4 +28,6 @@ if(OVI_FLAVOR STREQUAL bench)
   # Cairo is only the yardstick; nothing in the firmware uses it.
   ovi_tool(kit_bench gui_framework cairo)
   target_include_directories(kit_bench SYSTEM PRIVATE /usr/include/cairo)
+  ovi_tool(gui_bench gui_controls bed)
+  target_compile_options(gui_bench PRIVATE -fno-rtti)
 endif()
