@@ -26,6 +26,12 @@ struct WipingAllocator {
 
 using SecretBytes = std::vector<uint8_t, WipingAllocator<uint8_t>>;
 
+inline SecretBytes JoinSecretly(std::initializer_list<ByteSpan> pieces) {
+  SecretBytes joined;
+  for (const ByteSpan piece : pieces) joined.insert(joined.end(), piece.begin(), piece.end());
+  return joined;
+}
+
 // Not a std::basic_string, which would keep a short text inside itself, out of the allocator's reach.
 class SecretText {
  public:

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "net/cable.h"
 #include "net/dns_client.h"
+#include "net/pppoe/context.h"
 #include "net/trace.h"
 #include "platform/firmware.h"
 #include "platform/protocols.h"
@@ -37,6 +38,14 @@ Result<std::vector<IndexEntry>> GetIdx(HttpContext& context, std::string_view ho
 }
 
 NetCableProtocol cable = {.DeviceHandle = DevicesServing<efi::Dhcp4Protocol>, .Start = CableStart, .Stop = [] {}};
+
+NetPppoeProtocol pppoe = {
+    .DeviceHandle = DevicesServing<efi::ManagedNetworkProtocol>,
+    .PPPOEInit = [](PppoeContext& context, efi::Handle device, const PppoeAccountRecord& account) { return context.PPPOEInit(device, account); },
+    .Discovery = [](PppoeContext& context) { return context.Discovery(); },
+    .Session = [](PppoeContext& context) { return context.Session(); },
+    .Stop = [](PppoeContext& context) { context.Stop(); },
+};
 
 NetDnsProtocol dns = {
     .DNSDeviceHandle = DevicesServing<efi::Udp4Protocol>,
@@ -81,12 +90,12 @@ bool InstallAndOpen(Protocol& protocol, Protocol*& opened) {
 
 std::optional<NetProtocols> NetProtocolsOpen() {
   NetProtocols opened;
-  if (!InstallAndOpen(dns, opened.dns) || !InstallAndOpen(http, opened.http) || !InstallAndOpen(cable, opened.cable) ||
+  if (!InstallAndOpen(dns, opened.dns) || !InstallAndOpen(http, opened.http) || !InstallAndOpen(pppoe, opened.pppoe) || !InstallAndOpen(cable, opened.cable) ||
       !InstallAndOpen(download, opened.download)) {
     return std::nullopt;
   }
-  cable.image = dns.image = http.image = ImageHandle();
-  dns.handle = http.handle = client_handle;
+  cable.image = pppoe.image = dns.image = http.image = ImageHandle();
+  pppoe.handle = dns.handle = http.handle = client_handle;
   return opened;
 }
 

@@ -13,6 +13,9 @@
 namespace ovi {
 
 class DnsContext;
+class PppoeContext;
+struct PppoeAccountRecord;
+struct PppoeAddresses;
 
 using Devices = std::vector<efi::Handle>;
 
@@ -24,6 +27,19 @@ struct NetCableProtocol {
   Devices (*DeviceHandle)();
   Result<NetAddressRecord> (*Start)(efi::Handle device);
   void (*Stop)();
+};
+
+// "tarvpppoe"
+struct NetPppoeProtocol {
+  static constexpr Guid kGuid = MakeGuid("22F737C9-F55B-4DAF-AC4E-D75EB60FE65A");
+
+  efi::Handle image;
+  efi::Handle handle;
+  Devices (*DeviceHandle)();
+  Status (*PPPOEInit)(PppoeContext& context, efi::Handle device, const PppoeAccountRecord& account);
+  Status (*Discovery)(PppoeContext& context);
+  Result<PppoeAddresses> (*Session)(PppoeContext& context);
+  void (*Stop)(PppoeContext& context);
 };
 
 // "tarvdns"
@@ -66,6 +82,7 @@ struct NetDownloadProtocol {
 
 struct NetProtocols {
   NetCableProtocol* cable = nullptr;
+  NetPppoeProtocol* pppoe = nullptr;
   NetDnsProtocol* dns = nullptr;
   NetHttpProtocol* http = nullptr;
   NetDownloadProtocol* download = nullptr;

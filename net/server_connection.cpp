@@ -1,6 +1,7 @@
 #include "net/server_connection.h"
 
 #include "net/dns_client.h"
+#include "net/pppoe/context.h"
 #include "net/trace.h"
 #include "platform/protocols.h"
 #include "platform/settings.h"
@@ -18,6 +19,9 @@ Devices DevicesToTry(Devices devices) {
 
 }  // namespace
 
+ServerConnection::ServerConnection(std::string_view host) : host_(host) {}
+ServerConnection::~ServerConnection() { Close(); }
+
 Status ServerConnection::BeginAttempt() {
   Close();
   const std::optional<NetProtocols> protocols = NetProtocolsOpen();
@@ -33,6 +37,27 @@ Status ServerConnection::ConnectByDhcp() {
     const Result<NetAddressRecord> lease = protocols_.cable->Start(device);
     if (lease) return ReachServer(device, *lease, settings::kPublicDnsServer);
     status = lease.status();
+  }
+  return status;
+}
+
+Result<PppoeAddresses> ServerConnection::DialUp(efi::Handle device, const PppoeAccountRecord& account) {
+  pppoe_ = std::make_unique<PppoeContext>();
+  Status status = protocols_.pppoe->PPPOEInit(*pppoe_, device, account);
+  if (Succeeded(status)) status = protocols_.pppoe->Discovery(*pppoe_);
+  return Failed(status) ? status : protocols_.pppoe->Session(*pppoe_);
+}
+
+Status ServerConnection::ConnectByPppoe(std::u16string_view account, std::u16string_view password) {
+  if (const Status status = BeginAttempt(); Failed(status)) return status;
+  const std::optional<PppoeAccountRecord> record = PppoeAccountRecord::From(account, password);
+  if (!record) return Status::InvalidParameter;
+  Status status = Status::NotFound;
+  for (efi::Handle device : DevicesToTry(protocols_.pppoe->DeviceHandle())) {
+    const Result<PppoeAddresses> link = DialUp(device, *record);
+    status = link ? ReachServer(device, {link->own_address, kPointToPointMask}, link->dns_server) : link.status();
+    if (Failed(status)) Close();
+    if (link) break;
   }
   return status;
 }
@@ -76,11 +101,12 @@ Status ServerConnection::ReachServer(efi::Handle device, const NetAddressRecord&
 }
 
 void ServerConnection::Close() {
-  if (!http_) return;
-  protocols_.http->session = protocols_.download->session = nullptr;
-  protocols_.http->Disconnect(*http_);
-  http_.reset();
-  protocols_.cable->Stop();
+  if (http_) {
+    protocols_.http->session = protocols_.download->session = nullptr;
+    protocols_.http->Disconnect(*std::exchange(http_, nullptr));
+    if (!pppoe_) protocols_.cable->Stop();
+  }
+  if (pppoe_) protocols_.pppoe->Stop(*std::exchange(pppoe_, nullptr));
 }
 
 Result<std::vector<IndexEntry>> ServerConnection::FetchIndex(std::string_view path) {

@@ -31,4 +31,7 @@ inline constexpr std::string_view kPublicUpdateHost = "download.update.example";
 inline constexpr std::string_view kIndexHost = "index.update.example";
 inline constexpr std::array<uint8_t, 4> kPublicDnsServer = {10, 0, 2, 3};
 
+// The service that the PPPoE client asks for; empty means any.
+inline constexpr std::string_view kPppoeServiceName = "BIOS";
+
 }  // namespace ovi::settings
