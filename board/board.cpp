@@ -6,6 +6,7 @@
 #include "board/console_control.h"
 #include "board/hash_service.h"
 #include "board/image_source.h"
+#include "board/ip_over_pppoe.h"
 #include "board/key_code.h"
 #include "board/legacy_bios.h"
 #include "board/lockable_drive.h"
@@ -38,6 +39,7 @@ constexpr Service kServices[] = {
     {"version", InstallPlatformVersion},
     {"image-data", InstallImageSource},
     {"hash", InstallHashService},
+    {"ip-over-pppoe", InstallIpOverPppoe},
     {"lockable-drive", InstallLockableDrive},
     {"raid", InstallRaidDriver},
     {"main-formset", InstallMainFormset},

@@ -51,6 +51,7 @@ target_sources(kit_scene_image PRIVATE tests/gui/framework/kit_scene.cpp)
 target_link_libraries(kit_scene_image PRIVATE gui_framework)
 target_link_libraries(gui_scene_image PRIVATE gui_framework)
 target_link_libraries(forms_probe_image PRIVATE core)
+target_link_libraries(pppoe_dialer_image PRIVATE net)
 
 add_custom_target(volumes ALL
   COMMAND ${OVI_BUILD_ROOT}/host/bin/pack_volume resources/setup_volume.txt ${OVI_BUILD_ROOT} ${CMAKE_BINARY_DIR}/setup.fv

@@ -41,7 +41,8 @@ NetCableProtocol cable = {.DeviceHandle = DevicesServing<efi::Dhcp4Protocol>, .S
 
 NetPppoeProtocol pppoe = {
     .DeviceHandle = DevicesServing<efi::ManagedNetworkProtocol>,
-    .PPPOEInit = [](PppoeContext& context, efi::Handle device, const PppoeAccountRecord& account) { return context.PPPOEInit(device, account); },
+    .PPPOEInit = [](PppoeContext& context, efi::Handle device,
+                    const PppoeAccountRecord& account) { return context.PPPOEInit(device, account); },
     .Discovery = [](PppoeContext& context) { return context.Discovery(); },
     .Session = [](PppoeContext& context) { return context.Session(); },
     .Stop = [](PppoeContext& context) { context.Stop(); },
@@ -90,8 +91,8 @@ bool InstallAndOpen(Protocol& protocol, Protocol*& opened) {
 
 std::optional<NetProtocols> NetProtocolsOpen() {
   NetProtocols opened;
-  if (!InstallAndOpen(dns, opened.dns) || !InstallAndOpen(http, opened.http) || !InstallAndOpen(pppoe, opened.pppoe) || !InstallAndOpen(cable, opened.cable) ||
-      !InstallAndOpen(download, opened.download)) {
+  if (!InstallAndOpen(dns, opened.dns) || !InstallAndOpen(http, opened.http) || !InstallAndOpen(pppoe, opened.pppoe) ||
+      !InstallAndOpen(cable, opened.cable) || !InstallAndOpen(download, opened.download)) {
     return std::nullopt;
   }
   cable.image = pppoe.image = dns.image = http.image = ImageHandle();

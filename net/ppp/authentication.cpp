@@ -36,7 +36,8 @@ void Authentication::ChapSendResponse(const PppPacket& challenge) {
   if (in.Failed()) return;
   const auto digest = ChapMd5(JoinSecretly({BytesOf(challenge.identifier), account_.password, value}));
   awaited_identifier_ = challenge.identifier;
-  output_.Send(protocol_, kResponse, challenge.identifier, JoinSecretly({BytesOf(LengthOf(digest)), digest, account_.name}));
+  output_.Send(protocol_, kResponse, challenge.identifier,
+               JoinSecretly({BytesOf(LengthOf(digest)), digest, account_.name}));
 }
 
 void Authentication::Receive(const PppPacket& packet) {

@@ -30,7 +30,8 @@ Bytes Ipcp::OwnOptions() const {
 ControlProtocol::Objections Ipcp::CheckRequest(const PppOptions& options) {
   Objections objections;
   for (const PppOption& option : options) {
-    const bool names_server = (option.type == kPrimaryDns || option.type == kSecondaryDns) && !SameBytes(option.value, kNoAddress);
+    const bool names_server =
+        (option.type == kPrimaryDns || option.type == kSecondaryDns) && !SameBytes(option.value, kNoAddress);
     if (option.value.size() != sizeof(Ipv4Address) || (option.type != kAddress && !names_server)) {
       WritePppOption(objections.reject, option);
     }

@@ -13,7 +13,8 @@ void PppLink::PppDispatch(ByteSpan frame) {
   ByteReader in(frame);
   const auto protocol = static_cast<PppProtocol>(in.U16BigEndian());
   // IP, also under its one-byte number, is for the board's driver.
-  if (failed_ || in.Failed() || protocol == PppProtocol::Ip || frame[0] == static_cast<uint8_t>(PppProtocol::Ip)) return;
+  if (failed_ || in.Failed() || protocol == PppProtocol::Ip || frame[0] == static_cast<uint8_t>(PppProtocol::Ip))
+    return;
 
   const std::optional<PppPacket> packet = PppPacket::Parse(in.Rest());
   switch (protocol) {

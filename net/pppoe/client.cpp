@@ -48,7 +48,8 @@ void PppoeClient::SendDiscoveryRequest() {
 
 void PppoeClient::StartLink() {
   link_.emplace(account_, seed_, [this](PppProtocol protocol, ByteSpan packet) {
-    Send(PppoeCode::Session, JoinSecretly({ByteWriter().U16BigEndian(static_cast<uint16_t>(protocol)).bytes(), packet}));
+    Send(PppoeCode::Session,
+         JoinSecretly({ByteWriter().U16BigEndian(static_cast<uint16_t>(protocol)).bytes(), packet}));
   });
 }
 

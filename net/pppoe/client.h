@@ -11,7 +11,8 @@ class PppoeClient {
   enum class State { Idle, PadiSent, PadrSent, Session, PadtReceived };
   using Sink = std::function<void(SecretBytes frame)>;
 
-  PppoeClient(const MacAddress& own_address, PppoeAccountRecord account, std::string_view service, uint32_t seed, Sink sink);
+  PppoeClient(const MacAddress& own_address, PppoeAccountRecord account, std::string_view service, uint32_t seed,
+              Sink sink);
 
   void StartDiscovery();
   // Only in the Session state.

@@ -54,7 +54,8 @@ Status PppoeContext::ArmReceive() {
 void PppoeContext::ReceiveFrame() {
   const efi::MnpReceiveData* received = receive_token_.received;
   if (Failed(receive_token_.completion.status) || !received) return;
-  const auto frame = PppoeFrame::Parse({received->header, received->header_size}, {received->data, received->data_size});
+  const auto frame =
+      PppoeFrame::Parse({received->header, received->header_size}, {received->data, received->data_size});
   if (frame) client_->Receive(*frame);
   BootServices().SignalEvent(received->recycle);
   ArmReceive();

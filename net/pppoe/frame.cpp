@@ -7,7 +7,8 @@ constexpr size_t kTagHeaderSize = 4;
 constexpr size_t kMaxTagArea = 1484;
 
 uint16_t EtherTypeOf(PppoeCode code) {
-  return static_cast<uint16_t>(code == PppoeCode::Session ? efi::EtherType::PppoeSession : efi::EtherType::PppoeDiscovery);
+  return static_cast<uint16_t>(code == PppoeCode::Session ? efi::EtherType::PppoeSession
+                                                          : efi::EtherType::PppoeDiscovery);
 }
 
 }  // namespace
@@ -21,7 +22,8 @@ std::optional<PppoeFrame> PppoeFrame::Parse(ByteSpan header, ByteSpan data) {
                          .code = in.Read<PppoeCode>(),
                          .session_id = in.U16BigEndian(),
                          .payload = in.Take(in.U16BigEndian())};
-  if (ethernet.U16BigEndian() != EtherTypeOf(frame.code) || version_and_type != efi::kPppoeVersionAndType || in.Failed()) {
+  if (ethernet.U16BigEndian() != EtherTypeOf(frame.code) || version_and_type != efi::kPppoeVersionAndType ||
+      in.Failed()) {
     return std::nullopt;
   }
   return frame;

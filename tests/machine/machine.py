@@ -34,6 +34,8 @@ class Machine:
         self.qemu_arguments = []
         self._process = None
         self._pointer = None
+        for log in ("serial.log", "debug.log"):
+            (self.folder / log).touch()
 
     # Power
 
