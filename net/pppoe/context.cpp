@@ -110,7 +110,7 @@ Result<PppoeAddresses> PppoeContext::Session() {
   }
   published_ = true;
   if (const Status status = PublishPppoeData(client_->SessionData()); Failed(status)) return status;
-  NetTrace("PPP up: %a\n", AddressText(link.ipcp().own_address()));
+  NetTrace("PPP up: %a, DNS %a\n", AddressText(link.ipcp().own_address()), AddressText(link.ipcp().dns_server()));
   return PppoeAddresses{link.ipcp().own_address(), link.ipcp().dns_server()};
 }
 

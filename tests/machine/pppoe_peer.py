@@ -11,7 +11,7 @@ from pathlib import Path
 from virtual_board import ROOT
 
 KERNEL = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "ovi-setup/kernel"
-MODULES = ["e1000", "slhc", "crc-ccitt", "ppp_generic", "ppp_async"]
+MODULES = ["e1000", "slhc", "ppp_generic", "ppp_async"]
 PROGRAMS = ["/bin/busybox", "/usr/sbin/pppd", "/usr/sbin/pppoe", "/usr/sbin/pppoe-server", "/usr/sbin/dnsmasq"]
 
 OWN_ADDRESS = "10.67.0.1"
@@ -21,13 +21,12 @@ PUBLIC_DNS_SERVER = "10.0.2.3"  # the driver's build setting
 
 class PppoePeer:
     def __init__(self, machine, options, account, password, files):
-        """`options` are pppd's. With ms-dns among them, only the name server that they name answers."""
+        """`options` are pppd's; `files` are served as update.example."""
         subprocess.run([ROOT / "tools/fetch_kernel", KERNEL], check=True)
         self.folder = machine.folder / "peer"
-        name_server = OWN_ADDRESS if "ms-dns" in options else PUBLIC_DNS_SERVER
         secrets = f'"{account}" * "{password}" *\n'.encode()
         contents = {
-            "init": self._init_script(name_server).encode(),
+            "init": self._init_script().encode(),
             "etc/passwd": b"root:x:0:0::/:/bin/sh\n",
             "etc/ppp/options": b"",
             "etc/ppp/pppoe-server-options": f"{options} debug logfile /dev/console lcp-echo-interval 1\n".encode(),
@@ -63,14 +62,14 @@ class PppoePeer:
         return path.read_text(errors="replace") if path.exists() else ""
 
     @staticmethod
-    def _init_script(name_server):
+    def _init_script():
         return f"""#!/bin/busybox sh
 /bin/busybox --install -s /bin
 mkdir -p /proc /dev /var/run /run
 mount -t proc proc /proc && mount -t devtmpfs dev /dev && mkdir /dev/pts && mount -t devpts pts /dev/pts
 for module in {" ".join(MODULES)}; do insmod /$module.ko; done
 ip link set lo up && ip link set eth0 up
-ip address add {name_server}/32 dev lo && ip address add {WEB_SERVER}/32 dev lo
+for address in {OWN_ADDRESS} {PUBLIC_DNS_SERVER} {WEB_SERVER}; do ip address add $address/32 dev lo; done
 httpd -h /www
 /usr/sbin/dnsmasq --user=root --group= --no-resolv --no-hosts --address=/update.example/{WEB_SERVER}
 until ip link show eth0 | grep -q LOWER_UP; do sleep 0.2; done

@@ -33,4 +33,5 @@ def test_the_link_comes_up_against_pppd_and_carries_a_download(machine, options,
         assert f"first attempt: {wrong_password_gives}" in machine.serial_log(), peer.log()
         assert "second attempt: Success" in machine.serial_log(), peer.log() + machine.debug_log()
         machine.wait_serial(f"fetched NEW.CAP, sum {sum(IMAGE)}")
+        assert f"DNS {OWN_ADDRESS if 'ms-dns' in options else '0.0.0.0'}\n" in machine.debug_log()
         assert "Secret" not in machine.debug_log() and ACCOUNT not in machine.debug_log()
