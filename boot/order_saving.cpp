@@ -33,6 +33,7 @@ Status SetActive(BootOption& option, bool active) {
   auto attributes = option.attributes;
   attributes.Set(efi::LoadOptionFlag::Active, active);
   Result<Bytes> stored = ReadVariable(option.variable());
+  if (!stored && stored.status() != Status::NotFound && attributes != option.attributes) return stored.status();
   if (stored && stored->size() >= sizeof(efi::LoadOptionHeader)) {
     WriteAt(*stored, offsetof(efi::LoadOptionHeader, attributes), attributes.bits());
     const Status status = WriteIfChanged(option.variable(), efi::kVariableStored, *stored, Announce::No);
