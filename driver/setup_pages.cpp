@@ -1,11 +1,17 @@
 // The pages and tools that every setup run has from its start, in the order in which they hear of its events: one
 // `run.Get<Page>();` each. A popup that only other pages open needs no line.
 #include "driver/wiring.h"
+#include "gui/frontend/advanced/advanced_page.h"
 #include "gui/frontend/dialogs/menu_popup.h"
+#include "gui/frontend/review/save_review.h"
 #include "gui/frontend/run/setup_run.h"
 
 namespace ovi {
 
-void InstallSetupPages(SetupRun& run) { run.Get<MenuPopup>(); }
+void InstallSetupPages(SetupRun& run) {
+  run.Get<AdvancedPage>();
+  run.Get<SaveReview>();
+  run.Get<MenuPopup>();
+}
 
 }  // namespace ovi

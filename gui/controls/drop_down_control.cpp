@@ -49,7 +49,7 @@ DropDownControl::~DropDownControl() {
 }
 
 void DropDownControl::ApplyProperty(const PropertyRecord& record) {
-  if (IsListColor(record.id())) return list_.ApplyProperties({record});
+  if (IsListColor(record.id()) || record.id() == Property::EntryHeight) return list_.ApplyProperties({record});
   switch (record.id()) {
     case Property::FlipUpward:
       flips_upward_ = record.AsBool();

@@ -65,6 +65,7 @@ class ListBoxControl final : public ItemControl {
   // 0 stands for the list's own colour.
   ByLook<kit::Color> entry_text_color_;
   ByLook<kit::Color> entry_background_color_;
+  int entry_height_ = 0;
   size_t entry_count_ = 0;
   size_t selected_ = 0;
   size_t current_ = 0;

@@ -174,6 +174,7 @@ enum class Property : uint16_t {
   EntryHoveredBackgroundColor = 1021,
   EntryHoveredFocusedTextColor = 1022,
   EntryHoveredFocusedBackgroundColor = 1023,
+  EntryHeight = 1025,  // at least; an entry grows with its lines
 
   // Drop-down.
   FlipUpward = 391,

@@ -12,6 +12,8 @@
 namespace ovi::efi {
 
 inline constexpr Guid kMainFormsetGuid = MakeGuid("7B59104A-C00D-4158-87FF-F04D6396A915");
+// Of the variables that the graphical pages keep for themselves.
+inline constexpr Guid kFrontEndVariableGuid = MakeGuid("4034591C-48EA-4CDC-864F-E7CB61CFD0F2");
 
 // Of "Setup" and most of the board's other variables.
 inline constexpr Guid kSetupVariableGuid = MakeGuid("EC87D643-EBA4-4BB5-A1E5-3F3E36B20DA9");

@@ -42,6 +42,8 @@ class Page : public RunComponent {
   // Esc, and any other key, that no item has used. What the page does not take goes to the hot keys.
   virtual bool OnClose() { return false; }
   virtual bool OnKey(const KeyRecord&) { return false; }
+  // The page has been shown and no item has the focus. Unless it is given to one here, the first item takes it.
+  virtual void OnFocusMissing() {}
 
  private:
   friend class ItemNode;

@@ -41,6 +41,7 @@ PropertyRecord Scale(const PropertyRecord& record, const GuiApp& app) {
     case Property::Height:
     case Property::VerticalMargin:
     case Property::TextSize:
+    case Property::EntryHeight:
     case Property::DropButtonHeight:
     case Property::ColumnHeight:
     case Property::PickerButtonHeight:

@@ -126,6 +126,7 @@ inline constexpr Style kFieldFrame = {
 inline constexpr Style kEditBox = {kFieldFrame, Align(HorizontalAlignment::Left)};
 
 inline constexpr Style kListEntries = {
+    {Property::EntryHeight, 26},
     {Property::ListTextColor, kText},
     {Property::ListBackgroundColor, kField},
     {Property::EntryTextColor, kText},

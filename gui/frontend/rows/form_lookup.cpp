@@ -1,5 +1,7 @@
 #include "gui/frontend/rows/form_lookup.h"
 
+#include "core/flow_state.h"
+#include "core/forms/formset_loading.h"
 #include "core/hii_strings.h"
 #include "core/model/setup_tables.h"
 #include "platform/board/setup_variables.h"
@@ -10,7 +12,18 @@ namespace {
 // The page of the board's root form, which only links to the top forms.
 constexpr PageIndex kRootFormPage = 1;
 
+// The first form of this form set is only for a boot that has chosen a start page.
+constexpr Guid kRecoveryFormsetGuid = MakeGuid("80E1202E-2697-4264-9CC9-80762C3E5863");
+constexpr uint16_t kRecoveryForm = 1;
+
 std::u16string TitleOf(const PageRecord& page) { return HiiText(page.handle, page.title); }
+
+// Other drivers have forms without a parent that only their callbacks lead to. Those are no tabs.
+bool MayBeTopForm(const PageRecord& page) {
+  const FormsetEntry* formset = FindFormset(page.handle);
+  if (!formset || formset->pages.empty()) return false;
+  return formset->from_setup_data || formset->id.guid == efi::kMainFormsetGuid || formset->pages.front() == page.index;
+}
 
 }  // namespace
 
@@ -25,6 +38,26 @@ const PageRecord* FindQuestionByGuidAndKey(const Guid& formset, uint16_t form_id
     if (own == formset || own == Guid{}) return &page;
   }
   return nullptr;
+}
+
+bool IsBoardForm(const PageRecord& page, FormId form) {
+  return page.handle && FormId{page.form_id} == form && Tables().FormsetGuidOf(page) == efi::kMainFormsetGuid;
+}
+
+bool CanShowForm(const PageRecord& page) {
+  if (!page.handle || page.index == kRootPage) return false;
+  if (IsBoardForm(page, FormId::Root) || IsBoardForm(page, FormId::Service)) return false;
+  const bool is_recovery = page.form_id == kRecoveryForm && Tables().FormsetGuidOf(page) == kRecoveryFormsetGuid;
+  return !is_recovery || Flow().start_page != kRootPage;
+}
+
+std::vector<const PageRecord*> TopForms() {
+  std::vector<const PageRecord*> forms;
+  for (const PageRecord& page : Tables().pages) {
+    if (!CanShowForm(page) || HasParentForm(page) || page.flags.Has(PageFlag::Outside)) continue;
+    if (MayBeTopForm(page)) forms.push_back(&page);
+  }
+  return forms;
 }
 
 bool HasParentForm(const PageRecord& page) {

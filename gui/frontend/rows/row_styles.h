@@ -12,12 +12,21 @@ inline constexpr int kLinkRowHeight = 35;
 inline constexpr int kIndent = 44;
 inline constexpr int kPromptWidth = 500;
 inline constexpr int kValueWidth = 250;
+inline constexpr int kFullWidth = kPromptWidth + kValueWidth;
+inline constexpr int kShortPromptWidth = 300;
+inline constexpr int kReadoutWidth = 80;
 inline constexpr int kArrowWidth = 20;
-inline constexpr int kLinkHeight = 29;
+// Of a link or a statement.
+inline constexpr int kLineHeight = 29;
+inline constexpr int kTextSize = 15;
 
+// Rows.
+
+// It grows when a text needs more lines, or a picker opens in it.
 inline constexpr Style kRow = {
     theme::kHighlightedRow,
     Size(kRowWidth, kRowHeight),
+    {Property::AutoHeight, true},
     {Property::StartX, kIndent},
     {Property::StartY, (kRowHeight - theme::kFieldHeight) / 2},
 };
@@ -26,34 +35,54 @@ inline constexpr Style kLinkRow = {
     kRow,
     Height(kLinkRowHeight),
     {Property::StartX, kIndent - kArrowWidth},
-    {Property::StartY, (kLinkRowHeight - kLinkHeight) / 2},
+    {Property::StartY, (kLinkRowHeight - kLineHeight) / 2},
 };
-// A picker opens in place, and the row grows with it.
-inline constexpr Style kClockRow = {kRow, {Property::AutoHeight, true}};
+inline constexpr Style kTextRow = {kLinkRow, {Property::StartX, kIndent}};
+inline constexpr Style kSeparatorRow = {{Property::StartY, 4}};
 
-inline constexpr Style kPrompt = {theme::kMiddle, Size(kPromptWidth, theme::kFieldHeight)};
-inline constexpr Style kTextPrompt = {kPrompt, TextColor(theme::kDim)};
-inline constexpr Style kSubtitle = {kPrompt, theme::kBold, Width(kPromptWidth + kValueWidth)};
-inline constexpr Style kSeparator = {Size(kPromptWidth + kValueWidth, theme::kFieldHeight),
-                                     TextColor(theme::kHairline)};
-inline constexpr Style kArrow = {Size(kArrowWidth, kLinkHeight), Picture(ImageId::LinkArrow)};
+// Prompts.
+
+inline constexpr Style kWords = {theme::kMiddle, theme::kWrapped, TextSize(kTextSize)};
+inline constexpr Style kPrompt = {kWords,
+                                  Size(kPromptWidth, theme::kFieldHeight),
+                                  {Property::MinimumHeight, theme::kFieldHeight},
+                                  {Property::LabelRightInset, theme::kFieldPadding}};
+inline constexpr Style kShortPrompt = {Width(kShortPromptWidth)};
+inline constexpr Style kTextPrompt = {
+    kPrompt, Height(kLineHeight), {Property::MinimumHeight, kLineHeight}, TextColor(theme::kDim)};
+inline constexpr Style kSubtitle = {kPrompt, theme::kBold, TextColor(theme::kBright), Width(kFullWidth)};
+inline constexpr Style kSeparator = {Size(kFullWidth, 10), TextColor(theme::kHairline)};
+inline constexpr Style kArrow = {Size(kArrowWidth, kLineHeight), Picture(ImageId::LinkArrow)};
 
 // The row shows the focus, so the button adds only its text colour.
 inline constexpr Style kCommand = {
     theme::kFlatButton,
-    Size(kPromptWidth + kValueWidth, theme::kFieldHeight),
+    kWords,
+    Size(kFullWidth, theme::kFieldHeight),
     Align(HorizontalAlignment::Left),
     {Property::HoveredBackgroundColor, theme::kClear},
     {Property::FocusedBackgroundColor, theme::kClear},
     {Property::HoveredFocusedBackgroundColor, theme::kClear},
 };
-inline constexpr Style kLink = {kCommand, Height(kLinkHeight)};
+inline constexpr Style kLink = {kCommand, Height(kLineHeight)};
+
+// Values.
 
 inline constexpr Style kValue = {Size(kValueWidth, theme::kFieldHeight)};
-inline constexpr Style kTextValue = {kValue, theme::kMiddle, {Property::LabelX, theme::kFieldPadding}};
-inline constexpr Style kOneOfValue = {theme::kDropDown, kValue};
+inline constexpr Style kLongValue = {Width(kFullWidth - kShortPromptWidth)};
+inline constexpr Style kTextValue = {kWords,
+                                     Size(kValueWidth, kLineHeight),
+                                     {Property::MinimumHeight, kLineHeight},
+                                     {Property::LabelX, theme::kFieldPadding}};
+inline constexpr Style kOneOfValue = {theme::kDropDown, kValue, {Property::FlipUpward, true}};
 inline constexpr Style kEditValue = {theme::kEditBox, kValue, {Property::ImmediateCommit, true}};
 inline constexpr Style kSwitchValue = {theme::kSwitch};
 inline constexpr Style kClockValue = {theme::kPicker, kValue};
+inline constexpr Style kReadout = {Size(kReadoutWidth, theme::kFieldHeight), Picture(ImageId::ReadoutPlate),
+                                   TextSize(theme::kSmallTextSize), TextColor(theme::kAccent)};
+
+// On top of a statement's styles, for a form that is one long table.
+inline constexpr Style kTableRow = {{Property::StartY, 0}};
+inline constexpr Style kTableCell = {TextSize(theme::kBodyTextSize), {Property::MinimumHeight, 24}};
 
 }  // namespace ovi::row_style

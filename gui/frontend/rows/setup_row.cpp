@@ -39,9 +39,16 @@ bool IsCommand(const ControlRecord& question) {
 
 bool IsSubtitle(const ControlRecord& question) { return question.opcode->Is(efi::IfrOpcode::Subtitle); }
 
+// Their names are much longer than any other option.
+bool ListsBootOptions(const ControlRecord& question) {
+  return IsOrderVariable(question.variable) || question.variable == VariableIndex::DeleteBootOption ||
+         question.variable == VariableIndex::DeleteDriverOption;
+}
+
 ItemSpec RowSpec(const ControlRecord& question) {
+  const bool is_fact = question.type == ControlType::Text && !IsSubtitle(question);
   const Style& style = question.type == ControlType::Reference ? row_style::kLinkRow
-                       : IsClock(question)                     ? row_style::kClockRow
+                       : is_fact                               ? row_style::kTextRow
                                                                : row_style::kRow;
   return {.type = LayoutTypeId::ItemRow, .style = style};
 }
@@ -102,12 +109,17 @@ void SetupRow::BuildItemRowNodes(ItemText prompt) {
   SetStateSource([this] { return condition_ = ItemComputeState(question()); });
   countdown_ = RefreshInterval();
   if (question().type == ControlType::Text && prompt.Resolve() == kSeparatorPrompt) {
+    AddStyle(row_style::kSeparatorRow);
     prompt_ = &Append({.type = LayoutTypeId::Separator, .style = row_style::kSeparator});
     return;
   }
   if (question().type == ControlType::Reference) Append({.type = LayoutTypeId::Image, .style = row_style::kArrow});
   AddPrompt(std::move(prompt));
   if (!IsSubtitle(question())) AddValue();
+  if (value_ && ListsBootOptions(question())) {
+    prompt_->AddStyle(row_style::kShortPrompt);
+    value_->AddStyle(row_style::kLongValue);
+  }
 }
 
 void SetupRow::AddPrompt(ItemText text) {

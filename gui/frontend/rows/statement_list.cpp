@@ -46,7 +46,7 @@ SetupRow* StatementList::RememberedRow() const {
   if (!remembered_) return nullptr;
   for (const Ref<SetupRow>& row : rows_) {
     const ControlRecord& question = row->question();
-    if (question.key == remembered_->key && question.list_position == remembered_->list_position) return row.get();
+    if (RowKey{question.page, question.key, question.list_position} == *remembered_) return row.get();
   }
   return FindRow(remembered_->key);
 }
@@ -78,7 +78,7 @@ void StatementList::BuildRows(size_t first_control) {
 
 void StatementList::AddRow(Ref<SetupRow> row) {
   row->OnFocusChange([this, &row = *row](bool focused) {
-    if (focused) remembered_ = RowKey{row.question().key, row.question().list_position};
+    if (focused) remembered_ = RowKey{row.question().page, row.question().key, row.question().list_position};
     if (source_.on_focus_change) source_.on_focus_change(row, focused);
   });
   if (source_.decorate) source_.decorate(*row);

@@ -37,8 +37,11 @@ class StatementList final : public ItemNode {
 
  private:
   struct RowKey {
+    PageIndex page;  // the favourites come from many
     uint16_t key;
     std::optional<uint16_t> list_position;
+
+    bool operator==(const RowKey&) const = default;
   };
 
   void PrepareChildren() override;

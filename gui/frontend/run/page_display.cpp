@@ -39,6 +39,7 @@ void PageDisplay::ShowPage(Page& page, ItemNode* focus) {
     app_.GetFocusGroup().SetKeySink(page.root().view());
   }
   if (wanted) wanted->Focus();
+  if (!page.FocusedItem()) page.OnFocusMissing();
   app_.GetFocusGroup().EnsureFocus();
 }
 

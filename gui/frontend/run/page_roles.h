@@ -35,6 +35,8 @@ class EntryRole {
  public:
   virtual Page& page() = 0;
   virtual void Open() = 0;
+  // The Advanced page is about to take its place: whatever is pending goes into the variable cache.
+  virtual void Leave() {}
 
  protected:
   ~EntryRole() = default;
@@ -78,6 +80,18 @@ class ProfilePageRole {
   ~ProfilePageRole() = default;
 };
 
+// What the hardware does just now, for the rows of the overclocking forms. A reading goes by its question's prompt id.
+class LiveValuesRole {
+ public:
+  // Nothing when the question has no reading. A level of up to 3 stands for the readings of kinds 0 to that level, and
+  // any higher one for the single reading of that kind.
+  virtual std::optional<uint8_t> HasLiveValue(StringToken prompt) = 0;
+  virtual std::u16string FormatLiveValue(StringToken prompt, uint8_t kind) = 0;
+
+ protected:
+  ~LiveValuesRole() = default;
+};
+
 struct PageRoles {
   FormsPageRole* advanced_page = nullptr;
   EntryRole* ovi_page = nullptr;
@@ -87,6 +101,7 @@ struct PageRoles {
   PasswordPopupRole* password_popup = nullptr;
   MenuPopupRole* menu_popup = nullptr;
   ProfilePageRole* profile_page = nullptr;
+  LiveValuesRole* live_values = nullptr;
 };
 
 }  // namespace ovi

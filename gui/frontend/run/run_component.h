@@ -26,6 +26,8 @@ class RunComponent {
   virtual void OnSaving() {}
   // so what goes straight to NVRAM is written here.
   virtual void OnSaved() {}
+  // After OnSaved, when it was the save review that asked for the save.
+  virtual void OnReviewSaved() {}
 
   // Every value in the cache has been replaced.
   virtual void OnChangesDiscarded() {}

@@ -7,6 +7,13 @@
 #include "platform/uefi/hob.h"
 
 namespace ovi {
+namespace {
+
+bool SetupFlag(size_t offset) {
+  return ReadAt<uint8_t>(FindVariableBuffer(efi::kSetupVariableName, efi::kSetupVariableGuid), offset).value_or(0) != 0;
+}
+
+}  // namespace
 
 bool BootedForFirmwareUpdate() {
   const auto* handoff = static_cast<const efi::HandoffHob*>(FindGuidTableEntry(efi::kHobListGuid));
@@ -15,9 +22,8 @@ bool BootedForFirmwareUpdate() {
 
 bool FirmwareUpdateRequested() { return ReadVariableAs<uint8_t>(kEnterOviUpdateVariable) == 1; }
 
-bool StartsInOviMode() {
-  const MutableByteSpan setup = FindVariableBuffer(efi::kSetupVariableName, efi::kSetupVariableGuid);
-  return ReadAt<uint8_t>(setup, offsetof(efi::SetupVariable, start_in_ovi_mode)).value_or(0) != 0;
-}
+bool StartsInOviMode() { return SetupFlag(offsetof(efi::SetupVariable, start_in_ovi_mode)); }
+
+bool PageAnimationsEnabled() { return !SetupFlag(offsetof(efi::SetupVariable, animations_off)); }
 
 }  // namespace ovi

@@ -1,4 +1,4 @@
-// What decides which page a run opens on.
+// What decides which page a run opens on, and how its pages change.
 #pragma once
 
 #include "platform/variables.h"
@@ -15,5 +15,6 @@ bool FirmwareUpdateRequested();
 
 // By the cached "Setup" variable, which may be missing or short.
 bool StartsInOviMode();
+bool PageAnimationsEnabled();
 
 }  // namespace ovi
