@@ -52,12 +52,12 @@ const ControlRecord* FindQuestion(PageIndex page, uint16_t question_id) {
 
   const auto end = entry->questions.end();
   const auto first = std::partition_point(entry->questions.begin(), end,
-                                          [&](const ControlRecord* c) { return c->question_id < question_id; });
-  if (first == end || (*first)->question_id != question_id) return nullptr;
-  for (auto question = first; question != end && (*question)->question_id == question_id; ++question) {
-    if ((*question)->page == page) return *question;
+                                          [&](const auto& question) { return question.id < question_id; });
+  if (first == end || first->id != question_id) return nullptr;
+  for (auto question = first; question != end && question->id == question_id; ++question) {
+    if (question->control->page == page) return question->control;
   }
-  return *first;
+  return first->control;
 }
 
 const ControlRecord* FindControlByQuestionId(PageIndex page, uint16_t question_id) {

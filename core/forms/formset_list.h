@@ -12,14 +12,19 @@
 namespace ovi {
 
 struct FormsetEntry {
+  struct Question {
+    uint16_t id;
+    const ControlRecord* control;
+  };
+
   efi::HiiHandle handle = nullptr;
   Ref<IfrPackage> ifr;
   FormsetIdRecord id;
 
   std::vector<PageIndex> pages;
-  std::vector<const ControlRecord*> questions;  // By question id, and then in page order.
-  bool from_setup_data = false;                 // The build took its pages from the setup data.
-  bool counted = false;                         // It is part of "DynamicPageCount".
+  std::vector<Question> questions;  // By id, and then in page order.
+  bool from_setup_data = false;     // The build took its pages from the setup data.
+  bool counted = false;             // It is part of "DynamicPageCount".
 };
 
 // Entries keep their addresses.

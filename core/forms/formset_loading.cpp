@@ -148,14 +148,13 @@ void ConnectFormset(FormsetEntry& entry) {
       // Without its event the question still works; it only misses the driver's signals.
       if (control->flags.Has(ControlFlag::RefreshGroup)) CreateRefreshEvent(*control);
       if (!IfrIsQuestion(control->opcode)) continue;
-      entry.questions.push_back(control);
+      entry.questions.push_back({control->question_id, control});
       const uint16_t width = IfrGetStorageWidth(control->opcode);
       if (control->variable == VariableIndex::None && width != 0) storage.Place(*control, width);
     }
   }
-  std::sort(entry.questions.begin(), entry.questions.end(), [](const ControlRecord* a, const ControlRecord* b) {
-    return std::tie(a->question_id, a->page, a->key) < std::tie(b->question_id, b->page, b->key);
-  });
+  std::stable_sort(entry.questions.begin(), entry.questions.end(),
+                   [](const auto& a, const auto& b) { return a.id < b.id; });
 }
 
 void PublishDynamicPageCount() {

@@ -10,6 +10,7 @@ namespace {
 using efi::IfrOpcode;
 
 constexpr size_t kPackageHeaderSize = sizeof(efi::HiiPackageHeader);
+constexpr size_t kTypicalOpcodeLength = 6;
 
 // The bytes without which an opcode means nothing. Fields that later versions of the standard added are not counted.
 size_t MinimumLength(IfrOpcode code) {
@@ -85,6 +86,7 @@ Ref<IfrPackage> IfrPackage::Parse(ByteSpan package) {
 
 // Only the first form set of a package is ever shown, so the walk ends with it.
 bool IfrPackage::Index() {
+  ops_.reserve(std::min(bytes_.size() / kTypicalOpcodeLength, kMaxOpcodes));
   std::vector<size_t> open_scopes;
   size_t offset = kPackageHeaderSize;
   do {

@@ -10,7 +10,9 @@ namespace {
 
 using efi::IfrOpcode;
 
-std::optional<VariableRecord> ReadVarstore(const IfrOp& op) {
+bool IsVarstore(const IfrOp& op) { return op.code() >= IfrOpcode::Varstore && op.code() <= IfrOpcode::VarstoreEfi; }
+
+VariableRecord ReadVarstore(const IfrOp& op) {
   VariableRecord record;
   if (op.Is(IfrOpcode::Varstore)) {
     const auto varstore = op.As<efi::IfrVarstore>();
@@ -26,13 +28,11 @@ std::optional<VariableRecord> ReadVarstore(const IfrOp& op) {
     record.varstore_id = varstore.varstore_id;
     record.flags = VariableFlag::EfiVariable;
     record.size = varstore.size;
-  } else if (op.Is(IfrOpcode::VarstoreNameValue)) {
+  } else {
     const auto varstore = op.As<efi::IfrVarstoreNameValue>();
     record.guid = varstore.guid;
     record.varstore_id = varstore.varstore_id;
     record.flags = VariableFlag::NameValue;
-  } else {
-    return std::nullopt;
   }
   return record;
 }
@@ -49,7 +49,9 @@ bool IsSameVariable(VariableIndex index, const VariableRecord& record, const Var
 
 VarstoreMap::VarstoreMap(SetupTables& tables, const FormsetSource& source) : tables_(tables), source_(source) {
   AddSetupVariable();
-  for (const IfrOp& op : source.ifr->formset().scope()) AddVarstore(op);
+  for (const IfrOp& op : source.ifr->formset().scope()) {
+    if (IsVarstore(op)) AddVarstore(op);
+  }
 }
 
 // Every form set has a variable "Setup" under its own GUID, whether it declares one or not.
@@ -63,12 +65,11 @@ void VarstoreMap::AddSetupVariable() {
 }
 
 void VarstoreMap::AddVarstore(const IfrOp& op) {
-  std::optional<VariableRecord> declared = ReadVarstore(op);
-  if (!declared) return;
-  declared->handle = source_.handle;
-  const bool named_by_questions = declared->name.empty() && !op.Is(IfrOpcode::Varstore);
-  const VariableIndex variable = named_by_questions ? VariableIndex::None : FindOrAdd(*declared);
-  varstores_.push_back({std::move(*declared), variable});
+  VariableRecord declared = ReadVarstore(op);
+  declared.handle = source_.handle;
+  const bool named_by_questions = declared.name.empty() && !op.Is(IfrOpcode::Varstore);
+  const VariableIndex variable = named_by_questions ? VariableIndex::None : FindOrAdd(declared);
+  varstores_.push_back({std::move(declared), variable});
 }
 
 VariableIndex VarstoreMap::FindOrAdd(const VariableRecord& declared) {
