@@ -1,5 +1,6 @@
-// What runs at each hook, in call order. A hook without a row runs nothing.
+// What runs at each hook, in call order. A hook without a row runs its default, if it has one.
 #include "boot/board_hooks.h"
+#include "boot/boot_now.h"
 #include "boot/browser_state.h"
 #include "boot/device_names.h"
 #include "boot/drive_unlock.h"
@@ -21,6 +22,23 @@
 
 namespace ovi {
 namespace {
+
+// What a board that drops a row cannot do without.
+void SetHookDefaults() {
+  Hook<HookId::DriverStart>().SetDefault(PostTextDefaultsHook);
+  Hook<HookId::QuietBootScreen>().SetDefault(ShowPostLogo);
+  Hook<HookId::ConsoleInReady>().SetDefault(CheckUserPasswordAtPost);
+  Hook<HookId::PollHotKeys>().SetDefault(PollPostHotKeys);
+  Hook<HookId::KeyToAction>().SetDefault(KeyToAction);
+  Hook<HookId::MouseEventToAction>().SetDefault(MouseEventToAction);
+  Hook<HookId::ColorScheme>().SetDefault(GetColorScheme);
+  Hook<HookId::EncodePassword>().SetDefault(ScramblePasswordText);
+  Hook<HookId::SetupEntry>().SetDefault(CheckAdminPasswordAtPost);
+  Hook<HookId::FormsParsed>().SetDefault(ApplyPageVisibilityTable);
+  Hook<HookId::LoadDefaultsCommand>().SetDefault(ExitPageCommandHook);
+  Hook<HookId::TextBootMenu>().SetDefault(ShowPostBootMenu);
+  Hook<HookId::BootMenu>().SetDefault(BootAllExceptSelected);
+}
 
 void FillStartUpHooks() { Hook<HookId::DriverStart>().Register({PostTextDefaultsHook, InstallBrowserStateProtocol}); }
 
@@ -64,6 +82,7 @@ void FillBootHooks() {
 }  // namespace
 
 void FillHookTable() {
+  SetHookDefaults();
   FillStartUpHooks();
   FillPostHooks();
   FillInputHooks();
