@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "board/console_control.h"
+#include "board/firmware_forms.h"
 #include "board/hash_service.h"
 #include "board/image_source.h"
 #include "board/ip_over_pppoe.h"
@@ -45,6 +46,7 @@ constexpr Service kServices[] = {
     {"main-formset", InstallMainFormset},
     {"legacy-bios", InstallLegacyBios},
     {"option-removal", InstallOptionRemoval},
+    {"form-filter", InstallFirmwareFormFilter},
 };
 
 }  // namespace

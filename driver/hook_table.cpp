@@ -16,6 +16,7 @@
 #include "core/hooks.h"
 #include "driver/wiring.h"
 #include "gui/frontend/hooks/board_hooks.h"
+#include "gui/frontend/hooks/cpu_family_hooks.h"
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "textui/action_object.h"
 #include "textui/color_scheme.h"
@@ -60,7 +61,7 @@ void FillInputHooks() {
 
 void FillSetupHooks() {
   Hook<HookId::SetupEntry>().Register({CheckAdminPasswordAtPost, RenameBootDevicesHook, CallSetupEntryProtocolHook});
-  Hook<HookId::FormsParsed>().Register({ApplyPageVisibilityTable});
+  Hook<HookId::FormsParsed>().Register({ApplyPageVisibilityTable, CpuFamilyHookA, CpuFamilyHookB});
   Hook<HookId::LoadDefaultsCommand>().Register({ExitPageCommandHook});
   Hook<HookId::SetupRunStart>().Register({CsmDefaultsHook, InstallExtProtocol});
   Hook<HookId::ValuesSaved>().Register({IncrementUpdateCount});

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/guid.h"
+
 namespace ovi::settings {
 
 inline constexpr std::u16string_view kBoardModel = u"K200Z-FALCON";
@@ -13,6 +15,10 @@ inline constexpr std::u16string_view kVersionMinor = u"02";
 inline constexpr std::u16string_view kBuildDate = u"03/07/2019";  // month, day, year
 
 inline constexpr uint64_t kPciConfigurationBase = 0xF8000000;
+
+// The vendor GUIDs of the variables in which the drivers of the two supported processor families keep their settings.
+inline constexpr Guid kCpuFamilyAVariable = MakeGuid("4F6D92B1-C83A-4E57-A1D0-8B25E7C3946F");
+inline constexpr Guid kCpuFamilyBVariable = MakeGuid("D92A5C07-16EF-4B83-95C4-3E7F0A68B1D2");
 
 // The stored setup passwords depend on this: with another value, none of them is accepted any more.
 inline constexpr uint16_t kPasswordScramble = 0x6C2D;

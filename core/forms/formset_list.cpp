@@ -6,25 +6,12 @@
 #include "core/hii_strings.h"
 #include "core/ifr/ifr_accessors.h"
 #include "core/model/setup_tables.h"
+#include "platform/hii_packages.h"
 #include "platform/pool.h"
 #include "platform/protocols.h"
 #include "platform/uefi/device_path_to_text.h"
 
 namespace ovi {
-namespace {
-
-std::optional<Buffer> ExportPackageList(efi::HiiHandle handle) {
-  efi::HiiDatabaseProtocol* database = Hii().database;
-  size_t size = 0;
-  if (database->ExportPackageLists(database, handle, &size, nullptr) != Status::BufferTooSmall) return std::nullopt;
-  std::optional<Buffer> list = Buffer::Allocate(size);
-  if (!list) return std::nullopt;
-  auto* header = reinterpret_cast<efi::HiiPackageListHeader*>(list->data());
-  if (Failed(database->ExportPackageLists(database, handle, &size, header))) return std::nullopt;
-  return list;
-}
-
-}  // namespace
 
 std::list<FormsetEntry>& Formsets() {
   static std::list<FormsetEntry> formsets;
@@ -77,18 +64,6 @@ Ref<IfrPackage> HiiExportFormset(efi::HiiHandle handle) {
     rest = Slice(rest, package->length());
   }
   return nullptr;
-}
-
-std::vector<efi::HiiHandle> ListAllPackageLists() {
-  efi::HiiDatabaseProtocol* database = Hii().database;
-  size_t size = 0;
-  const auto list = [&](efi::HiiHandle* handles) {
-    return database->ListPackageLists(database, efi::HiiPackageType::All, nullptr, &size, handles);
-  };
-  if (list(nullptr) != Status::BufferTooSmall) return {};
-  std::vector<efi::HiiHandle> handles(size / sizeof(efi::HiiHandle));
-  if (Failed(list(handles.data()))) return {};
-  return handles;
 }
 
 Result<efi::Handle> DriverOfPackageList(efi::HiiHandle handle) {

@@ -46,8 +46,6 @@ const ControlRecord* FindControlByQuestionId(PageIndex page, uint16_t question_i
 // The forms package of a package list; null when it has none, or one that is malformed.
 Ref<IfrPackage> HiiExportFormset(efi::HiiHandle handle);
 
-std::vector<efi::HiiHandle> ListAllPackageLists();
-
 // The driver that published the package list, and its device path as text; empty when it has none.
 Result<efi::Handle> DriverOfPackageList(efi::HiiHandle handle);
 std::u16string DevicePathTextOf(efi::HiiHandle handle);

@@ -16,13 +16,14 @@
 #include "core/ifr/ifr_accessors.h"
 #include "core/model/setup_data.h"
 #include "core/variables/variable_cache.h"
+#include "platform/hii_packages.h"
 
 namespace ovi {
 namespace {
 
 void CollectFormsets() {
   const std::optional<SendFormScope>& scope = CurrentSendFormScope();
-  for (const efi::HiiHandle handle : scope ? scope->handles : ListAllPackageLists()) {
+  for (const efi::HiiHandle handle : scope ? scope->handles : ListPackageLists()) {
     Ref<IfrPackage> ifr = FindFormset(handle) ? nullptr : HiiExportFormset(handle);
     if (ifr) Formsets().push_back({.handle = handle, .ifr = ifr, .id = ReadFormsetClassIds(*ifr)});
   }

@@ -4,6 +4,7 @@
 #include "platform/board/browser_state.h"
 #include "platform/board/post_services.h"
 #include "platform/firmware.h"
+#include "platform/hii_packages.h"
 #include "platform/protocols.h"
 #include "platform/uefi/hii_config.h"
 #include "platform/uefi/text_output.h"
@@ -23,12 +24,8 @@ std::u16string Read(efi::HiiHandle package, StringToken id, std::string_view lan
 }
 
 efi::HiiHandle DriversPackage() {
-  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
-  efi::HiiHandle packages[100] = {};
-  size_t size = sizeof(packages);
-  database->ListPackageLists(database, efi::HiiPackageType::Strings, nullptr, &size, packages);
-  for (const efi::HiiHandle package : packages) {
-    if (package && Read(package, StringId::MainTitle, "en-US").starts_with(u"Ovi Setup Utility")) return package;
+  for (const efi::HiiHandle package : ListPackageLists(efi::HiiPackageType::Strings)) {
+    if (Read(package, StringId::MainTitle, "en-US").starts_with(u"Ovi Setup Utility")) return package;
   }
   return nullptr;
 }

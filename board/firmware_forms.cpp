@@ -1,0 +1,33 @@
+#include "board/firmware_forms.h"
+
+#include <algorithm>
+
+#include "platform/board/announcements.h"
+#include "platform/event.h"
+#include "platform/hii_packages.h"
+#include "platform/protocols.h"
+
+namespace ovi::board {
+namespace {
+
+constexpr std::string_view kHttpBootVarstore = "HTTP_BOOT_CONFIG_IFR_NVDATA";
+
+Event setup_entry;
+
+void RemoveHttpBootForms() {
+  auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
+  const ByteSpan name = BytesOfElements(kHttpBootVarstore);
+  for (const efi::HiiHandle handle : ListPackageLists(efi::HiiPackageType::Forms)) {
+    const std::optional<Buffer> list = ExportPackageList(handle);
+    if (list && std::search(list->begin(), list->end(), name.begin(), name.end()) != list->end()) {
+      database->RemovePackageList(database, handle);
+    }
+  }
+}
+
+}  // namespace
+
+// The network drivers may start at any time before setup does.
+Status InstallFirmwareFormFilter() { return setup_entry.WatchProtocol(announcement::kSetupEntry, RemoveHttpBootForms); }
+
+}  // namespace ovi::board
