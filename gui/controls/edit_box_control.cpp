@@ -21,6 +21,7 @@ EditBoxControl::EditBoxControl(View& view, ControlHost& host) : LabeledControl(v
 
 void EditBoxControl::ApplyProperty(const PropertyRecord& record) {
   if (record.id() == Property::ImmediateCommit) commits_immediately_ = record.AsBool();
+  if (record.id() == Property::TypesStepKeys) types_step_keys_ = record.AsBool();
   if (record.id() == Property::CommitPassword) commits_password_ = record.AsBool();
   LabeledControl::ApplyProperty(record);
 }
@@ -113,7 +114,7 @@ bool EditBoxControl::OnStepKey(BrowserAction action) {
     const std::optional<uint64_t> number = range_ ? range_->Parse(committed_text_) : std::nullopt;
     if (number) SetBothTexts(range_->Format(range_->Step(*number, direction)));
     if (commits_immediately_) Commit();
-  } else if (commits_immediately_) {
+  } else if (commits_immediately_ && !types_step_keys_) {
     host_.SetStepDirection(direction);
     Commit();
     host_.SetStepDirection(StepDirection::None);

@@ -30,6 +30,9 @@ class EditBoxControl final : public LabeledControl {
   void OnReleaseElsewhere(const PointerInfo& pointer) override;
   void OnBlur() override;
 
+  // What leaving the field does to an edit in progress: with Property::ImmediateCommit, it is committed.
+  void CommitOnLeaving();
+
  private:
   void ApplyProperty(const PropertyRecord& record) override;
 
@@ -50,7 +53,6 @@ class EditBoxControl final : public LabeledControl {
   void Commit();
   void CommitNumber();
   void CommitString();
-  void CommitOnLeaving();
   void CloseInputPanel();
 
   ControlHost& host_;
@@ -63,6 +65,7 @@ class EditBoxControl final : public LabeledControl {
   bool edited_ = false;
   // The first key replaces the whole text, and stepping or leaving the field commits.
   bool commits_immediately_ = false;
+  bool types_step_keys_ = false;
   bool commits_password_ = false;
 };
 

@@ -146,6 +146,7 @@ enum class Property : uint16_t {
 
   // Edit box.
   ImmediateCommit = 355,
+  TypesStepKeys = 411,   // a string takes '+' and '-' as characters although it commits immediately
   CommitPassword = 410,  // for an item that does not collect the password key by key
 
   // Graph and fan chart.

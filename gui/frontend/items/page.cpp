@@ -1,9 +1,22 @@
 #include "gui/frontend/items/page.h"
 
+#include "gui/controls/edit_box_control.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/run/setup_run.h"
 
 namespace ovi {
+
+namespace {
+
+// A key that opens another page must find the typed value stored, or its error already told: losing the focus would do
+// either only while that page is being shown.
+void FinishTyping(GuiApp& app) {
+  View* const focused = app.GetFocusGroup().GetFocusedView();
+  const KeepAlive alive(focused);
+  if (auto* field = ControlAs<EditBoxControl>(focused)) field->CommitOnLeaving();
+}
+
+}  // namespace
 
 Page::~Page() { DropTree(); }
 
@@ -33,6 +46,7 @@ void Page::OnUnusedEvent(ItemReport& report) {
   // The root's own timer is no key.
   if (report.event == ItemEvent::Tick) return;
   const KeyRecord key = run().app().GetKey();
+  if (key.scan_code != efi::ScanCode::None) FinishTyping(run().app());
   const bool taken = report.event == ItemEvent::Cancel ? OnClose() : OnKey(key);
   if (!taken) run().hot_keys().HotKeyTableDispatch(key, display().PopupModalActive());
   report.handled = true;

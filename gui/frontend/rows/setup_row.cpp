@@ -13,6 +13,7 @@
 #include "gui/frontend/rows/row_styles.h"
 #include "gui/frontend/run/setup_run.h"
 #include "platform/board/cursor_pointer.h"
+#include "platform/board/setup_variables.h"
 
 namespace ovi {
 namespace {
@@ -35,6 +36,12 @@ bool IsClock(const ControlRecord& question) {
 bool IsCommand(const ControlRecord& question) {
   return question.type == ControlType::Reference || question.type == ControlType::Action ||
          question.type == ControlType::Password;
+}
+
+// Only the board's own driver knows to ask which key caused a commit. Anyone else's strings may hold a '-'.
+bool IsSteppedByBoard(const ControlRecord& question) {
+  const PageRecord* page = PageGetRecord(question.page);
+  return question.flags.Has(ControlFlag::Interactive) && page && Tables().FormsetGuidOf(*page) == efi::kMainFormsetGuid;
 }
 
 bool IsSubtitle(const ControlRecord& question) { return question.opcode->Is(efi::IfrOpcode::Subtitle); }
@@ -139,6 +146,8 @@ void SetupRow::AddValue() {
   value_->SetInfoSource([this] { return GetItemValueData(question()); })
       .SetValueSource([this] { return GetItemValue(question()); })
       .OnCommit([this](const ItemValue& value) { CommitQuestion(run_, question(), value); });
+  if (question().type == ControlType::String)
+    value_->AddStyle({{Property::TypesStepKeys, !IsSteppedByBoard(question())}});
   // The clock must not move under an open picker.
   if (IsClock(question())) {
     value_->On(ItemEvent::Tick, [this](ItemReport& report) {

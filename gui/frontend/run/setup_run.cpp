@@ -132,6 +132,7 @@ Status SetupRun::GuiRunSetup() {
 
 Status SetupRun::LoadSetup() {
   Flow().setup_requested = false;
+  Flow().setup_saved = false;
   EnterSetupOnce();
   // It may have asked for a password on the text screen.
   app_.GetRenderManager().InvalidateScreen();

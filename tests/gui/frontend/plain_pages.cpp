@@ -1,6 +1,7 @@
 #include "tests/gui/frontend/plain_pages.h"
 
 #include "core/flow_state.h"
+#include "core/forms/model_build.h"
 #include "core/model/setup_tables.h"
 #include "gui/frontend/items/theme.h"
 #include "gui/frontend/rows/form_lookup.h"
@@ -33,6 +34,7 @@ bool PlainFormsPage::EnterStartForm() {
     if (!start && form.handle) start = &form;
   }
   if (!start) return false;
+  if (const PageRecord* list = FindQuestionByKey(FormId::Advanced)) SetDynamicPagesParent(list->index);
   Build(kPlainPage);
   rows_ = nullptr;
   Enter();

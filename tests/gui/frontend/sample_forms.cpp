@@ -6,16 +6,18 @@
 
 namespace ovi::bed {
 
-SampleForms::SampleForms() : FormDriver(kGuid) { AddVarstore(varstore_); }
+SampleForms::SampleForms() : FormDriver(kGuid) {
+  AddVarstore(varstore_);
+  title = Text(u"Sample");
+  help = Text(u"About the samples");
+}
 
 void SampleForms::Write(const Writer& first_form, const Writer& further_forms) {
-  const StringToken title = Text(u"Sample");
-  board::IfrBuilder ifr({.guid = kGuid, .title = title, .help = Text(u"About the samples")});
+  board::IfrBuilder ifr({.guid = kGuid, .title = title, .help = help});
   ifr.Varstore(kStore, kGuid, "Sample", kSize);
   ifr.Form(kFirstForm, title, [&] { first_form(ifr); });
   if (further_forms) further_forms(ifr);
-  Withdraw();
-  EXPECT_EQ(Publish(ifr.Finish(), strings_.Packages()), Status::Success);
+  EXPECT_EQ(hii_handle() ? Update(ifr.Finish()) : Publish(ifr.Finish(), strings_.Packages()), Status::Success);
 }
 
 board::QuestionSpec SampleForms::Question(std::u16string_view prompt, size_t offset, uint8_t flags) {

@@ -21,7 +21,8 @@ class SampleForms final : public board::FormDriver {
 
   SampleForms();
 
-  // `first_form` writes the contents of the form "Sample", and `further_forms` whole forms. A second call is an update.
+  // `first_form` writes the contents of the form "Sample", and `further_forms` whole forms. A second call is an update,
+  // which can use only the texts that were there for the first.
   void Write(const Writer& first_form, const Writer& further_forms = {});
 
   StringToken Text(std::u16string_view text) { return strings_.Add(text); }
@@ -34,6 +35,9 @@ class SampleForms final : public board::FormDriver {
   Bytes Stored() { return Load(varstore_); }
   void SetStored(size_t offset, ByteSpan value);
 
+  // Of the form set: "Sample" and "About the samples".
+  StringToken title = 0;
+  StringToken help = 0;
   std::function<Status(const Call&)> on_callback;
 
  private:

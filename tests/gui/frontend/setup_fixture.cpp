@@ -61,6 +61,15 @@ std::u16string FirstText(const std::vector<View*>& labels) { return labels.empty
 
 View* FocusedView() { return InSetup() ? TheRun().app().GetFocusGroup().GetFocusedView() : nullptr; }
 
+bed::Picture ScreenWithoutCursor() {
+  View& cursor = TheRun().app().GetCursorView();
+  const bool was_visible = cursor.GetVisible();
+  cursor.SetVisible(false);
+  Settle();
+  cursor.SetVisible(was_visible);
+  return Screen();
+}
+
 testing::AssertionResult Verdict(bool found, std::u16string_view wanted) {
   return testing::AssertionResult(found) << testing::PrintToString(std::u16string(wanted)) << " on a screen with "
                                          << testing::PrintToString(ShownTexts());
@@ -126,13 +135,13 @@ std::u16string FocusedText() { return FirstText(LabelsIn(FocusedView())); }
 std::u16string FocusedPrompt() { return FirstText(LabelsOfRow(FocusedView())); }
 
 testing::AssertionResult ScreenMatches(const std::string& picture) {
-  View& cursor = TheRun().app().GetCursorView();
-  const bool was_visible = cursor.GetVisible();
-  cursor.SetVisible(false);
-  Settle();
-  const testing::AssertionResult verdict = MatchesPicture(picture);
-  cursor.SetVisible(was_visible);
-  return verdict;
+  return MatchesPicture(picture, ScreenWithoutCursor());
+}
+
+testing::AssertionResult PopupMatches(const std::string& picture) {
+  constexpr int kTop = 200;
+  constexpr int kHeight = 450;
+  return MatchesPicture(picture, ScreenWithoutCursor().Crop(0, kTop, Screen().width, kHeight));
 }
 
 void PointAtText(std::u16string_view text) {

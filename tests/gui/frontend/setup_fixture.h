@@ -58,6 +58,8 @@ std::u16string FocusedPrompt();
 
 // Compares with the reference picture, without the cursor.
 testing::AssertionResult ScreenMatches(const std::string& picture);
+// The same for the middle of the screen, where the popups have their band.
+testing::AssertionResult PopupMatches(const std::string& picture);
 
 // Acting. Each fails the test when it cannot find what it is to act on.
 
