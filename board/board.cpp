@@ -5,18 +5,23 @@
 #include "base/format.h"
 #include "board/console_control.h"
 #include "board/firmware_forms.h"
+#include "board/dram_profiles.h"
+#include "board/hardware_monitor.h"
 #include "board/hash_service.h"
 #include "board/image_source.h"
 #include "board/ip_over_pppoe.h"
+#include "board/item_control.h"
 #include "board/key_code.h"
 #include "board/legacy_bios.h"
 #include "board/lockable_drive.h"
 #include "board/main_formset/main_form_driver.h"
 #include "board/main_formset/option_removal.h"
+#include "board/memory_services.h"
 #include "board/monitor.h"
 #include "board/own_variables.h"
 #include "board/platform_version.h"
 #include "board/pointer.h"
+#include "board/processor_services.h"
 #include "board/raid_driver.h"
 #include "platform/firmware.h"
 #include "platform/uefi/text_output.h"
@@ -44,6 +49,11 @@ constexpr Service kServices[] = {
     {"lockable-drive", InstallLockableDrive},
     {"raid", InstallRaidDriver},
     {"main-formset", InstallMainFormset},
+    {"item-control", InstallItemControl},
+    {"processor", InstallProcessorServices},
+    {"memory", InstallMemoryServices},
+    {"dram-profile", InstallDramProfiles},
+    {"hardware-monitor", InstallHardwareMonitor},
     {"legacy-bios", InstallLegacyBios},
     {"option-removal", InstallOptionRemoval},
     {"form-filter", InstallFirmwareFormFilter},

@@ -1,5 +1,9 @@
 #include "board/sensors.h"
 
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "board/main_formset/varstores.h"
 #include "platform/firmware.h"
 
 namespace ovi::board {
@@ -16,20 +20,58 @@ struct Drift {
 constexpr Drift kDrifts[] = {{41, 47, 60},     {31, 33, 300},    {1080, 1240, 60}, {760, 820, 150},
                              {1184, 1232, 20}, {3296, 3328, 36}, {5000, 5040, 50}, {12032, 12096, 72}};
 
+// What the drifts above go with.
+constexpr OperatingPoint kStock = {.base_megahertz = 100,
+                                   .core_ratio = kProcessor.ratio,
+                                   .memory_megahertz = kMemory.standard_megahertz,
+                                   .core_millivolts = 1200,
+                                   .soc_millivolts = 1025,
+                                   .dram_millivolts = 1200};
+
+OperatingPoint StoredOperatingPoint() {
+  using enum BoardSettings::Mode;
+  const Bytes setup = ReadVariable(store::kSetup.variable).value_or({});
+  const auto settings = ReadAt<BoardSettings>(setup, offsetof(efi::SetupVariable, board_settings));
+  OperatingPoint point = kStock;
+  if (!settings) return point;
+  if (settings->overclock_tuner == kManual) point.base_megahertz = settings->base_clock;
+  if (settings->core_ratio != kAuto) point.core_ratio = settings->core_ratio;
+  if (settings->memory_frequency != kAuto) point.memory_megahertz = settings->memory_frequency;
+  if (settings->core_voltage_mode == kManual) point.core_millivolts = settings->core_voltage;
+  if (settings->core_voltage_mode == kOffset) {
+    point.core_millivolts += settings->core_offset_sign ? -settings->core_offset : settings->core_offset;
+  }
+  if (settings->soc_voltage_mode == kOffset) point.soc_millivolts += settings->soc_offset;
+  if (settings->dram_voltage != kAuto) point.dram_millivolts = settings->dram_voltage;
+  return point;
+}
+
 uint32_t SecondOfHour() {
   efi::Time now{};
   RuntimeServices().GetTime(&now, nullptr);
   return now.minute * 60u + now.second;
 }
 
-}  // namespace
-
-uint32_t ReadSensor(Sensor sensor) {
-  const Drift& drift = kDrifts[static_cast<size_t>(sensor)];
+uint32_t Drifted(const Drift& drift) {
   const uint32_t half = drift.period_seconds / 2;
   const uint32_t phase = SecondOfHour() % drift.period_seconds;
   const uint32_t rise = phase < half ? phase : drift.period_seconds - phase;
   return drift.low + (drift.high - drift.low) * rise / half;
+}
+
+}  // namespace
+
+const OperatingPoint& CurrentOperatingPoint() {
+  static const OperatingPoint point = StoredOperatingPoint();
+  return point;
+}
+
+uint32_t ReadSensor(Sensor sensor) {
+  const auto index = static_cast<size_t>(sensor);
+  int64_t reading = Drifted(kDrifts[index]);
+  if (sensor == Sensor::CoreVoltage) reading += int64_t{CurrentOperatingPoint().core_millivolts} - kStock.core_millivolts;
+  reading += ReadAt<int32_t>(ReadVariable(kSensorOffsets).value_or({}), index * sizeof(int32_t)).value_or(0);
+  return static_cast<uint32_t>(std::max<int64_t>(reading, 0));
 }
 
 }  // namespace ovi::board

@@ -107,11 +107,6 @@ std::optional<uint8_t> IdePort(const Attachment& at) {
   return port < kPortCount ? std::optional(static_cast<uint8_t>(port)) : std::nullopt;
 }
 
-std::optional<uint8_t> ChipsetPort(uint32_t channel) {
-  constexpr uint8_t kPortOfChannel[] = {0, 1, kM2Port, 5, 2, 3, 6, 7};
-  return ReadAt<uint8_t>(kPortOfChannel, channel);
-}
-
 // Each family of processors has its own SATA controller in another place, with another channel wired to the socket.
 std::optional<uint32_t> M2ChannelOfProcessor(const Attachment& at) {
   constexpr uint8_t kLegacyHubDevice = 0x11;
@@ -171,6 +166,11 @@ std::optional<std::u16string> GetDeviceSizeSuffix(const DevicePath& path) {
   const auto* const disk = device ? HandleProtocol<efi::BlockIoProtocol>(FindWholeDiskHandle(device->handle)) : nullptr;
   if (!disk || !disk->media->present || disk->media->block_size == kUnknownBlockSize) return std::nullopt;
   return Format(u" (%dMB) ", ((disk->media->last_block + 1) * disk->media->block_size) >> kMegabyteShift);
+}
+
+std::optional<uint8_t> ChipsetPort(uint32_t channel) {
+  constexpr uint8_t kPortOfChannel[] = {0, 1, kM2Port, 5, 2, 3, 6, 7};
+  return ReadAt<uint8_t>(kPortOfChannel, channel);
 }
 
 std::optional<uint8_t> GetSataPortIndex(efi::Handle disk) {

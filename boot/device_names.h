@@ -24,5 +24,7 @@ std::optional<std::u16string> GetDeviceSizeSuffix(const DevicePath& path);
 // The board's SATA ports count from 0, and this one is the M.2 socket.
 inline constexpr uint8_t kM2Port = 4;
 std::optional<uint8_t> GetSataPortIndex(efi::Handle disk);
+// The port to which a channel of the chipset's controller is wired.
+std::optional<uint8_t> ChipsetPort(uint32_t channel);
 
 }  // namespace ovi

@@ -12,6 +12,8 @@ namespace {
 // A chipset controller that has none of the board's named ports.
 constexpr uint32_t kChipsetRaidControllerId = 0x43BD1022;
 
+}  // namespace
+
 uint64_t ConfigurationSpaceOf(size_t bus, size_t device, size_t function) {
   constexpr size_t kDevicesPerBus = 32;
   constexpr size_t kFunctionsPerDevice = 8;
@@ -19,8 +21,6 @@ uint64_t ConfigurationSpaceOf(size_t bus, size_t device, size_t function) {
   return settings::kPciConfigurationBase +
          ((bus * kDevicesPerBus + device) * kFunctionsPerDevice + function) * kSpaceSize;
 }
-
-}  // namespace
 
 bool IsTargetCpuFamily() {
   constexpr uint32_t kExtendedSignatureLeaf = 0x80000001;

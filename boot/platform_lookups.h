@@ -9,6 +9,9 @@ namespace ovi {
 
 bool IsTargetCpuFamily();
 
+// Where a function's configuration space is mapped into memory.
+uint64_t ConfigurationSpaceOf(size_t bus, size_t device, size_t function);
+
 // Whether the path leads through an AHCI or NVMe controller other than the chipset's own.
 bool IsAhciOrNvmeController(const DevicePath& path);
 

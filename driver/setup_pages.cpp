@@ -2,6 +2,7 @@
 // `run.Get<Page>();` each. A popup that only other pages open needs no line.
 #include "driver/wiring.h"
 #include "gui/frontend/advanced/advanced_page.h"
+#include "gui/frontend/board_info/board_info.h"
 #include "gui/frontend/dialogs/menu_popup.h"
 #include "gui/frontend/review/save_review.h"
 #include "gui/frontend/run/setup_run.h"
@@ -9,6 +10,7 @@
 namespace ovi {
 
 void InstallSetupPages(SetupRun& run) {
+  run.Get<BoardInfo>();
   run.Get<AdvancedPage>();
   run.Get<SaveReview>();
   run.Get<MenuPopup>();

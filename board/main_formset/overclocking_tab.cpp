@@ -6,7 +6,7 @@
 namespace ovi::board {
 namespace {
 
-enum Mode : uint8_t { kAuto, kManual, kOffset, kMemoryProfile };
+using enum BoardSettings::Mode;
 
 constexpr uint8_t kNormalTuningMode = 1;
 constexpr uint16_t kHighestSafeMillivolts = 1450;

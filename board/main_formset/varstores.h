@@ -34,6 +34,8 @@ struct Field {
 // What the board keeps in `SetupVariable::board_settings`.
 #pragma pack(push, 1)
 struct BoardSettings {
+  enum Mode : uint8_t { kAuto, kManual, kOffset, kMemoryProfile };
+
   char16_t asset_tag[16];
   uint8_t overclock_tuner;
   uint8_t base_clock;

@@ -46,7 +46,9 @@ struct SetupVariable {
   uint8_t tpm_absent;
   uint8_t tpm_state19[21];
   uint8_t discrete_tpm;
-  uint8_t board_settings[321];  // Laid out by the board's forms.
+  uint8_t board_settings[208];  // Laid out by the board's forms.
+  uint8_t hide_storage_list;    // 1 takes the list of drives off the Ovi page.
+  uint8_t reserved250[112];
   uint8_t cmos_check_kind;
   uint8_t cmos_check_enabled;
   uint8_t reserved364[70];
@@ -68,7 +70,7 @@ static_assert(sizeof(SetupVariable) == 452);
 static_assert(offsetof(SetupVariable, tpm_support) == 13 && offsetof(SetupVariable, tpm_absent) == 18);
 static_assert(offsetof(SetupVariable, discrete_tpm) == 40 && offsetof(SetupVariable, cmos_check_kind) == 362);
 static_assert(offsetof(SetupVariable, csm_choice) == 434 && offsetof(SetupVariable, boot_device_control) == 440);
-static_assert(offsetof(SetupVariable, start_in_ovi_mode) == 448);
+static_assert(offsetof(SetupVariable, hide_storage_list) == 249 && offsetof(SetupVariable, start_in_ovi_mode) == 448);
 
 // The value of `kFanSettings` holds one of these for the CPU fan and one for the chassis fan. Where a field has two
 // elements, the first is for a PWM fan and the second for a DC fan.

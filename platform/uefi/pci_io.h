@@ -7,6 +7,16 @@ namespace ovi::efi {
 // Offsets in a function's configuration space.
 inline constexpr uint32_t kPciIdRegister = 0x00;     // the vendor below, the device above
 inline constexpr uint32_t kPciClassRegister = 0x08;  // class and subclass in the upper half
+inline constexpr uint32_t kPciSubclassRegister = 0x0A;
+inline constexpr uint32_t kPciSecondaryBusRegister = 0x19;  // of a bridge
+
+struct PciLocation {
+  uint8_t bus;
+  uint8_t device;
+  uint8_t function;
+
+  friend bool operator==(PciLocation, PciLocation) = default;
+};
 
 enum class PciIoWidth : uint32_t { Uint8, Uint16, Uint32, Uint64 };
 
