@@ -51,7 +51,7 @@ PostTest::PostTest() {
 }
 
 void PostTest::SetTimeout(uint16_t seconds) {
-  WriteVariable({u"Timeout", efi::kGlobalVariableGuid}, efi::kVariableStored, BytesOf(seconds));
+  WriteVariable({u"Timeout", board::kBoardGuid}, efi::kVariableStored, BytesOf(seconds));
 }
 
 void PostTest::SetQuietBoot(QuietBoot setting) {

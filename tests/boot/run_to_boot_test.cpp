@@ -285,8 +285,8 @@ TEST_F(BedTest, BootManagerKeepsOneOptionForEachBootableDrive) {
   Write({u"Key0000", efi::kGlobalVariableGuid}, BytesOf(efi::KeyOptionHeader{}));
   Write(efi::kBootOrderVariable, BytesOf(uint16_t{0}));
   const auto boot_from = [](std::initializer_list<Bus> buses, size_t options) {
-    for (const Bus bus : buses) Drive::Attach({.bus = bus}).Put(kDefaultLoader, OperatingSystem("os"));
     Drive::Attach().Put(u"\\notes.txt", Bytes{1});
+    for (const Bus bus : buses) Drive::Attach({.bus = bus}).Put(kDefaultLoader, OperatingSystem("os"));
     StartMachine();
     EXPECT_TRUE(RunUntil(Halted));
     EXPECT_EQ(ReadVariable(efi::kBootOrderVariable)->size(), options * sizeof(uint16_t));

@@ -90,7 +90,7 @@ TEST_F(InputTest, PointerReportsChangesAndLeavesTheButtonsToABridgedComponent) {
   auto& pointer = *LocateProtocol<efi::CursorPointerProtocol>();
   pointer.SetRange(&pointer, 0, 0, Screen().width, Screen().height);
   pointer.Start(&pointer);
-  PointerReader reader(pointer, [](int32_t x, int32_t) { return x > 500; });
+  PointerReader reader(pointer, [](int32_t x, int32_t) { return x > 550; });
   EXPECT_EQ(reader.PointerGetState().status(), Status::NotReady);
 
   MovePointer(100, 200);

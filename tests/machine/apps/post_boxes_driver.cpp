@@ -8,6 +8,7 @@
 #include "core/announcements.h"
 #include "platform/board/post_services.h"
 #include "platform/event.h"
+#include "platform/firmware.h"
 #include "platform/variables.h"
 
 namespace ovi::board {
