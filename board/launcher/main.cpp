@@ -68,6 +68,8 @@ Status RunOptionRom() {
 [[noreturn]] void RunBoard() {
   ConnectControllers();
   OfferOnlyTheMonitorsWideMode();
+  // The emulator's own splash would show around the board's logo.
+  if (auto* console = SystemTable().con_out) console->ClearScreen(console);
   const Omitted omitted = OmittedServices();
   InstallServices(Stage::BeforeDriver, omitted);
   TraceInput();

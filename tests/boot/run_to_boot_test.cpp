@@ -128,6 +128,7 @@ TEST_F(RunToBootTest, BoardKeyRunsTheHandlerOfItsCheck) {
   SetTimeout(60);
   AddOption(OperatingSystem("os"));
   PowerUp();
+  RunFor(Seconds(1));
   Press(ScanCode::F4);
   EXPECT_TRUE(RunUntilBooted());
   EXPECT_TRUE(handled);

@@ -41,7 +41,7 @@ def test_a_new_board_shows_its_logo_and_then_starts_the_system_drive(machine):
     machine.wait_text(PROMPT)
     machine.save_screenshot("post_logo")
     machine.wait_serial(SYSTEM_LOADER)
-    machine.wait_text(SYSTEM_LOADER)
+    machine.wait_text("Return to the firmware")
     machine.power_off()
     assert boot_order(machine) == (option_named(machine, "UEFI: SYSTEM"),)
     assert not [name for name, _ in machine.nvram.contents() if name.startswith("Key0")]
