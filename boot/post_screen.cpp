@@ -128,7 +128,10 @@ void PostShowTextScreen() {
   BgrtMarkNotDisplayed();
   if (past_post) return;
 
-  TheMessageArea().PlaceAt(DrawTextScreenLogo());
+  const size_t logo_rows = DrawTextScreenLogo();
+  // What goes straight to the console belongs under the logo too.
+  SystemTable().con_out->SetCursorPosition(SystemTable().con_out, 0, logo_rows);
+  TheMessageArea().PlaceAt(logo_rows);
   CallHook<HookId::TextPostScreenShown>();
 }
 

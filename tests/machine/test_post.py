@@ -12,6 +12,7 @@ LEGACY_ORDER = ("LegacyDevOrder", "A56074DB-65FE-45F7-BD21-2D2BDD8E9652")
 BOOT_ONLY = 3  # non-volatile, with boot-service access
 WAIT_FOREVER = 0xFFFF
 FAST_BOOT = 5
+BOX_BLUE = (0, 0, 0x98)
 PROMPT = "Please press DEL or F2"
 SYSTEM_LOADER = "Booted from the system drive"
 
@@ -28,6 +29,18 @@ def boot_order(machine):
 def option_named(machine, description):
     name = description.encode("utf-16-le")
     return next(number for number in boot_order(machine) if name in machine.nvram.get(f"Boot{number:04X}", GLOBAL))
+
+
+def box_shown(machine):
+    return BOX_BLUE in machine.screenshot().getdata()
+
+
+def wait_box(machine, text, picture):
+    """The reader cannot make out white on blue, so the text is taken from the serial console."""
+    machine.wait_serial(text)
+    machine.wait_serial("/")  # a terminal's bottom right corner
+    assert box_shown(machine)
+    machine.save_screenshot(picture)
 
 
 @pytest.fixture
@@ -97,24 +110,19 @@ def test_a_cards_boxes_are_answered_over_the_logo_and_tab_shows_its_message(mach
     machine.plug_card("post_boxes_driver")
     machine.power_on()
 
-    machine.wait_text("Rebuild it now?")
-    machine.save_screenshot("post_message_box")
+    wait_box(machine, "Rebuild it now?", "post_message_box")
     machine.press("right", "ret")
-    machine.wait_text("Checking the drives")
-    machine.save_screenshot("post_progress_box")
+    wait_box(machine, "Checking the drives", "post_progress_box")
     machine.press("esc")
-    machine.wait_serial("New array")
+    wait_box(machine, "New array", "post_input_box")
     machine.type("A-1")
-    machine.save_screenshot("post_input_box")
     machine.press("ret")
-    machine.wait_text("Mirror")
-    machine.save_screenshot("post_menu")
+    wait_box(machine, "Enter to select", "post_menu")
     machine.press("down", "ret")
     machine.wait_serial("The array is ready.")
     assert machine.wait(lambda: machine.nvram.get("PostBoxAnswers", BOARD), "the answers") == b"0 volA1 2"
 
-    box_blue = (0, 0, 0x98)
-    machine.wait(lambda: box_blue not in machine.screenshot().getdata(), "the last box to go", pause=0.2)
+    machine.wait(lambda: not box_shown(machine), "the last box to go", pause=0.2)
     machine.wait_text(PROMPT)
     machine.wait_text("FALCON")
 
@@ -129,13 +137,12 @@ def test_the_user_password_stands_between_power_on_and_the_loader(hasty):
     record = "OPEN SESAME".encode("utf-16-le").ljust(80, b"\0") + b"\1"
     hasty.nvram.set(*PASSWORD_RECORD, record, BOOT_ONLY)
     hasty.power_on()
-    hasty.wait_text("Enter Password")
+    wait_box(hasty, "Enter Password", "post_password")
     hasty.type("guess")
-    hasty.save_screenshot("post_password")
     hasty.press("ret", wait=False)
-    hasty.wait_text("Invalid Password")
+    hasty.wait_serial("Invalid Password")
     hasty.press("ret", wait=False)
-    hasty.wait_text_gone("Invalid Password")
+    hasty.wait_serial(" " * len("Invalid Password"))
     hasty.type("open sesame")
     assert SYSTEM_LOADER not in hasty.serial_log()
     hasty.press("ret", wait=False)
