@@ -109,7 +109,7 @@ class Machine:
 
     def serial_log(self):
         """All that was written to the text console, without the terminal's escape sequences."""
-        return re.sub(r"\x1b\[[0-9;=?]*[A-Za-z]", "", (self.folder / "serial.log").read_text(errors="replace"))
+        return re.sub(r"\x1b\[[0-9;=?]*[A-Za-z]", "", (self.folder / "serial.log").read_text("cp437"))
 
     def wait_serial(self, text):
         """Waits for the text to be written after the one last waited for."""

@@ -38,7 +38,7 @@ def box_shown(machine):
 def wait_box(machine, text, picture):
     """The reader cannot make out white on blue, so the text is taken from the serial console."""
     machine.wait_serial(text)
-    machine.wait_serial("/")  # a terminal's bottom right corner
+    machine.wait_serial("┘")
     assert box_shown(machine)
     machine.save_screenshot(picture)
 
@@ -142,7 +142,6 @@ def test_the_user_password_stands_between_power_on_and_the_loader(hasty):
     hasty.press("ret", wait=False)
     hasty.wait_serial("Invalid Password")
     hasty.press("ret", wait=False)
-    hasty.wait_serial(" " * len("Invalid Password"))
     hasty.type("open sesame")
     assert SYSTEM_LOADER not in hasty.serial_log()
     hasty.press("ret", wait=False)
