@@ -23,7 +23,8 @@ class Nvram:
         records, offset = [], volume_header_size + _STORE_HEADER.size
         while True:
             mark, state, _, name_size, data_size, vendor = _VARIABLE_HEADER.unpack_from(store, offset)
-            if mark != _START_MARK:
+            # A running machine may be half-way through writing a header.
+            if mark != _START_MARK or name_size + data_size > len(store) - offset:
                 return records, offset
             name_at = offset + _VARIABLE_HEADER.size
             data_at = name_at + name_size

@@ -147,3 +147,16 @@ def test_the_user_password_stands_between_power_on_and_the_loader(hasty):
     hasty.press("ret", wait=False)
     hasty.wait_serial(SYSTEM_LOADER)
     assert "sesame" not in (hasty.serial_log() + hasty.debug_log()).lower()
+
+    memory = hasty.folder / "memory"
+    hasty.qmp("pmemsave", val=0, size=hasty.qmp("query-memory-size-summary")["base-memory"], filename=str(memory))
+    contents = memory.read_bytes()
+    memory.unlink()
+    stored, typed = record in contents, "sesam".encode("utf-16-le") in contents
+    assert stored and not typed
+
+
+def test_the_built_in_shell_starts_the_firmwares_own(machine):
+    machine.plug_card("shell")
+    machine.power_on()
+    machine.wait_serial("UEFI Interactive Shell")
