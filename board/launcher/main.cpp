@@ -6,9 +6,11 @@
 #include "board/flash_part.h"
 #include "board/launcher/display_modes.h"
 #include "board/launcher/emulator.h"
+#include "platform/event.h"
 #include "platform/firmware.h"
 #include "platform/hardware.h"
 #include "platform/protocols.h"
+#include "platform/uefi/console_control.h"
 #include "platform/uefi/dxe_services.h"
 #include "platform/uefi/firmware_volume.h"
 #include "platform/uefi/text_output.h"
@@ -59,6 +61,14 @@ Status RunOptionRom() {
   return Failed(status) ? status : BootServices().StartImage(image, nullptr, nullptr);
 }
 
+// Most loaders, and the shell, know nothing of Console Control and would write to a silent display.
+void ShowTextOfLoaders() {
+  static Event ready_to_boot;
+  ready_to_boot.JoinGroup(efi::kReadyToBootGroup, [] {
+    if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>()) control->SetMode(control, efi::ScreenMode::Text);
+  });
+}
+
 // Returning would hand the machine back to the firmware's own boot manager, with the board's services gone.
 [[noreturn]] void Stop(std::u16string_view reason) {
   if (auto* console = SystemTable().con_out) console->OutputString(console, Format(u"\r\n%s\r\n", reason).c_str());
@@ -72,6 +82,7 @@ Status RunOptionRom() {
   if (auto* console = SystemTable().con_out) console->ClearScreen(console);
   const Omitted omitted = OmittedServices();
   InstallServices(Stage::BeforeDriver, omitted);
+  ShowTextOfLoaders();
   TraceInput();
   TraceStatusCodes();
 

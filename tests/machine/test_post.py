@@ -4,6 +4,7 @@ import struct
 
 import pytest
 from nvram import BOARD, GLOBAL
+from PIL import Image
 from virtual_board import FIRMWARE
 
 PASSWORD_RECORD = ("VELRDLSetup", "C811FA38-42C8-4579-A9BB-60E94EDDFB34")
@@ -13,6 +14,7 @@ BOOT_ONLY = 3  # non-volatile, with boot-service access
 WAIT_FOREVER = 0xFFFF
 FAST_BOOT = 5
 BOX_BLUE = (0, 0, 0x98)
+LOGO = FIRMWARE.parent / "resources/boot_logo.bmp"
 PROMPT = "Please press DEL or F2"
 SYSTEM_LOADER = "Booted from the system drive"
 
@@ -29,6 +31,12 @@ def boot_order(machine):
 def option_named(machine, description):
     name = description.encode("utf-16-le")
     return next(number for number in boot_order(machine) if name in machine.nvram.get(f"Boot{number:04X}", GLOBAL))
+
+
+def logo_shown(machine):
+    logo, screen = Image.open(LOGO), machine.screenshot()
+    left, top = (screen.width - logo.width) // 2, screen.height * 382 // 1000 - logo.height // 2
+    return screen.crop((left, top, left + logo.width, top + logo.height)).tobytes() == logo.tobytes()
 
 
 def box_shown(machine):
@@ -51,7 +59,7 @@ def hasty(machine):
 
 def test_a_new_board_shows_its_logo_and_then_starts_the_system_drive(machine):
     machine.power_on()
-    machine.wait_text(PROMPT)
+    machine.wait(lambda: logo_shown(machine), "the logo")
     machine.save_screenshot("post_logo")
     machine.wait_serial(SYSTEM_LOADER)
     machine.wait_text("Return to the firmware")
@@ -95,7 +103,7 @@ def test_malformed_variables_and_a_damaged_logo_do_not_stop_the_boot(hasty):
     hasty.nvram.set(*LEGACY_ORDER, struct.pack("<IHH", 2, 0xFFF0, 0x77))
 
     flash = bytearray(hasty.board.flash_part.read_bytes())
-    logo = flash.index((FIRMWARE.parent / "resources/boot_logo.bmp").read_bytes())
+    logo = flash.index(LOGO.read_bytes())
     # Swapping two bytes makes the logo far taller than its file, and keeps the volume's checksums right.
     height = logo + 22
     flash[height], flash[height + 1] = flash[height + 1], flash[height]
@@ -122,9 +130,8 @@ def test_a_cards_boxes_are_answered_over_the_logo_and_tab_shows_its_message(mach
     machine.wait_serial("The array is ready.")
     assert machine.wait(lambda: machine.nvram.get("PostBoxAnswers", BOARD), "the answers") == b"0 volA1 2"
 
-    machine.wait(lambda: not box_shown(machine), "the last box to go", pause=0.2)
+    machine.wait(lambda: logo_shown(machine) and not box_shown(machine), "the logo to come back", pause=0.2)
     machine.wait_text(PROMPT)
-    machine.wait_text("FALCON")
 
     machine.press("tab")
     machine.wait_text("RAID card: 2 drives found")
