@@ -99,6 +99,8 @@ std::optional<efi::ResetType> ResetSeen() { return TheScheduler().reset; }
 bool Halted() { return TheScheduler().stopped && !TheScheduler().reset; }
 Duration Now() { return {TheScheduler().now}; }
 
+void ForgetWaits() { TheScheduler().foreground_waited = 0; }
+
 void SpendTime(uint64_t microseconds) { TheScheduler().now += Microseconds(microseconds).hundreds_of_nanoseconds; }
 
 void Idle(Duration time) {

@@ -27,6 +27,9 @@ bool Halted();
 
 Duration Now();
 
+// An hour of waiting on the test's own thread counts as a hang. This starts the hour anew.
+void ForgetWaits();
+
 // For stand-in devices: what a poll that finds nothing, and a reset or halt, do to the machine.
 void Idle(Duration time);
 [[noreturn]] void StopMachine(std::optional<efi::ResetType> reset);
