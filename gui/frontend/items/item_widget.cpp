@@ -82,6 +82,7 @@ void ItemNode::RefreshSubtree() {
   if (shown_state_ == ControlState::Hidden) return;
   PrepareChildren();
   for (const Ref<ItemNode>& child : children_) child->RefreshSubtree();
+  if (!shown_value_) UpdateWidget();
 }
 
 void ItemNode::CreateWidgetForItem() {
@@ -89,6 +90,8 @@ void ItemNode::CreateWidgetForItem() {
   View* holder = &run.app().GetPageLayer();
   if (parent_) holder = parent_->control() ? &parent_->control()->GetContentView() : parent_->view();
   view_ = CreateWidget(type_, *holder, run.control_host());
+  // A scroll list's value names the items that it has when it is given.
+  if (parent_ && parent_->type_ == LayoutTypeId::ScrollList) parent_->shown_value_.reset();
   if (!control()) return;
   ApplyStyle();
   if (page_) {
