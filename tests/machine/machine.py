@@ -84,6 +84,7 @@ class Machine:
     def wait_for_boot(self, number):
         """Waits until the board, counted from power_on(), starts the driver for that time."""
         self.wait(lambda: self.debug_log().count("dispatch\n") >= number, f"boot {number}")
+        self._pointer = None
 
     def qmp(self, command, **arguments):
         print(json.dumps({"execute": command, "arguments": arguments}), file=self._qmp, flush=True)

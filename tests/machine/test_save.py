@@ -1,0 +1,42 @@
+"""What the user saved is stored, and what they did not touch is unchanged."""
+
+TABS = (0, 81, 840, 111)
+SETUP = ("Setup", "EC87D643-EBA4-4BB5-A1E5-3F3E36B20DA9")
+FAST_BOOT = 4
+# Written by every save, or by the firmware underneath at every start.
+BOOKKEEPING = {"SetUpdateCountVar", "BiosEventLog", "MTC"}
+
+
+def open_tab(machine, tab):
+    machine.press("delete")
+    machine.wait_text("System Language")
+    machine.click_text(tab, TABS)
+
+
+def save_and_reset(machine, boot):
+    machine.press("f10")
+    machine.wait_text("Save configuration and reset")
+    machine.press("ret", wait=False)
+    machine.wait_for_boot(boot)
+
+
+def settings(machine):
+    return {key: value for key, value in machine.nvram.contents().items() if key[0] not in BOOKKEEPING}
+
+
+def test_an_edit_survives_the_restart_and_a_save_without_edits_changes_nothing(machine):
+    machine.power_on()
+    open_tab(machine, "Boot")
+    machine.wait_text("Boot Override")
+    expected = bytearray(machine.nvram.get(*SETUP))
+    expected[FAST_BOOT] = 1
+    machine.press("ret", "down", "ret")
+    save_and_reset(machine, 2)
+    assert machine.nvram.get(*SETUP) == expected
+
+    open_tab(machine, "Boot")
+    machine.wait_text("Enabled")
+    before = settings(machine)
+    save_and_reset(machine, 3)
+    open_tab(machine, "Boot")
+    assert settings(machine) == before
