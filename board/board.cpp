@@ -4,8 +4,9 @@
 
 #include "base/format.h"
 #include "board/console_control.h"
-#include "board/firmware_forms.h"
 #include "board/dram_profiles.h"
+#include "board/firmware_forms.h"
+#include "board/flash_service.h"
 #include "board/hardware_monitor.h"
 #include "board/hash_service.h"
 #include "board/image_source.h"
@@ -44,6 +45,7 @@ constexpr Service kServices[] = {
     {"monitor", InstallMonitor},
     {"version", InstallPlatformVersion},
     {"image-data", InstallImageSource},
+    {"flash", InstallFlashService},
     {"hash", InstallHashService},
     {"ip-over-pppoe", InstallIpOverPppoe},
     {"lockable-drive", InstallLockableDrive},

@@ -1,7 +1,9 @@
 #include "board/board.h"
 #include "board/load_options.h"
+#include "platform/board/boot_flow.h"
 #include "platform/board/post_services.h"
 #include "platform/firmware.h"
+#include "platform/hob_list.h"
 #include "platform/protocols.h"
 #include "platform/uefi/block_io.h"
 
@@ -16,6 +18,11 @@ void RunBootManager() {
   }
   RemoveFirmwareMenu();
   UpdateDriveOptions();
+
+  if (const efi::BootMode mode = CurrentBootMode();
+      mode == efi::BootMode::FlashUpdate || mode == efi::BootMode::Recovery) {
+    WriteVariable(efi::kBootFlowVariable, efi::kVariableBootServiceAccess, BytesOf(efi::BootFlowCode::FlashUtility));
+  }
 
   // It comes back only from the short way to the first loader, and has then made the next call take the long one.
   while (auto* post = LocateProtocol<efi::PostServicesProtocol>()) post->RunToBoot();

@@ -32,6 +32,17 @@ add_custom_command(
   DEPENDS ${OVI_RESOURCES}/strings.hii)
 ovi_image(setup driver SOURCES ${CMAKE_BINARY_DIR}/strings.obj USES driver)
 
+# For capsules: setup_<version>.efi is the same driver with another version. The next version is always built.
+math(EXPR next_version "${OVI_VERSION} + 1")
+set(capsule_versions ${next_version} ${OVI_CAPSULE_VERSION})
+list(REMOVE_DUPLICATES capsule_versions)
+foreach(version IN LISTS capsule_versions)
+  ovi_image(setup_${version} driver SOURCES ${CMAKE_BINARY_DIR}/strings.obj platform/version.cpp USES driver)
+  set_target_properties(setup_${version}_image PROPERTIES OVI_VERSION ${version})
+  # Or both would make strings.obj at once.
+  add_dependencies(setup_${version}_image setup_image)
+endforeach()
+
 ovi_sources(launcher_sources board/launcher)
 if(launcher_sources)
   ovi_image(board application SOURCES ${launcher_sources} USES board)

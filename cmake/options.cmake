@@ -3,6 +3,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+# The firmware's version: two digits of the major version, then two of the minor one.
+set(OVI_VERSION 4602)
+
 set(OVI_BUILD_ROOT ${CMAKE_SOURCE_DIR}/build)
 set(OVI_RESOURCES ${OVI_BUILD_ROOT}/resources)
 # Debian's Python modules belong to Debian's own interpreter, which need not be the first on the path.

@@ -40,7 +40,7 @@ ovi_tests(gui/framework USES gui_fixtures)
 ovi_tests(gui/controls USES gui_controls gui_framework_fixtures)
 ovi_tests(gui/frontend USES gui_controls_fixtures boot_fixtures)
 ovi_tests(net USES net)
-ovi_tests(update USES gui_frontend_fixtures net_fixtures)
+ovi_tests(update USES gui_frontend_fixtures net_fixtures tools_capsule)
 ovi_tests(board USES driver_fixtures)
 ovi_tests(fuzz USES boot_fixtures image_fixtures net_fixtures)
 

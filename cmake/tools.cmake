@@ -9,12 +9,15 @@ endfunction()
 
 ovi_sources(common_sources tools/common)
 ovi_library(tools_common SOURCES ${common_sources} USES base)
+ovi_sources(capsule_sources tools/capsule)
+ovi_library(tools_capsule SOURCES ${capsule_sources} USES tools_common board lzma)
 
 if(OVI_FLAVOR STREQUAL host)
   ovi_tool(pack_volume)
   ovi_tool(pack_images)
   ovi_tool(png_to_bmp image png)
-  add_dependencies(resources pack_volume)
+  ovi_tool(pack_capsule tools_capsule)
+  add_dependencies(resources pack_volume pack_capsule)
 
   ovi_tool(make_setup_data core board)
   add_custom_command(OUTPUT ${OVI_RESOURCES}/setup_data.bin COMMAND make_setup_data ${OVI_RESOURCES}/setup_data.bin

@@ -3,9 +3,11 @@
 #include "driver/wiring.h"
 #include "gui/frontend/advanced/advanced_page.h"
 #include "gui/frontend/board_info/board_info.h"
+#include "gui/frontend/capture/screen_capture.h"
 #include "gui/frontend/dialogs/menu_popup.h"
 #include "gui/frontend/review/save_review.h"
 #include "gui/frontend/run/setup_run.h"
+#include "update/flash_page.h"
 
 namespace ovi {
 
@@ -14,6 +16,8 @@ void InstallSetupPages(SetupRun& run) {
   run.Get<AdvancedPage>();
   run.Get<SaveReview>();
   run.Get<MenuPopup>();
+  run.Get<ScreenCapture>();
+  run.Get<FlashPage>();
 }
 
 }  // namespace ovi

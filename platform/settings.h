@@ -10,8 +10,9 @@
 namespace ovi::settings {
 
 inline constexpr std::u16string_view kBoardModel = u"K200Z-FALCON";
-inline constexpr std::u16string_view kVersionMajor = u"46";
-inline constexpr std::u16string_view kVersionMinor = u"02";
+// The halves of OVI_VERSION in cmake/options.cmake. They are defined apart, so that another version only takes a link.
+extern const std::u16string_view kVersionMajor;
+extern const std::u16string_view kVersionMinor;
 inline constexpr std::u16string_view kBuildDate = u"03/07/2019";  // month, day, year
 
 inline constexpr uint64_t kPciConfigurationBase = 0xF8000000;
@@ -22,6 +23,9 @@ inline constexpr Guid kCpuFamilyBVariable = MakeGuid("D92A5C07-16EF-4B83-95C4-3E
 
 // The stored setup passwords depend on this: with another value, none of them is accepted any more.
 inline constexpr uint16_t kPasswordScramble = 0x6C2D;
+
+// Locks the keyboard between a flash and its reset.
+inline constexpr char16_t kConsoleLockPassword[] = u"OviFlashKey";
 
 // The SHA-256 digests of two certificates that the secure-boot page points out wherever it finds them. These are the
 // digests of the texts "Ovi sample certificate 1" and "Ovi sample certificate 2".

@@ -131,6 +131,8 @@ def parse_arguments():
     parser.add_argument("--usb", metavar="DIR", action="append", default=[], help="a USB drive made from this folder")
     parser.add_argument("--display", metavar="WxH", help="the monitor's resolution")
     parser.add_argument("--network", metavar="NETDEV", help="QEMU's network back end; the default reaches nothing")
+    parser.add_argument("--recovery", action="store_true", help="start once in the recovery boot mode")
+    parser.add_argument("--capsule", metavar="FILE", type=Path, help="start once with this update pending")
     parser.add_argument("--no-build", action="store_true", help="boot what was last built")
     parser.add_argument("qemu", nargs="*", metavar="-- ARGS", help="more arguments for QEMU")
     return parser.parse_args()
@@ -157,6 +159,10 @@ def main():
     board = Board(arguments.state)
     board.display = arguments.display or board.display
     board.network = arguments.network or board.network
+    if arguments.recovery:
+        board.jumpers["boot-mode"] = "recovery"
+    if arguments.capsule:
+        board.jumpers.update({"boot-mode": "flash-update", "capsule": arguments.capsule})
     for folder in arguments.usb:
         if not Path(folder).is_dir():
             sys.exit(f"--usb wants a folder, and {folder} is none.")

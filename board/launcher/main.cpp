@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "board/board.h"
 #include "board/flash_part.h"
+#include "board/launcher/boot_mode.h"
 #include "board/launcher/display_modes.h"
 #include "board/launcher/emulator.h"
 #include "platform/event.h"
@@ -80,6 +81,7 @@ void ShowTextOfLoaders() {
   OfferOnlyTheMonitorsWideMode();
   // The emulator's own splash would show around the board's logo.
   if (auto* console = SystemTable().con_out) console->ClearScreen(console);
+  if (Failed(ApplyBootModeJumpers())) Stop(u"The boot-mode jumper must say recovery or flash-update.");
   const Omitted omitted = OmittedServices();
   InstallServices(Stage::BeforeDriver, omitted);
   ShowTextOfLoaders();

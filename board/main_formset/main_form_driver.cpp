@@ -2,13 +2,13 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "board/flash_service.h"
 #include "board/form_driver.h"
 #include "board/main_formset/board_texts.h"
 #include "board/main_formset/factory_settings.h"
 #include "board/main_formset/forms.h"
 #include "platform/board/announcements.h"
 #include "platform/event.h"
-#include "platform/settings.h"
 #include "platform/uefi/driver_health.h"
 #include "resources/board_strings/main.h"
 #include "resources/board_strings/overclocking.h"
@@ -69,8 +69,9 @@ class MainFormDriver : public FormDriver {
   // Most boots never enter setup, so what only its pages need is left until then.
   void OnSetupEntry() {
     if (std::exchange(prepared_, true)) return;
-    SetText(Text::BiosVersionValue, Format(u"%s%s", settings::kVersionMajor, settings::kVersionMinor));
-    SetText(Text::BuildDateValue, settings::kBuildDate);
+    const ReleaseStamp release = InstalledRelease();
+    SetText(Text::BiosVersionValue, Format(u"%a%a", release.version_major, release.version_minor));
+    SetText(Text::BuildDateValue, ToUtf16(release.date));
     SetText(Text::ProcessorValue, ToUtf16(kProcessor.name));
     SetText(Text::TotalMemoryValue, Format(u"%d MB", kMemory.modules * kMemory.module_megabytes));
     SetText(Text::ModuleSizeValue, Format(u"%d MB", kMemory.module_megabytes));

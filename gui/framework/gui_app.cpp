@@ -67,6 +67,18 @@ void GuiApp::RunSinglePass() {
   modal_stop_ = true;
 }
 
+void GuiApp::DrawAndDiscardInput() {
+  KeyRecord discarded;
+  while (keyboard_.Read(discarded)) {
+  }
+  if (pointer_) {
+    if (const Result<PointerState> state = pointer_->PointerGetState()) cursor_.SetPosition({state->x, state->y});
+  }
+  deferred_calls_.RunPending();
+  animations_.Tick();
+  render_manager_.Render();
+}
+
 void GuiApp::DrawAndPoll() {
   // A page that was built just before the loop began has not finished its layout.
   deferred_calls_.RunPending();

@@ -62,6 +62,8 @@ class GuiApp {
   void StopModalLoop() { modal_stop_ = true; }
   // A modal loop that stops after one pass: for code that is busy and wants its progress seen.
   void RunSinglePass();
+  // For work that nothing may interrupt: draws what has changed, and throws away the keys and clicks that have come.
+  void DrawAndDiscardInput();
 
   // Input.
 

@@ -26,10 +26,18 @@ struct VolumeHeader {
 };
 static_assert(sizeof(VolumeHeader) == 56);
 
+struct VolumeExtendedHeader {
+  Guid name;
+  uint32_t size;
+};
+
 struct VolumeBlockRun {
   uint32_t count;
   uint32_t size;
 };
+
+// Of a volume whose blocks are all alike.
+inline constexpr size_t kPlainVolumeHeaderSize = sizeof(VolumeHeader) + 2 * sizeof(VolumeBlockRun);
 
 struct Size24 {
   static constexpr uint32_t kMax = 0xFFFFFF;

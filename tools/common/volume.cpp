@@ -96,7 +96,7 @@ Bytes PackSections(const std::vector<VolumeSection>& sections) {
 }
 
 Bytes PackVolume(const std::vector<VolumeFile>& files) {
-  constexpr size_t kHeaderSize = sizeof(efi::VolumeHeader) + 2 * sizeof(efi::VolumeBlockRun);
+  constexpr size_t kHeaderSize = efi::kPlainVolumeHeaderSize;
   ByteWriter out;
   out.Fill(kHeaderSize);
   for (const VolumeFile& file : files) out.AlignTo(efi::FileHeader::kAlignment, kErased).Append(PackFile(file));

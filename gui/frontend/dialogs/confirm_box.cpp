@@ -36,6 +36,13 @@ void ConfirmBox::Ask(ItemText title, ItemText message, std::function<void()> on_
   Show();
 }
 
+void ConfirmBox::Tell(ItemText title, ItemText message, std::function<void()> on_close) {
+  Fill(std::move(title), std::move(message), efi::MessageBoxType::Ok);
+  item(Id::Ok).OnPress(on_close);
+  on_escape_ = std::move(on_close);
+  Show();
+}
+
 MessageBoxAnswer ConfirmBox::ShowMessageBox(ItemText title, ItemText message, efi::MessageBoxType type) {
   ++shown_count_;
   answer_ = MessageBoxAnswer::CancelOrNo;
@@ -52,6 +59,7 @@ MessageBoxAnswer ConfirmBox::ShowMessageBox(ItemText title, ItemText message, ef
 
 void ConfirmBox::Fill(ItemText title, ItemText message, efi::MessageBoxType type) {
   Build(kConfirmBox);
+  on_escape_ = nullptr;
   item(Id::Title).SetText(std::move(title));
   item(Id::Message).SetText(std::move(message));
   if (type == efi::MessageBoxType::Ok) {
@@ -61,6 +69,12 @@ void ConfirmBox::Fill(ItemText title, ItemText message, efi::MessageBoxType type
     item(Id::Ok).SetText(StringId::Yes);
     item(Id::Cancel).SetText(StringId::No);
   }
+}
+
+bool ConfirmBox::OnClose() {
+  if (!on_escape_) return PopupPage::OnClose();
+  std::exchange(on_escape_, nullptr)();
+  return true;
 }
 
 }  // namespace ovi

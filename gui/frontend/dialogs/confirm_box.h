@@ -18,6 +18,9 @@ class ConfirmBox final : public PopupPage {
   // Esc, it is the current page.
   void Ask(ItemText title, ItemText message, std::function<void()> on_ok, std::function<void()> on_cancel = nullptr);
 
+  // Shows a message and returns at once. "Ok" and Esc both leave it to the handler to show the next page.
+  void Tell(ItemText title, ItemText message, std::function<void()> on_close);
+
   // Waits for the answer, which Esc gives as CancelOrNo, and returns to the current page. Any type but Ok and YesNo has
   // the buttons "Ok" and "Cancel".
   MessageBoxAnswer ShowMessageBox(ItemText title, ItemText message, efi::MessageBoxType type = efi::MessageBoxType::Ok);
@@ -27,7 +30,9 @@ class ConfirmBox final : public PopupPage {
 
  private:
   void Fill(ItemText title, ItemText message, efi::MessageBoxType type);
+  bool OnClose() override;
 
+  std::function<void()> on_escape_;
   MessageBoxAnswer answer_ = MessageBoxAnswer::CancelOrNo;
   size_t shown_count_ = 0;
 };

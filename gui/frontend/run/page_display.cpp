@@ -64,7 +64,7 @@ void PageDisplay::RunModal(Page& popup, ItemNode* focus) {
 void PageDisplay::DrawOnce(Page& page) {
   const ScopedValue modal(modal_, true);
   ShowPage(page);
-  app_.RunSinglePass();
+  app_.DrawAndDiscardInput();
 }
 
 void PageDisplay::GuiRefreshAllPages() {

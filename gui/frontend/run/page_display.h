@@ -31,7 +31,7 @@ class PageDisplay {
 
   // Shows a popup until GuiApp::StopModalLoop, then returns to the current page.
   void RunModal(Page& popup, ItemNode* focus = nullptr);
-  // Shows a page and draws it once, for a caller that is busy.
+  // Shows a page and draws it once, for a caller that is busy. Keys and clicks are thrown away.
   void DrawOnce(Page& page);
   // True within either. The hot keys are off meanwhile.
   bool PopupModalActive() const { return modal_; }

@@ -3,8 +3,7 @@
 #include "base/bytes.h"
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "platform/board/setup_variables.h"
-#include "platform/firmware.h"
-#include "platform/uefi/hob.h"
+#include "platform/hob_list.h"
 
 namespace ovi {
 namespace {
@@ -16,8 +15,8 @@ bool SetupFlag(size_t offset) {
 }  // namespace
 
 bool BootedForFirmwareUpdate() {
-  const auto* handoff = static_cast<const efi::HandoffHob*>(FindGuidTableEntry(efi::kHobListGuid));
-  return handoff && (handoff->boot_mode == efi::BootMode::FlashUpdate || handoff->boot_mode == efi::BootMode::Recovery);
+  const efi::BootMode mode = CurrentBootMode();
+  return mode == efi::BootMode::FlashUpdate || mode == efi::BootMode::Recovery;
 }
 
 bool FirmwareUpdateRequested() { return ReadVariableAs<uint8_t>(kEnterOviUpdateVariable) == 1; }

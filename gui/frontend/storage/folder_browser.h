@@ -21,6 +21,7 @@ class FolderBrowser {
   // One of the entries. ".." leads to the parent, except at the root.
   bool Descend(const FileEntry& folder);
 
+  // The root of the first drive until a folder is opened.
   const std::u16string& path() const { return path_; }
   const FolderListing& entries() const { return entries_; }
   // The entries as a list box shows them: date, size and name.
@@ -29,9 +30,11 @@ class FolderBrowser {
   std::optional<std::u16string> PathOf(std::u16string_view name) const;
 
  private:
+  static constexpr std::u16string_view kFirstRoot = u"fs0:\\";
+
   const StorageList& storage_;
   const std::u16string_view patterns_[2];
-  std::u16string path_;
+  std::u16string path_{kFirstRoot};
   FolderListing entries_;
 };
 

@@ -1,0 +1,152 @@
+"""The flash utility and the screen capture, on real USB and FAT drivers and the firmware's own loader."""
+
+import io
+import random
+import re
+import struct
+import subprocess
+
+import pytest
+from PIL import Image
+from virtual_board import FLASH_PART_SIZE, MIB, ROOT
+
+ENTER_UTILITY = ("EnterOviUpdate", "96569704-FCF8-4D11-9972-95C0E1FF65B7", b"\1", 3)
+VERSION = int(re.search(r"set\(OVI_VERSION (\d+)\)", (ROOT / "cmake/options.cmake").read_text())[1])
+NEXT_VERSION = str(VERSION + 1)
+
+RUNNING_FIRMWARE = (24, 80, 504, 204)
+MESSAGE_BOX = (200, 229, 850, 520)
+FOOTER = (24, 676, 1000, 744)
+BAR_ROW = 723
+ACCENT = (0x1C, 0xEC, 0xFE)
+
+
+@pytest.fixture
+def pack(tmp_path):
+    """Gives a capsule of the next version, whose driver every firmware build makes."""
+
+    def pack_capsule(*options):
+        path = tmp_path / "packed.cap"
+        inputs = [ROOT / "resources/setup_volume.txt", ROOT / "build", NEXT_VERSION]
+        subprocess.run([ROOT / "build/host/bin/pack_capsule", *inputs, path, *options], check=True)
+        return path.read_bytes()
+
+    return pack_capsule
+
+
+def part_after_flashing(capsule):
+    (image_offset,) = struct.unpack_from("<H", capsule, 28)
+    return capsule[image_offset:].ljust(FLASH_PART_SIZE, b"\xff")
+
+
+def open_utility(machine, recovery=False):
+    """With the USB drive as the only one."""
+    machine.board.system_drive = None
+    if recovery:
+        machine.board.jumpers["boot-mode"] = "recovery"
+    else:
+        machine.nvram.set(*ENTER_UTILITY)
+    machine.power_on()
+    wait_for_utility(machine)
+
+
+def wait_for_utility(machine):
+    machine.wait(lambda: machine.screen_text(FOOTER).find("Select or Load"), "the flash page", pause=0.2)
+    if machine.screen_text(MESSAGE_BOX).find("update method"):
+        machine.press("esc")
+
+
+def read_file(machine, name):
+    machine.click_text(name)
+    machine.wait(lambda: (box := machine.screen_text(MESSAGE_BOX)).find("read this file") or box.find("Notice"), "a box")
+    if machine.screen_text(MESSAGE_BOX).find("Notice"):
+        machine.press("ret")
+    machine.press("ret")
+
+
+def bar_length(machine):
+    screen = machine.screenshot()
+    return sum(screen.getpixel((x, BAR_ROW)) == ACCENT for x in range(screen.width))
+
+
+def test_a_capsule_from_a_usb_folder_is_what_boots_next(machine, pack):
+    capsule = pack()
+    usb = machine.plug_usb({"FIRMWARE/RELEASE.CAP": capsule})
+    open_utility(machine)
+    machine.wait_text(f"Version: {VERSION}", RUNNING_FIRMWARE)
+    machine.click_text("FIRMWARE")
+    read_file(machine, "RELEASE.CAP")
+    machine.wait_text(f"Ver. {NEXT_VERSION}", MESSAGE_BOX)
+    machine.save_screenshot("flash_question")
+
+    machine.press("ret", wait=False)
+    first = machine.wait(lambda: bar_length(machine), "the bar")
+    machine.press("esc", "ret", "f12", "ret", wait=False)
+    machine.wait(lambda: bar_length(machine) > first, "the bar to move")
+    machine.save_screenshot("flash_progress")
+    machine.wait_for_boot(2)
+    assert machine.board.flash_part.read_bytes() == part_after_flashing(capsule)
+    assert list(machine.usb_files(usb)) == ["FIRMWARE/RELEASE.CAP"]
+
+    machine.power_off()
+    open_utility(machine)
+    assert NEXT_VERSION in str(machine.screen_text(RUNNING_FIRMWARE))
+
+
+def test_bad_capsules_change_nothing_and_a_good_one_recovers_the_board(machine, pack):
+    good = pack("--flash-driver", "standard")
+    bad = {
+        "EMPTY.CAP": (b"", "Reading failed"),
+        "RANDOM.CAP": (random.Random(1).randbytes(MIB), "a UEFI BIOS"),
+        "TRUNCATED.CAP": (good[: len(good) // 2], "a UEFI BIOS"),
+        "FOREIGN.CAP": (pack("--model", "K100X-HAWK", "--flash-driver", "plain"), "a proper BIOS"),
+    }
+    machine.plug_usb({name: contents for name, (contents, _) in bad.items()} | {"WHOLESOME.CAP": good})
+    before = machine.board.flash_part.read_bytes()
+    open_utility(machine, recovery=True)
+
+    for name, (_, message) in bad.items():
+        read_file(machine, name)
+        machine.wait_text(message, MESSAGE_BOX)
+        machine.press("ret")
+        assert machine.board.flash_part.read_bytes() == before, name
+
+    read_file(machine, "WHOLESOME.CAP")
+    machine.wait_text("really want to update", MESSAGE_BOX)
+    machine.press("ret", wait=False)
+    machine.wait_for_boot(2)
+    assert machine.board.flash_part.read_bytes() == part_after_flashing(good)
+
+
+def test_a_pending_update_resumes_at_boot(machine, pack):
+    capsule = machine.folder / "pending.cap"
+    capsule.write_bytes(pack("--flash-driver", "plain"))
+    machine.board.jumpers.update({"boot-mode": "flash-update", "capsule": capsule})
+    machine.power_on()
+    machine.wait_for_boot(2)
+    assert machine.board.flash_part.read_bytes() == part_after_flashing(capsule.read_bytes())
+    machine.wait_serial("Booted from the system drive")
+
+
+def test_f12_saves_the_screen_unless_the_drive_is_full(machine):
+    machine.plug_usb({"FILLER.BIN": bytes(6 * MIB)}, size=8 * MIB)
+    machine.plug_usb()
+    open_utility(machine)
+    screen = machine.screenshot()
+
+    # The firmware decides which drive comes first.
+    reports = []
+    for keys in (["ret"], ["down", "ret"]):
+        machine.wait(lambda: machine.screenshot() == screen, "the page as it was")
+        machine.press("f12", *keys)
+        machine.wait_text("Screen Capture", MESSAGE_BOX)
+        reports.append(machine.screen_text(MESSAGE_BOX))
+        machine.press("ret")
+    assert sum(bool(report.find("out of resources")) for report in reports) == 1
+    assert sum(bool(report.find("Image saved in")) for report in reports) == 1
+
+    full, empty = map(machine.usb_files, machine.board.usb_drives)
+    assert list(full) == ["FILLER.BIN"]
+    ((name, contents),) = empty.items()
+    assert re.fullmatch(r"\d{12}\.BMP", name)
+    assert Image.open(io.BytesIO(contents)).convert("RGB") == screen

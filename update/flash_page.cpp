@@ -1,0 +1,240 @@
+#include "update/flash_page.h"
+
+#include "base/bytes.h"
+#include "base/format.h"
+#include "gui/controls/progress_bar_control.h"
+#include "gui/framework/gui_app.h"
+#include "gui/frontend/dialogs/confirm_box.h"
+#include "gui/frontend/hooks/ext_protocol.h"
+#include "gui/frontend/run/setup_run.h"
+#include "gui/frontend/run/setup_settings.h"
+#include "platform/board/board_item_control.h"
+#include "platform/board/boot_flow.h"
+#include "platform/board/setup_variables.h"
+#include "platform/event.h"
+#include "platform/firmware.h"
+#include "platform/hob_list.h"
+#include "platform/protocols.h"
+#include "platform/settings.h"
+#include "platform/uefi/text_input.h"
+#include "resources/strings/flash.h"
+#include "update/flash_attempt.h"
+#include "update/flash_page_table.h"
+#include "update/flash_reset.h"
+#include "update/method_popup.h"
+#include "update/online_update_role.h"
+#include "update/pending_capsule.h"
+
+namespace ovi {
+namespace {
+
+using Id = FlashItem;
+
+constexpr size_t kMaxFileSize = size_t{128} << 20;
+// For the full bar to be seen.
+constexpr Duration kPauseAfterFlash = Milliseconds(500);
+
+void Report(SetupRun& run, ItemText title, ItemText message) {
+  run.Get<ConfirmBox>().ShowMessageBox(std::move(title), std::move(message));
+}
+
+bool UserAgrees(SetupRun& run, ItemText title, ItemText question) {
+  return run.Get<ConfirmBox>().ShowMessageBox(std::move(title), std::move(question), efi::MessageBoxType::YesNo) ==
+         MessageBoxAnswer::OkOrYes;
+}
+
+std::u16string Labelled(StringToken label, std::u16string_view value) {
+  return Format(u"%s%s", ItemText(label).Resolve(), value);
+}
+
+void FillPanel(ItemNode& panel, const ImageDescription& image) {
+  panel[Id::Model].SetText(Labelled(StringId::FlashModel, image.model));
+  panel[Id::Version].SetText(Labelled(StringId::FlashVersion, image.version));
+  panel[Id::Date].SetText(Labelled(StringId::FlashDate, image.date));
+}
+
+// New firmware changes what the TPM measures, and an encrypted drive then asks for its recovery key. In the update and
+// recovery boot modes the forms are never loaded, so there is no way to tell.
+bool DriveEncryptionMayBeInUse() {
+  if (!LocateProtocol<efi::ExtProtocol>()) return false;
+  const ByteSpan cached = FindVariableBuffer(efi::kSetupVariableName, efi::kSetupVariableGuid);
+  const Bytes stored = ReadVariable({efi::kSetupVariableName, efi::kSetupVariableGuid}).value_or({});
+  return ReadAt<uint8_t>(cached, offsetof(efi::SetupVariable, tpm_absent)) == 0 &&
+         ReadAt<uint8_t>(stored, offsetof(efi::SetupVariable, tpm_support)) == 1;
+}
+
+std::u16string UpdateQuestion(const ImageDescription& image, FlashPage::ImageSource source) {
+  const std::u16string_view preface = source == FlashPage::ImageSource::Download ? u"Download successfully!\n" : u"";
+  return Format(u"%sBIOS information:\n  Model: %s\n  Ver. %s\n  Date: %s", preface, image.model, image.version,
+                image.date);
+}
+
+}  // namespace
+
+FlashPage::FlashPage(SetupRun& run) : Page(run) { run.roles().flash_utility = this; }
+
+void FlashPage::OviFlashEnter() {
+  const bool offers_internet = efi::ReadBoardItemControl().value_or(efi::BoardItemControl{}).flash_method_popup != 0;
+  storage_ = StorageList::Enumerate();
+  browser_.emplace(storage_, u".cap", u".CAP");
+  browser_->Open(browser_->path());
+  OviFlashPageBuild(offers_internet);
+  if (!IsCurrent()) return_page_ = display().current_page();
+  Enter();
+
+  OviFlashResumeOnBoot();
+  if (offers_internet && !BootedForFirmwareUpdate()) run().Get<FlashMethodPopup>().Open();
+  WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableNonVolatile | efi::kVariableBootServiceAccess,
+                BytesOf(uint8_t{0}));
+}
+
+void FlashPage::OviFlashPageBuild(bool offers_internet) {
+  Build(kFlashPageTable);
+  if (run().BoardLayoutVariant()) {
+    item(Id::Brand).RemoveFromParent();
+    item(Id::Title).AddStyle(kUnbrandedFlashTitle);
+  }
+  item(Id::Internet).OnPress([this] { online_update_->NetUpdateStart(); }).SetEnabled(online_update_ != nullptr);
+  if (!offers_internet) {
+    item(Id::Internet).SetVisible(false);
+    item(Id::InternetRule).SetVisible(false);
+    item(Id::Drives).AddStyle(kDrivesWithoutInternet);
+  }
+  item(Id::Exit).OnPress([this] { OviFlashLeave(); });
+
+  std::vector<ItemText> drives;
+  for (const StorageVolume& volume : storage_.volumes()) drives.emplace_back(volume.label);
+  item(Id::Drives).SetOptions(std::move(drives)).SetValue(uint64_t{0}).SetVisible(!storage_.empty());
+  item(Id::Drives).OnChoice([this](uint64_t index) { OnDriveChosen(index); });
+  item(Id::Files).OnChoice([this](uint64_t index) { OnEntryChosen(index); }).SetVisible(!storage_.empty());
+
+  OviFlashShowCurrentBios();
+  OviFlashShowFileBios({});
+  OviFlashFileList();
+  FlashProgressPageShow(false);
+}
+
+void FlashPage::ShowDrives() { Show(storage_.empty() ? nullptr : &item(Id::Drives)); }
+
+void FlashPage::SetOnline(bool online) {
+  if (IsBuilt()) item(Id::Internet).SetText(online ? StringId::FlashInternetOnline : StringId::FlashInternetOffline);
+}
+
+void FlashPage::OviFlashShowCurrentBios() {
+  ImageDescription running;
+  if (const auto* platform = LocateProtocol<efi::FlashUpdateProtocol>()) {
+    running = {DescribeImage(*platform).model, Format(u"%s%s", settings::kVersionMajor, settings::kVersionMinor),
+               std::u16string(settings::kBuildDate)};
+  }
+  FillPanel(item(Id::RunningFirmware), running);
+}
+
+void FlashPage::OviFlashShowFileBios(const ImageDescription& image) { FillPanel(item(Id::ChosenFile), image); }
+
+bool FlashPage::OnClose() {
+  OviFlashLeave();
+  return true;
+}
+
+void FlashPage::OviFlashLeave() {
+  if (!UserAgrees(run(), StringId::FlashBoxTitle, StringId::FlashLeaveQuestion)) return;
+  // In these boot modes no page lies behind the utility.
+  if (BootedForFirmwareUpdate()) ResetCold();
+  display().SetCurrentPage(*return_page_);
+  display().ReturnToCurrentPage();
+}
+
+void FlashPage::OviFlashFileList() {
+  item(Id::Files).SetOptions(browser_->Lines()).SetValue(uint64_t{0});
+  ShowPath();
+  if (IsShown()) Show(&item(Id::Files));
+}
+
+void FlashPage::ShowPath(std::u16string_view file_name) {
+  item(Id::Path).SetText(Labelled(StringId::FlashFilePath, browser_->path()).append(file_name));
+}
+
+void FlashPage::OnDriveChosen(size_t index) {
+  if (browser_->Open(storage_.volumes()[index].name)) OviFlashFileList();
+}
+
+void FlashPage::OnEntryChosen(size_t index) {
+  item(Id::Files).Focus();
+  const FileEntry entry = browser_->entries()[index];
+  if (entry.IsDirectory()) {
+    if (browser_->Descend(entry)) OviFlashFileList();
+  } else if (const std::optional<std::u16string> path = browser_->PathOf(entry.name)) {
+    ReadAndOffer(*path);
+  }
+}
+
+void FlashPage::ReadAndOffer(const std::u16string& path) {
+  if (DriveEncryptionMayBeInUse() && !UserAgrees(run(), StringId::FlashNoticeTitle, StringId::FlashEncryptionNotice)) {
+    return;
+  }
+  if (!UserAgrees(run(), StringId::FlashBoxTitle, StringId::FlashReadQuestion)) return;
+  OviFlashShowFileBios({});
+  display().DrawOnce(*this);
+
+  Result<File> file = storage_.FileOpenOnVolume(path);
+  if (!file) return;
+  const Result<Buffer> contents = file->ReadAll(kMaxFileSize);
+  if (!contents || contents->empty()) return Report(run(), StringId::FlashBoxTitle, StringId::FlashReadFailed);
+  OfferImage(*contents, ImageSource::Storage);
+}
+
+void FlashPage::OfferImage(ByteSpan file, ImageSource source) {
+  FlashAttempt attempt(file);
+  if (Failed(attempt.FlashImageCheck())) return Report(run(), StringId::FlashBoxTitle, StringId::FlashNotUefi);
+  if (Failed(attempt.FlashPrepareImage())) {
+    return Report(run(), StringId::FlashBoxTitle, u"Selected file is not a proper BIOS!");
+  }
+
+  const ImageDescription image = attempt.Describe();
+  OviFlashShowFileBios(image);
+  if (!UserAgrees(run(), StringId::FlashUpdateQuestion, UpdateQuestion(image, source))) return;
+  if (source == ImageSource::Storage) ShowPath(Format(u"%s-TARV-%s.CAP", image.model, image.version));
+  FlashRunAndReset(attempt);
+  ShowPath();
+  Report(run(), u"BIOS update failed!", attempt.error_text());
+}
+
+void FlashPage::OviFlashResumeOnBoot() {
+  if (CurrentBootMode() != efi::BootMode::FlashUpdate) return;
+  if (const std::optional<ByteSpan> capsule = FindFwUpdateCapsule()) {
+    FlashAttempt attempt(*capsule);
+    if (Succeeded(attempt.FlashImageCheck()) && Succeeded(attempt.FlashPrepareImage())) {
+      OviFlashShowFileBios(attempt.Describe());
+      FlashRunAndReset(attempt);
+    }
+  }
+  Report(run(), {}, u"Update failed!");
+}
+
+// The keyboard is not locked, since nothing could unlock it after a failure. Each drawing throws the input away.
+void FlashPage::FlashRunAndReset(FlashAttempt& attempt) {
+  if (auto* keyboard = SystemTable().con_in) keyboard->Reset(keyboard, false);
+  FlashProgressPageShow(true);
+  display().DrawOnce(*this);
+
+  ItemNode& bar = item(Id::ProgressBar);
+  const Status status = attempt.Flash([this, &bar](uint32_t done, uint32_t total) {
+    bar.control<ProgressBarControl>()->SetMaximum(total);
+    bar.SetValue(uint64_t{done});
+    run().app().DrawAndDiscardInput();
+  });
+  if (Succeeded(status)) Stall(kPauseAfterFlash);
+  // What was typed meanwhile must not answer the next box.
+  run().app().DrawAndDiscardInput();
+  if (Succeeded(status)) ResetAfterFlash(run());
+  FlashProgressPageShow(false);
+}
+
+void FlashPage::FlashProgressPageShow(bool flashing) {
+  item(Id::Help).SetVisible(!flashing);
+  item(Id::Exit).SetVisible(!flashing);
+  item(Id::Progress).SetVisible(flashing);
+  item(Id::ProgressBar).SetValue(uint64_t{0});
+}
+
+}  // namespace ovi
