@@ -3,10 +3,13 @@
 #include "driver/wiring.h"
 #include "gui/frontend/advanced/advanced_page.h"
 #include "gui/frontend/board_info/board_info.h"
+#include "gui/frontend/boot_menus/boot_menu_popup.h"
 #include "gui/frontend/capture/screen_capture.h"
 #include "gui/frontend/dialogs/menu_popup.h"
+#include "gui/frontend/favorites/favorites_page.h"
 #include "gui/frontend/review/save_review.h"
 #include "gui/frontend/run/setup_run.h"
+#include "gui/frontend/start_menu/start_menu.h"
 #include "update/flash_page.h"
 
 namespace ovi {
@@ -14,10 +17,13 @@ namespace ovi {
 void InstallSetupPages(SetupRun& run) {
   run.Get<BoardInfo>();
   run.Get<AdvancedPage>();
+  run.Get<FavoritesPage>();
   run.Get<SaveReview>();
   run.Get<MenuPopup>();
   run.Get<ScreenCapture>();
   run.Get<FlashPage>();
+  run.Get<StartMenu>();
+  run.Get<BootMenuPopup>();
 }
 
 }  // namespace ovi

@@ -53,6 +53,9 @@ void ButtonControl::ApplyProperty(const PropertyRecord& record) {
     case Property::LabelX:
       label_x_ = record.AsInt();
       break;
+    case Property::TitleY:
+      label_y_ = record.AsInt();
+      break;
     case Property::IconSize:
       icon_view_.SetSize(record.AsInt(), record.AsInt());
       break;
@@ -143,7 +146,7 @@ void ButtonControl::AlignLabel() {
   const bool below_icon = icon_placement_ == IconPlacement::AboveText;
   const int spare_width = title_view_.GetWidth() - label_x_ - label.GetWidth();
   label.SetPosition({label_x_ + share(spare_width, below_icon ? HorizontalAlignment::Center : horizontal_alignment_),
-                     share(title_view_.GetHeight() - label.GetHeight(), vertical_alignment_)});
+                     label_y_ + share(title_view_.GetHeight() - label_y_ - label.GetHeight(), vertical_alignment_)});
 }
 
 void ButtonControl::LayOutWithoutIcon() {

@@ -55,6 +55,7 @@ class ButtonControl : public ResponsiveControl {
   HorizontalAlignment horizontal_alignment_ = HorizontalAlignment::Left;
   VerticalAlignment vertical_alignment_ = VerticalAlignment::Middle;
   int label_x_ = 0;
+  int label_y_ = 0;
   int button_width_ = 200;
   kit::Color title_background_ = 0;
   kit::Color focused_title_background_ = 0;

@@ -114,7 +114,6 @@ void CTreeNodeContainer::ApplyProperty(const PropertyRecord& record) {
 void CTreeNodeContainer::OnPropertiesApplied() {
   const ItemStyle& style = GetStyle();
   ApplyFont(label_, style);
-  if (style.text_color_given) label_.GetView().SetColor(style.text_color[Look::Normal]);
   const ChildPlacement& placement = style.placement;
   layout_.Configure({GetApp().ScaleX(placement.start_x), GetApp().ScaleY(placement.start_y)},
                     GetApp().ScaleY(placement.vertical_gap));
@@ -163,7 +162,10 @@ void CTreeNodeContainer::SetExpanded(bool expanded) {
 }
 
 void CTreeNodeContainer::UpdateVisualState() {
-  highlight_.SetBackgroundColor(IsFocused() ? kFocusedHighlight : IsHovered() ? kHoveredHighlight : kit::kTransparent);
+  const kit::Color usual = IsFocused() ? kFocusedHighlight : IsHovered() ? kHoveredHighlight : kit::kTransparent;
+  const kit::Color given = GetStyle().background_color[GetLook()];
+  highlight_.SetBackgroundColor(given != 0 ? given : usual);
+  if (GetStyle().text_color_given) ShowTextColor(label_, GetStyle().text_color[GetLook()]);
   ShowIcon(marker_, !expandable_ ? 0 : expanded_ ? expanded_marker_id_ : collapsed_marker_id_);
 
   const bool offers_action = IsHovered() && action_icon_id_ && hovered_action_icon_id_;
@@ -205,9 +207,13 @@ void CTreeNodeContainer::OnPointerLeave(const PointerInfo& pointer) {
 void CTreeNodeContainer::OnFocus() {
   OnFocusAndRedraw();
   ScrollIntoViewNow();
+  NotifyIfFocusable(ItemEvent::FocusGained);
 }
 
-void CTreeNodeContainer::OnBlur() { OnBlurAndRedraw(); }
+void CTreeNodeContainer::OnBlur() {
+  OnBlurAndRedraw();
+  NotifyIfFocusable(ItemEvent::FocusLost);
+}
 
 bool CTreeNodeContainer::HandleCommand(BrowserAction action) {
   switch (action) {

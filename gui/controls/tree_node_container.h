@@ -9,7 +9,8 @@ class LabelControl;
 class TreeLayout;
 
 // One node of a tree that lies in a vertical list: a header row and, indented below it while the node is expanded, its
-// child nodes. Enter, or a click on the icon at the header's right end, commits kItemAction.
+// child nodes. Enter, or a click on the icon at the header's right end, commits kItemAction. The node also reports
+// gaining and losing the focus.
 class CTreeNodeContainer final : public ItemControl {
  public:
   static constexpr ClassTag kClassTag{u"CTreeNodeContainer"};

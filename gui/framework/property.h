@@ -142,7 +142,7 @@ enum class Property : uint16_t {
 
   // Titled image.
   TitleX = 403,
-  TitleY = 404,
+  TitleY = 404,  // also where the room for a button's title begins
 
   // Edit box.
   ImmediateCommit = 355,

@@ -20,6 +20,8 @@ enum class FormId : uint16_t {
   DriveSecurity = 10023,
   DrivePasswords = 10024,
   HealthControllers = 10025,
+  Reserved10027 = 10027,  // This board has neither, but the tree map leaves out their questions where there are any.
+  Reserved10028 = 10028,
   SecureBoot = 10030,
   Csm = 10031,
   Cpu = 10037,

@@ -36,7 +36,7 @@ class Item {
   Item& OnPress(std::function<void()> handler);
   Item& OnChoice(std::function<void(uint64_t)> handler);
   Item& OnCommit(std::function<void(const ItemValue&)> handler);
-  // Of a button or an item row.
+  // Of a button, an item row or a tree node.
   Item& OnFocusChange(std::function<void(bool focused)> handler);
   // Of a check box, or of a button with Property::NotifyHover.
   Item& OnHoverChange(std::function<void(bool hovered)> handler);

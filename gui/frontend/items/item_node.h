@@ -61,6 +61,8 @@ class ItemNode : public RefCounted, public Item {
   // Gives the focus to the item, or else to the first within it that can take it, and scrolls that into sight. False
   // when none can, as on a page that is not shown.
   bool Focus();
+  // Only scrolls it into sight.
+  void Reveal();
 
   // Null until the control has been made.
   View* view() const { return view_.get(); }

@@ -6,6 +6,16 @@
 #include "gui/frontend/run/setup_run.h"
 
 namespace ovi {
+namespace {
+
+void RevealView(View& view) {
+  // Lists learn of their new sizes through deferred calls.
+  view.GetApp().GetDeferredCallList().RunPending();
+  view.GetApp().SetFocusedItemView(&view);
+  view.SendCommandToControlAncestor(ContainerEvent::RevealFocused);
+}
+
+}  // namespace
 
 ItemNode& ItemNode::AddStyle(Style style) {
   for (const StyleEntry& entry : style) entry.MergeInto(properties_);
@@ -37,13 +47,12 @@ bool ItemNode::Focus() {
   const Ref<View> view = view_;
   GuiApp& app = view->GetApp();
   app.FocusView(*view);
-  if (app.GetFocusGroup().GetFocusedView() == view.get()) {
-    // Lists learn of their new sizes through deferred calls.
-    app.GetDeferredCallList().RunPending();
-    app.SetFocusedItemView(view.get());
-    view->SendCommandToControlAncestor(ContainerEvent::RevealFocused);
-  }
+  if (app.GetFocusGroup().GetFocusedView() == view.get()) RevealView(*view);
   return true;
+}
+
+void ItemNode::Reveal() {
+  if (const Ref<View> view = view_) RevealView(*view);
 }
 
 void ItemNode::OnChanged() {

@@ -91,7 +91,7 @@ TEST_F(TreeTest, AClickTogglesAtTheMarkerAndActsAtTheIcon) {
   bed::Click(10, 10);
   EXPECT_TRUE(Node("a").IsExpanded());
   bed::Click(150, kRowHeight + 10);
-  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(TakeEvents(reports), std::vector{ItemEvent::FocusGained});
   bed::Click(270, kRowHeight + 10);
   bed::Press(efi::kCharEnter);
   EXPECT_EQ(TakeEvents(reports), std::vector(2, ItemEvent::Commit));
