@@ -21,6 +21,7 @@
 #include "platform/variables.h"
 #include "resources/strings/boot.h"
 #include "resources/strings/boxes.h"
+#include "textui/application/layout.h"
 #include "textui/text_screen.h"
 
 namespace ovi {
@@ -81,7 +82,7 @@ void ShowViolationBox() {
   auto* const services = LocateProtocol<efi::PostServicesProtocol>();
   if (!services) return;
   TextSetGeometry(kFullTextGeometry);
-  TextSetDesiredMode();
+  text::SetTextLayoutConstants();
   TextClearScreen();
   const StringToken button = StringId::Ok;
   uint8_t choice = 0;

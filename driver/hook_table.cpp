@@ -19,6 +19,7 @@
 #include "gui/frontend/hooks/cpu_family_hooks.h"
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "textui/action_object.h"
+#include "textui/application/clock_controls.h"
 #include "textui/color_scheme.h"
 
 namespace ovi {
@@ -61,7 +62,8 @@ void FillInputHooks() {
 
 void FillSetupHooks() {
   Hook<HookId::SetupEntry>().Register({CheckAdminPasswordAtPost, RenameBootDevicesHook, CallSetupEntryProtocolHook});
-  Hook<HookId::FormsParsed>().Register({ApplyPageVisibilityTable, CpuFamilyHookA, CpuFamilyHookB});
+  Hook<HookId::FormsParsed>().Register(
+      {ApplyPageVisibilityTable, text::InstallDateTimeHandlers, CpuFamilyHookA, CpuFamilyHookB});
   Hook<HookId::LoadDefaultsCommand>().Register({ExitPageCommandHook});
   Hook<HookId::SetupRunStart>().Register({CsmDefaultsHook, InstallExtProtocol});
   Hook<HookId::ValuesSaved>().Register({IncrementUpdateCount});

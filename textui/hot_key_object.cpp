@@ -4,8 +4,10 @@
 
 namespace ovi {
 
+bool HotKeyObject::Matches(const ActionObject& action) const { return action.key() && KeyMatches(*action.key(), key_); }
+
 Status HotKeyObject::HandleAction(ActionObject& action) {
-  if (!action.key() || !KeyMatches(*action.key(), key_)) return Status::Unsupported;
+  if (!Matches(action)) return Status::Unsupported;
   if (handler_) handler_();
   action.Clear();
   return Status::Success;

@@ -13,6 +13,7 @@ class HotKeyObject final : public TextObject {
  public:
   HotKeyObject(KeyBinding key, std::function<void()> handler) : key_(key), handler_(std::move(handler)) {}
 
+  bool Matches(const ActionObject& action) const;
   Status HandleAction(ActionObject& action) override;
 
  private:

@@ -132,7 +132,7 @@ FuzzTarget ConfigStringTarget() {
 
 FuzzTarget SetupDataTarget() {
   LoadQuietDriver();
-  return {{tools::ReadHostFileOrQuit(tools::ProjectPath("build/resources/setup_data.bin"))}, [](ByteSpan input) {
+  return {{tools::ReadHostFileOrQuit(SourcePath("build/resources/setup_data.bin"))}, [](ByteSpan input) {
             std::optional<SetupData> data = ParseSetupData(input);
             if (!data) return;
             IndexSetupData(std::move(*data));

@@ -15,7 +15,7 @@ TEST_P(ReplayTest, SeedsAndFindingsAreHarmless) {
   ASSERT_FALSE(target.seeds.empty());
   for (const Bytes& seed : target.seeds) target.run(seed);
 
-  const std::string findings = tools::ProjectPath("tests/fuzz/findings/") + GetParam().name;
+  const std::string findings = SourcePath("tests/fuzz/findings/") + GetParam().name;
   if (!std::filesystem::exists(findings)) return;
   for (const auto& file : std::filesystem::directory_iterator(findings)) {
     target.run(tools::ReadHostFileOrQuit(file.path()));

@@ -105,7 +105,7 @@ FuzzTarget VariablesTarget() {
 FuzzTarget SignatureListTarget() {
   std::vector<Bytes> seeds;
   for (const std::string name : {"certificate", "revoked", "two_hashes"}) {
-    seeds.push_back(tools::ReadHostFileOrQuit(tools::ProjectPath("tests/boot/samples/" + name + ".esl")));
+    seeds.push_back(tools::ReadHostFileOrQuit(SourcePath("tests/boot/samples/" + name + ".esl")));
   }
   return {seeds, [](ByteSpan input) {
             for (const SignatureList& list : ParseSignatureLists(input).value_or({})) Touch(list.first_signature);
