@@ -2,6 +2,9 @@ find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PNG REQUIRED)
 
+# The tests derive from the driver's and the board's classes, which have no type information.
+add_compile_options(-fno-rtti)
+
 ovi_sources(bed_sources tests/bed)
 ovi_library(bed SOURCES ${bed_sources} USES board tools_common GTest::gtest Threads::Threads PNG::PNG)
 # Pixel loops, which would crawl unoptimised.
