@@ -4,6 +4,8 @@
 
 #include "base/format.h"
 #include "board/console_control.h"
+#include "board/fan_controller.h"
+#include "board/firmware_forms.h"
 #include "board/dram_profiles.h"
 #include "board/firmware_forms.h"
 #include "board/flash_service.h"
@@ -50,6 +52,7 @@ constexpr Service kServices[] = {
     {"ip-over-pppoe", InstallIpOverPppoe},
     {"lockable-drive", InstallLockableDrive},
     {"raid", InstallRaidDriver},
+    {"fans", InstallFanController},
     {"main-formset", InstallMainFormset},
     {"item-control", InstallItemControl},
     {"processor", InstallProcessorServices},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "board/fan_controller.h"
 #include "board/main_formset/varstores.h"
 #include "platform/firmware.h"
 
@@ -16,9 +17,22 @@ struct Drift {
   uint32_t period_seconds;
 };
 
-// In the order of `Sensor`.
-constexpr Drift kDrifts[] = {{41, 47, 60},     {31, 33, 300},    {1080, 1240, 60}, {760, 820, 150},
-                             {1184, 1232, 20}, {3296, 3328, 36}, {5000, 5040, 50}, {12032, 12096, 72}};
+constexpr Drift DriftOf(Sensor sensor) {
+  switch (sensor) {
+    case Sensor::CpuTemperature:
+      return {41, 47, 60};
+    case Sensor::BoardTemperature:
+      return {31, 33, 300};
+    case Sensor::CoreVoltage:
+      return {1184, 1232, 20};
+    case Sensor::Rail3V:
+      return {3296, 3328, 36};
+    case Sensor::Rail5V:
+      return {5000, 5040, 50};
+    default:
+      return {12032, 12096, 72};
+  }
+}
 
 // What the drifts above go with.
 constexpr OperatingPoint kStock = {.base_megahertz = 100,
@@ -59,6 +73,12 @@ uint32_t Drifted(const Drift& drift) {
   return drift.low + (drift.high - drift.low) * rise / half;
 }
 
+uint32_t Measure(Sensor sensor) {
+  if (sensor != Sensor::CpuFan && sensor != Sensor::ChassisFan) return Drifted(DriftOf(sensor));
+  const efi::FanType fan = sensor == Sensor::CpuFan ? efi::FanType::Cpu : efi::FanType::Chassis;
+  return FanSpeedAt(fan, ReadSensor(Sensor::CpuTemperature));
+}
+
 }  // namespace
 
 const OperatingPoint& CurrentOperatingPoint() {
@@ -68,8 +88,9 @@ const OperatingPoint& CurrentOperatingPoint() {
 
 uint32_t ReadSensor(Sensor sensor) {
   const auto index = static_cast<size_t>(sensor);
-  int64_t reading = Drifted(kDrifts[index]);
-  if (sensor == Sensor::CoreVoltage) reading += int64_t{CurrentOperatingPoint().core_millivolts} - kStock.core_millivolts;
+  int64_t reading = Measure(sensor);
+  if (sensor == Sensor::CoreVoltage)
+    reading += int64_t{CurrentOperatingPoint().core_millivolts} - kStock.core_millivolts;
   reading += ReadAt<int32_t>(ReadVariable(kSensorOffsets).value_or({}), index * sizeof(int32_t)).value_or(0);
   return static_cast<uint32_t>(std::max<int64_t>(reading, 0));
 }

@@ -7,6 +7,7 @@
 #include "gui/frontend/capture/screen_capture.h"
 #include "gui/frontend/dialogs/menu_popup.h"
 #include "gui/frontend/favorites/favorites_page.h"
+#include "gui/frontend/fan/fan_page.h"
 #include "gui/frontend/review/save_review.h"
 #include "gui/frontend/run/setup_run.h"
 #include "gui/frontend/start_menu/start_menu.h"
@@ -19,6 +20,7 @@ void InstallSetupPages(SetupRun& run) {
   run.Get<AdvancedPage>();
   run.Get<FavoritesPage>();
   run.Get<SaveReview>();
+  run.Get<FanPage>();
   run.Get<MenuPopup>();
   run.Get<ScreenCapture>();
   run.Get<FlashPage>();

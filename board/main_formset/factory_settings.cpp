@@ -3,18 +3,17 @@
 #include "base/bytes.h"
 #include "base/text.h"
 #include "platform/board/defaults_store.h"
+#include "platform/board/fan_control.h"
 
 namespace ovi::board {
 namespace {
 
-// Temperatures are in degrees Celsius and duties out of 255.
-constexpr uint8_t kFanCurves[] = {
-    20, 30, 50, 65, 75, 51,  64,  128, 204,      // The standard curve of a PWM CPU fan: five temperatures, four duties.
-    20, 30, 50, 65, 75, 153, 160, 190, 230,      // A DC CPU fan.
-    20, 35, 50, 65, 75, 51,  64,  115, 191,      // A PWM chassis fan.
-    20, 35, 50, 65, 75, 153, 160, 185, 225,      // A DC chassis fan.
-    0,  5,  10, 10, 10, 0,   5,   10,  10,  10,  // How much earlier the turbo curves rise, for PWM and for DC.
-    0,  10, 10, 5,  5,  0,   10,  10,  5,   5,   // How much later the silent curves do.
+// The controller takes a PWM fan to full duty at a curve's third point, and a DC fan at its second.
+constexpr efi::FanCurveConstants kFanCurves = {
+    .standard = {{{{30, 50, 70, 75, 80}, {64, 115, 255, 255}}, {{30, 70, 75, 80, 85}, {153, 255, 255, 255}}},
+                 {{{30, 55, 70, 75, 80}, {51, 115, 255, 255}}, {{35, 70, 75, 80, 85}, {153, 255, 255, 255}}}},
+    .turbo_lead = {{10, 15, 15, 15, 15}, {15, 15, 15, 15, 15}},
+    .silent_lag = {{10, 10, 5, 5, 5}, {10, 5, 5, 5, 5}},
 };
 static_assert(sizeof(kFanCurves) == store::kFanCurves.size);
 
@@ -42,7 +41,7 @@ Status WriteUnlessSame(const VariableName& variable, ByteSpan value) {
 }  // namespace
 
 Status WriteFactorySettings(std::vector<FactoryValue> values) {
-  values.push_back({&store::kFanCurves, ToVector(kFanCurves), ToVector(kFanCurves)});
+  values.push_back({&store::kFanCurves, ToVector(BytesOf(kFanCurves)), ToVector(BytesOf(kFanCurves))});
   for (const FactoryValue& value : values) {
     if (ReadVariable(value.store->variable)) continue;
     const Status status = WriteVariable(value.store->variable, value.store->attributes, value.standard);
@@ -53,9 +52,10 @@ Status WriteFactorySettings(std::vector<FactoryValue> values) {
 }
 
 void KeepFirstOrdersAsDefaults() {
-  constexpr std::pair<VariableName, VariableName> kOrders[] = {{efi::kBootOrderVariable, efi::kDefaultBootOrder},
-                                                               {efi::kDriverOrderVariable, efi::kDefaultDriverOrder},
-                                                               {efi::kLegacyDevOrderVariable, efi::kDefaultLegacyDevOrder}};
+  constexpr std::pair<VariableName, VariableName> kOrders[] = {
+      {efi::kBootOrderVariable, efi::kDefaultBootOrder},
+      {efi::kDriverOrderVariable, efi::kDefaultDriverOrder},
+      {efi::kLegacyDevOrderVariable, efi::kDefaultLegacyDevOrder}};
   for (const auto& [order, default_order] : kOrders) {
     const Result<Bytes> current = ReadVariable(order);
     if (current && !ReadVariable(default_order)) WriteVariable(default_order, efi::kVariableStored, *current);

@@ -6,6 +6,7 @@
 #include "gui/controls/date_picker_control.h"
 #include "gui/controls/drop_down_control.h"
 #include "gui/controls/edit_box_control.h"
+#include "gui/controls/fan_chart.h"
 #include "gui/controls/gauge_control.h"
 #include "gui/controls/graph_control.h"
 #include "gui/controls/horizontal_list_container.h"
@@ -86,6 +87,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     {LayoutTypeId::TileBoard, Build<TileBoardContainer>},
     {LayoutTypeId::ScrollList, Build<ScrollListContainer>},
     {LayoutTypeId::Tree, Build<CTreeNodeContainer>},
+    {LayoutTypeId::FanChart, Build<FanChart>},
     {LayoutTypeId::Popup, Build<PopupContainer>},
     {LayoutTypeId::SetupPageContainer, Build<CTarvSetupPageContainer>},
 };

@@ -5,28 +5,13 @@
 #include "gui/framework/gui_app.h"
 #include "gui/kit/canvas.h"
 #include "gui/kit/path.h"
+#include "platform/board/fan_control.h"
 #include "resources/images/controls.h"
 
 namespace ovi {
 namespace {
 
 constexpr kit::Color kHistoryLineColor = 0x77FFFFFF;
-
-// A fan record does not hold its curves in the order of their profiles.
-constexpr size_t kCurveOfProfile[] = {0, 2, 1, 4, 3};
-constexpr uint32_t kManualProfile = 3;
-
-struct CurveTable {
-  uint32_t reserved1;
-  uint32_t profile;
-  uint32_t reserved2[2];
-  struct {
-    int32_t x[5];
-    int32_t y[5];
-  } curves[std::size(kCurveOfProfile)];
-  uint32_t reserved3[2];
-};
-static_assert(sizeof(CurveTable) == 224);
 
 kit::Point ToPoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
@@ -72,15 +57,14 @@ void GraphControl::SetCurveTable(ByteSpan table) {
 }
 
 std::optional<GraphControl::Curve> GraphControl::ReadSelectedCurve(ByteSpan bytes) {
-  ByteReader in(bytes);
-  const auto table = in.Read<CurveTable>();
-  if (in.Failed() || table.profile >= std::size(kCurveOfProfile)) return std::nullopt;
+  const auto record = ReadAt<efi::FanRecord>(bytes);
+  if (!record || record->profile > efi::FanProfile::FullSpeed) return std::nullopt;
 
-  const auto& stored = table.curves[kCurveOfProfile[table.profile]];
+  const auto& [x, y] = record->CurveOf(record->profile);
   Curve curve;
-  for (size_t i = 0; i < curve.size(); ++i) curve[i] = {stored.x[i], stored.y[i]};
+  for (size_t i = 0; i < curve.size(); ++i) curve[i] = {static_cast<int>(x[i]), static_cast<int>(y[i])};
   // Below the first point that the user can move, a manual curve is flat.
-  if (table.profile == kManualProfile) curve[0].y = curve[1].y;
+  if (record->profile == efi::FanProfile::Manual) curve[0].y = curve[1].y;
   return curve;
 }
 
