@@ -1,13 +1,17 @@
 #include "textui/application/text_application.h"
 
+#include "boot/page_visibility.h"
 #include "boot/password.h"
 #include "boot/text_application_host.h"
 #include "core/exit_commands.h"
 #include "core/flow_state.h"
 #include "core/forms/question_value.h"
+#include "core/languages.h"
 #include "core/model/setup_tables.h"
 #include "core/variables/variable_cache.h"
+#include "core/version_strings.h"
 #include "platform/firmware.h"
+#include "tests/core/forms/forms_fixture.h"
 #include "tests/driver/setup_run.h"
 #include "textui/application/clock_controls.h"
 
@@ -18,6 +22,13 @@ using efi::ScanCode;
 
 class TextApplicationTest : public SetupRunTest {
  protected:
+  TextApplicationTest() {
+    InitLanguageList();
+    UpdateVersionStrings();
+    SetSystemAccess(SystemAccessLevel::Administrator);
+    ApplyPageVisibilityTable();
+  }
+
   // Runs the browser on that form, with the focus on that question. F4 saves.
   void Open(FormId form, uint16_t question = 0, TextGeometry screen = kFullTextGeometry) {
     TextSetGeometry(screen);
@@ -68,12 +79,23 @@ TEST_F(TextApplicationTest, ShowsFormsAndGoesBackTheWayItCame) {
   EXPECT_TRUE(RunToEnd());
 }
 
-TEST_F(TextApplicationTest, ScrollsALongFormToItsEndAndBack) {
-  Open(FormId::Overclocking, 0, kFallbackTextGeometry);
+TEST_F(TextApplicationTest, ScrollsThroughAFormThatArrivesLater) {
+  TestDriver driver(NumberedGuid(1));
+  driver.ShowForm([&](IfrBuilder& ifr) {
+    for (uint16_t row = 1; row <= 40; ++row) {
+      ifr.Checkbox({.prompt = driver.strings.Add(Format(u"Row %d.", row)), .id = row, .store = kStore, .offset = row});
+    }
+    ifr.Text(driver.strings.Add(u"Closing note"));
+  });
+  Open(FormId::Main, 0, kFallbackTextGeometry);
+  Press(ScanCode::Home);
+  application->GoToPage(Tables().pages.back().index);
+  RunFor(Seconds(1));
   const std::string top = ConsoleText();
   EXPECT_SHOWS(u"▼");
   Press(ScanCode::End);
-  EXPECT_NE(ConsoleText(), top);
+  EXPECT_SHOWS(u"Closing note");
+  EXPECT_FALSE(ConsoleShows(u"Row 1."));
   Press(ScanCode::Home);
   EXPECT_EQ(ConsoleText(), top);
 }

@@ -103,7 +103,6 @@ void TextApplication::OnKeyHelpClick(const PointerEvent& event) {
 }
 
 Status TextApplication::HandleAction(ActionObject& action) {
-  if (ReplayPackageNotifications()) BuildPages();
   if (Succeeded(Shown().HandleAction(action))) return Status::Success;
   if (action.ticks() > 0) return Status::Unsupported;
 
@@ -125,6 +124,7 @@ Status TextApplication::HandleAction(ActionObject& action) {
 void TextApplication::Run() {
   ActionObject action;
   while (!exit_requested_) {
+    if (ReplayPackageNotifications()) BuildPages();
     if (std::exchange(redraw_, false)) {
       Draw();
       TextFlushLines();
