@@ -184,9 +184,11 @@ void QueueKey(Key key, Duration delay) {
   TheConsole().keys.push_back({key.data, {Now().hundreds_of_nanoseconds + delay.hundreds_of_nanoseconds}});
 }
 
+bool KeyIsQueued() { return !TheConsole().keys.empty(); }
+
 void Press(Key key) {
   QueueKey(key);
-  RunUntil([] { return TheConsole().keys.empty() || Finished(); }, Seconds(5));
+  RunUntil([] { return !KeyIsQueued() || Finished(); }, Seconds(5));
   RunFor(kReactionTime);
 }
 

@@ -19,6 +19,8 @@ struct Key {
 // Puts a key into the keyboard's queue, at once or after a delay, and runs nothing.
 void QueueKey(Key key, Duration delay = {});
 
+bool KeyIsQueued();
+
 // Runs the background work until it has taken the key and had the time to act on it.
 void Press(Key key);
 void Type(std::u16string_view text);

@@ -174,6 +174,12 @@ void InEarlierBoot(const std::function<void()>& boot) {
   }
 }
 
+void OnAnotherMachine(const std::function<void()>& life) {
+  const std::vector<Variable> own = Variables();
+  InEarlierBoot(life);
+  Variables() = own;
+}
+
 void LetClockRun() { Lasting<Runtime>().clock_runs_since = Now(); }
 
 void ProvideRuntime(efi::RuntimeServices& services) {

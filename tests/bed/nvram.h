@@ -16,6 +16,9 @@ std::map<std::string, Bytes> NvramContents();
 // loading the board or the driver; a failed expectation inside fails the test.
 void InEarlierBoot(const std::function<void()>& boot);
 
+// The same, but the copy's NVRAM is dropped with the rest of it.
+void OnAnotherMachine(const std::function<void()>& life);
+
 // The real-time clock stands still, so that pictures repeat, until this is called.
 void LetClockRun();
 
