@@ -4,6 +4,9 @@
 #include "tests/fuzz/targets.h"
 #include "tests/image/samples.h"
 #include "tests/net/fake_network.h"
+#include "tests/update/flash_fixture.h"
+#include "tools/capsule/capsule.h"
+#include "update/flash_attempt.h"
 
 namespace ovi::bed {
 
@@ -16,6 +19,19 @@ FuzzTarget ImageTarget() {
             std::ignore = ConvertBmpToBlt(input);
             std::ignore = ConvertJpegToBlt(input);
             std::ignore = DecodeJfif(input);
+          }};
+}
+
+FuzzTarget CapsuleTarget() {
+  static MemoryFlashPart part;
+  InstallBoard();
+  std::vector<Bytes> seeds = {GoodImage()};
+  for (const auto compression : {efi::CompressionType::None, efi::CompressionType::Lzma}) {
+    seeds.push_back(tools::PackCapsule(ImageWith(tools::FlashDriverFile(FlashDriverProgram(), compression))));
+  }
+  return {seeds, [](ByteSpan input) {
+            FlashAttempt attempt(input);
+            if (Succeeded(attempt.FlashImageCheck()) && Succeeded(attempt.FlashPrepareImage())) attempt.Describe();
           }};
 }
 

@@ -14,6 +14,7 @@ const std::vector<NamedFuzzTarget>& FuzzTargets() {
       {"variables", VariablesTarget},
       {"signatures", SignatureListTarget},
       {"image", ImageTarget},
+      {"capsule", CapsuleTarget},
       {"zip", ZipTarget},
       {"index", IndexTarget},
       {"dns", DnsTarget},

@@ -32,6 +32,7 @@ FuzzTarget VariablesTarget();
 FuzzTarget SignatureListTarget();
 
 FuzzTarget ImageTarget();
+FuzzTarget CapsuleTarget();
 
 FuzzTarget ZipTarget();
 FuzzTarget IndexTarget();
