@@ -22,7 +22,8 @@ constexpr int kListGap = 2;
 constexpr int kMarginsBesideLabel = 6;
 constexpr int kMarginsAfterButton = 3;
 
-constexpr bool IsListColor(Property id) {
+constexpr bool IsForList(Property id) {
+  if (id == Property::EntryHeight || id == Property::ScrollBarColor) return true;
   return id >= Property::ListTextColor && id <= Property::EntryHoveredFocusedBackgroundColor;
 }
 
@@ -49,7 +50,7 @@ DropDownControl::~DropDownControl() {
 }
 
 void DropDownControl::ApplyProperty(const PropertyRecord& record) {
-  if (IsListColor(record.id()) || record.id() == Property::EntryHeight) return list_.ApplyProperties({record});
+  if (IsForList(record.id())) return list_.ApplyProperties({record});
   switch (record.id()) {
     case Property::FlipUpward:
       flips_upward_ = record.AsBool();

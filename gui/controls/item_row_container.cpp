@@ -19,6 +19,7 @@ ItemRowContainer::ItemRowContainer(View& view)
       layout_view_(GetInnerView().CreateChild()),
       layout_(layout_view_.SetLayout<FreeLayout>()),
       layout_observer_(layout_view_.AddObserver(ViewChange::LaidOut, [this] { OnHeightChanged(); })) {
+  SetOwner(kClassTag);
   // The open list of a drop-down hangs out of the row.
   GetInnerView().SetWindowRoot(false);
   highlight_.SetY(kHighlightInset);

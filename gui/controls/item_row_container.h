@@ -18,6 +18,8 @@ enum class RowPlacementMode : uint8_t {
 // It reports RowFocus as the focus enters and leaves.
 class ItemRowContainer final : public ItemControl {
  public:
+  static constexpr ClassTag kClassTag{u"ItemRowContainer"};
+
   explicit ItemRowContainer(View& view);
 
   View& GetContentView() override { return layout_view_; }

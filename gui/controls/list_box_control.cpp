@@ -69,6 +69,7 @@ void ListBoxControl::ApplyProperty(const PropertyRecord& record) {
   TakeColor(record, kOwnColors, style.text_color, style.background_color);
   TakeColor(record, kEntryColors, entry_text_color_, entry_background_color_);
   if (record.id() == Property::ListBackgroundColor) style.fill_color[Look::Normal] = record.AsColor();
+  if (record.id() == Property::ScrollBarColor) body_.SetThumbColor(record.AsColor());
   if (record.id() == Property::EntryHeight) entry_height_ = record.AsInt();
   if (record.id() == Property::SizeToEntries) sizes_to_entries_ = record.AsBool();
   if (record.id() == Property::CancelOnReleaseElsewhere) cancels_on_release_elsewhere_ = record.AsBool();
@@ -142,7 +143,9 @@ void ListBoxControl::BuildEntriesIfShown() {
 ListEntryControl& ListBoxControl::AddEntry(size_t index, std::u16string_view option) {
   ListEntryControl& entry = entries_view_.Add<ListEntryControl>();
   const ItemStyle& own = GetStyle();
-  entry.ApplyProperties({{Property::Font, own.font.value_or(kRegularFont)}, {Property::TextSize, own.text_size}, {Property::MinimumHeight, entry_height_}});
+  entry.ApplyProperties({{Property::Font, own.font.value_or(kRegularFont)},
+                         {Property::TextSize, own.text_size},
+                         {Property::MinimumHeight, entry_height_}});
 
   ItemStyle& style = entry.GetStyle();
   for (const Look look : kLooks) {

@@ -145,6 +145,7 @@ void PickerControl::SetState(ControlState state) {
 }
 
 void PickerControl::UpdateVisualState() {
+  ItemControl::UpdateVisualState();
   const ByLook<kit::Color>& colors = GetStyle().text_color;
   ShowTextColor(label_, colors[GetLook()] != 0 ? colors[GetLook()] : colors[Look::Normal]);
 }

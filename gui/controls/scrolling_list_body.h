@@ -16,6 +16,8 @@ class ScrollingListBody final : public Control {
   // Before the owner scrolls by itself.
   void StopFling() { scroller_.StopFling(); }
 
+  void SetThumbColor(kit::Color color) { thumb_.SetBackgroundColor(color); }
+
   void OnLeftDown(const PointerInfo& pointer) override;
   void OnLeftUp(const PointerInfo& pointer) override;
   void OnWidthChanged() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/controls/container_focus.h"
+#include "gui/controls/item_row_container.h"
 #include "gui/controls/list_adaptor.h"
 #include "gui/framework/gui_app.h"
 
@@ -12,6 +13,10 @@ CVerticalListContainer::CVerticalListContainer(View& view)
     : ListContainer(view, DragAxes::Y), adaptor_(content_.SetLayout<ListAdaptor>(Orientation::Vertical)) {
   SetOwner(kClassTag);
   content_.SetAutoHeight(true);
+}
+
+void CVerticalListContainer::ApplyProperty(const PropertyRecord& record) {
+  if (record.id() == Property::ScrollBarColor) body_.SetThumbColor(record.AsColor());
 }
 
 void CVerticalListContainer::OnPropertiesApplied() {
@@ -58,12 +63,18 @@ void CVerticalListContainer::OnCommand(ContainerEvent event) {
   }
 }
 
+// A row lights up with its control, so it is brought into sight as a whole if there is room.
+const View& CVerticalListContainer::WithItsRow(const View& item) const {
+  const View* row = item.FindControlAncestor();
+  return ControlAs<ItemRowContainer>(row) && row->GetHeight() <= GetInnerView().GetHeight() ? *row : item;
+}
+
 // Past the last row that can take the focus, the list still scrolls on to show the titles and notes beyond it.
 void CVerticalListContainer::StepFocus(Edge towards) {
   if (!GetView().GetFocusChild()) return;
   View* target = FindFocusableBesideFocus(GetView(), towards);
   if (target) {
-    Reveal(*target, Orientation::Vertical, GetScrollMargin());
+    Reveal(WithItsRow(*target), Orientation::Vertical, GetScrollMargin());
   } else {
     target = ScrollToEnd(towards);
   }
@@ -126,8 +137,8 @@ void CVerticalListContainer::RevealFocused() {
   if (!item || !item->IsDescendantOf(content_)) return;
   Settle();
   for (const Edge edge : {Edge::End, Edge::Start}) {
-    if (SticksOut(*item, Orientation::Vertical, edge)) {
-      return LayoutPlaceAfterSibling(content_, *item, GetInnerView(), GetScrollMargin(), edge);
+    if (SticksOut(WithItsRow(*item), Orientation::Vertical, edge)) {
+      return LayoutPlaceAfterSibling(content_, WithItsRow(*item), GetInnerView(), GetScrollMargin(), edge);
     }
   }
 }

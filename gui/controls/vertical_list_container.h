@@ -20,9 +20,11 @@ class CVerticalListContainer final : public ListContainer {
   void OnCommand(ContainerEvent event) override;
 
  private:
+  void ApplyProperty(const PropertyRecord& record) override;
   void OnPropertiesApplied() override;
 
   int GetScrollMargin() const;
+  const View& WithItsRow(const View& item) const;
   void StepFocus(Edge towards);
   View* ScrollToEnd(Edge edge);
   int GetPageStep(Edge towards) const;

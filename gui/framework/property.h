@@ -112,6 +112,9 @@ enum class Property : uint16_t {
   TimerPeriod = 354,  // in ticks of 100 ms
   ClipChildren = 405,
 
+  // Vertical list, list box and drop-down.
+  ScrollBarColor = 1026,
+
   // Horizontal list.
   ActivateOnFocus = 388,
   StopAtEnds = 400,

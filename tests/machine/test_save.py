@@ -1,7 +1,7 @@
 """What the user saved is stored, and what they did not touch is unchanged."""
 
-TABS = (0, 81, 840, 111)
-SETUP = ("Setup", "EC87D643-EBA4-4BB5-A1E5-3F3E36B20DA9")
+from advanced_page import SETUP, TABS, enter_setup, save_and_reset
+
 FAST_BOOT = 4
 # The firmware's IPv4 driver names its variable after the network card's address.
 IPV4_SETTINGS = ("525400123456", "5B446ED1-E30B-4FAA-871A-3654ECA36080")
@@ -11,16 +11,8 @@ BOOKKEEPING = {"SetUpdateCountVar", "BiosEventLog", "MTC"}
 
 
 def open_tab(machine, tab):
-    machine.press("delete")
-    machine.wait_text("System Language")
+    enter_setup(machine)
     machine.click_text(tab, TABS)
-
-
-def save_and_reset(machine, boot):
-    machine.press("f10")
-    machine.wait_text("Save configuration and reset")
-    machine.press("ret", wait=False)
-    machine.wait_for_boot(boot)
 
 
 def settings(machine):

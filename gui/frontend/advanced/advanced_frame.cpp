@@ -20,7 +20,7 @@ constexpr int kBodyTop = frame::kHeaderHeight + 1;
 constexpr int kBodyHeight = frame::kFooterTop - kBodyTop;
 constexpr int kTabBarHeight = 29;
 constexpr int kFormAreaTop = kTabBarHeight + 1;
-constexpr int kHelpRuleTop = 502;
+constexpr int kHelpRuleTop = kFormAreaTop + kFormAreaHeight;
 constexpr int kHelpTop = 514;
 constexpr int kHelpLeft = 50;
 constexpr int kHelpTextSize = 13;
@@ -33,24 +33,25 @@ constexpr ItemSpec kTopBar = {
         frame::kClockDivider,
         {.type = HorizontalList,
          .style = {frame::kTopButtons},
-         .children = {
-             {.type = Button,
-              .id = Id::Language,
-              .text = StringId::LanguageButton,
-              .style = {kButtonWith<ImageId::LanguageIcon, ImageId::LanguageIconFocused>}},
-             {.type = Button,
-              .id = Id::Favorites,
-              .text = StringId::FavoritesButton,
-              .style = {kButtonWith<ImageId::FavoritesIcon, ImageId::FavoritesIconFocused>}},
-             {.type = Button,
-              .id = Id::Fans,
-              .text = StringId::FanControlButton,
-              .style = {kButtonWith<ImageId::FanControlIcon, ImageId::FanControlIconFocused>}},
-             {.type = Button,
-              .id = Id::HotKeys,
-              .text = StringId::HotKeysButton,
-              .style = {kButtonWith<ImageId::HotKeysIcon, ImageId::HotKeysIconFocused>}},
-         }},
+         .children =
+             {
+                 {.type = Button,
+                  .id = Id::Language,
+                  .text = StringId::LanguageButton,
+                  .style = {kButtonWith<ImageId::LanguageIcon, ImageId::LanguageIconFocused>}},
+                 {.type = Button,
+                  .id = Id::Favorites,
+                  .text = StringId::FavoritesButton,
+                  .style = {kButtonWith<ImageId::FavoritesIcon, ImageId::FavoritesIconFocused>}},
+                 {.type = Button,
+                  .id = Id::Fans,
+                  .text = StringId::FanControlButton,
+                  .style = {kButtonWith<ImageId::FanControlIcon, ImageId::FanControlIconFocused>}},
+                 {.type = Button,
+                  .id = Id::HotKeys,
+                  .text = StringId::HotKeysButton,
+                  .style = {kButtonWith<ImageId::HotKeysIcon, ImageId::HotKeysIconFocused>}},
+             }},
     }};
 
 constexpr Style kHelpLine = {
@@ -98,25 +99,24 @@ constexpr ItemSpec kMonitorPanel = {
                        kPanelHeight - kFormAreaTop - 1)}},
     }};
 
-constexpr ItemSpec kBottomBar = {
-    .type = ItemRow,
-    .style = {frame::kBottomBar},
-    .children = {
-        {.type = Button,
-         .id = Id::LastModified,
-         .text = StringId::LastModifiedButton,
-         .style = {kButtonWith<ImageId::HistoryIcon, ImageId::HistoryIconFocused>}},
-        frame::kBarDivider,
-        {.type = Button,
-         .id = Id::OviMode,
-         .text = StringId::OviModeButton,
-         .style = {kButtonWith<ImageId::SwitchModeIcon, ImageId::SwitchModeIconFocused>}},
-        frame::kBarDivider,
-        {.type = Button,
-         .id = Id::Faq,
-         .text = StringId::FaqButton,
-         .style = {kButtonWith<ImageId::SearchIcon, ImageId::SearchIconFocused>}},
-    }};
+constexpr ItemSpec kBottomBar = {.type = ItemRow,
+                                 .style = {frame::kBottomBar},
+                                 .children = {
+                                     {.type = Button,
+                                      .id = Id::LastModified,
+                                      .text = StringId::LastModifiedButton,
+                                      .style = {kButtonWith<ImageId::HistoryIcon, ImageId::HistoryIconFocused>}},
+                                     frame::kBarDivider,
+                                     {.type = Button,
+                                      .id = Id::OviMode,
+                                      .text = StringId::OviModeButton,
+                                      .style = {kButtonWith<ImageId::SwitchModeIcon, ImageId::SwitchModeIconFocused>}},
+                                     frame::kBarDivider,
+                                     {.type = Button,
+                                      .id = Id::Faq,
+                                      .text = StringId::FaqButton,
+                                      .style = {kButtonWith<ImageId::SearchIcon, ImageId::SearchIconFocused>}},
+                                 }};
 
 }  // namespace
 

@@ -32,15 +32,14 @@ bool AdvancedPage::EnterStartForm() {
 void AdvancedPage::GoToForm(PageIndex index) {
   const PageRecord* form = ShowableForm(index);
   if (!form || !current_) return;
-  const PageRecord& from = current_->form();
-  const bool backwards = form == BackTarget(*current_);
-  if (form != &from && !backwards) FormPageOf(*form).set_opener(from.index);
   if (!InFavorites()) return ShowUnderOwnTab(*form);
 
   if (IsFavoritesForm(*form)) {
     favorites_depth_ = 0;
-  } else if (form != &from) {
-    backwards ? --favorites_depth_ : ++favorites_depth_;
+  } else if (form == BackTarget()) {
+    --favorites_depth_;
+  } else if (form != &current_->form()) {
+    ++favorites_depth_;
   }
   ShowForm(*form, tabs_->selected()->form);
 }
@@ -119,12 +118,12 @@ FormPage& AdvancedPage::FormPageOf(const PageRecord& form) {
       .decorate = [this](SetupRow& row) { DecorateRow(run(), row); },
       .on_focus_change = [this](const SetupRow& row, bool focused) { ShowHelpOf(focused ? &row : nullptr); }};
   // Only the current form is ever asked for its back row.
-  FormPage::BackRow back{
-      .path = [this, &form]() -> std::optional<std::u16string> {
-        if (!BackTarget(*current_)) return std::nullopt;
-        return ItemPagePathText(form, InFavorites() ? std::optional(favorites_depth_) : std::nullopt);
-      },
-      .on_press = [this] { GoBack(); }};
+  FormPage::BackRow back{.path = [this, &form]() -> std::optional<std::u16string> {
+                           if (!BackTarget()) return std::nullopt;
+                           return ItemPagePathText(form,
+                                                   InFavorites() ? std::optional(favorites_depth_) : std::nullopt);
+                         },
+                         .on_press = [this] { GoBack(); }};
   FormPage& page = item(advanced::Id::FormArea).Add<FormPage>(run(), form, std::move(source), std::move(back));
   form_pages_.push_back(&page);
   return page;
@@ -135,17 +134,16 @@ bool AdvancedPage::InFavorites() const {
   return tab && IsFavoritesForm(*PageGetRecord(tab->form));
 }
 
-const PageRecord* AdvancedPage::BackTarget(const FormPage& page) const {
-  const PageRecord& form = page.form();
-  if (InFavorites() && favorites_depth_ <= 1) {
-    return favorites_depth_ == 1 ? PageGetRecord(tabs_->selected()->form) : nullptr;
-  }
-  if (HasParentForm(form)) return ShowableForm(form.parent);
-  return tabs_->Find(form.index) && !InFavorites() ? nullptr : ShowableForm(page.opener());
+const PageRecord* AdvancedPage::BackTarget() const {
+  if (!current_) return nullptr;
+  const PageRecord& form = current_->form();
+  if (!InFavorites()) return HasParentForm(form) ? ShowableForm(form.parent) : nullptr;
+  if (favorites_depth_ == 0) return nullptr;
+  return ShowableForm(favorites_depth_ > 1 && HasParentForm(form) ? form.parent : tabs_->selected()->form);
 }
 
 bool AdvancedPage::GoBack() {
-  const PageRecord* target = current_ ? BackTarget(*current_) : nullptr;
+  const PageRecord* target = BackTarget();
   if (target) GoToForm(target->index);
   return target != nullptr;
 }

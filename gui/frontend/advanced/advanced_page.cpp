@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "core/forms/control_template.h"
 #include "core/forms/model_build.h"
 #include "core/model/setup_tables.h"
@@ -64,7 +65,11 @@ void AdvancedPage::BindFrame() {
   BindHotKeyButton(item(Id::OviMode), efi::ScanCode::F7);
   BindFaqButton(item(Id::Faq));
 
-  item(Id::HelpLine).SetValueSource([this] { return helped_row_ ? helped_row_->HelpText() : u""; });
+  const auto help = [this] { return helped_row_ ? helped_row_->HelpText() : u""; };
+  item(Id::HelpLine).SetValueSource(help);
+  item(Id::HelpIcon).SetStateSource([help] {
+    return WithoutTrailingSpaces(help()).empty() ? ControlState::Hidden : ControlState::Normal;
+  });
 }
 
 ItemNode& AdvancedPage::AttachMonitor(std::function<void()> refresh_step) {
@@ -77,6 +82,7 @@ ItemNode& AdvancedPage::AttachMonitor(std::function<void()> refresh_step) {
 void AdvancedPage::ShowHelpOf(const SetupRow* row) {
   helped_row_ = row;
   item(Id::HelpLine).Refresh();
+  item(Id::HelpIcon).Refresh();
 }
 
 void AdvancedPage::HotKeyToggleMode() {

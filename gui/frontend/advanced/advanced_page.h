@@ -51,8 +51,8 @@ class AdvancedPage final : public Page, public FormsPageRole {
   FormPage& FormPageOf(const PageRecord& form);
 
   bool InFavorites() const;
-  // Null for a form at the top.
-  const PageRecord* BackTarget(const FormPage& page) const;
+  // Of the form that is shown; null at the top.
+  const PageRecord* BackTarget() const;
   bool GoBack();
 
   std::optional<MenuTabs> tabs_;

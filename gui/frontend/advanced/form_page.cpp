@@ -16,6 +16,8 @@ using advanced::kFormAreaWidth;
 enum class Id { BackRow, BackButton };
 
 constexpr int kListLeft = frame::kLeftEdge - row_style::kIndent;
+// With room for the scroll bar beside the rows.
+constexpr int kListWidth = row_style::kRowWidth + 17;
 constexpr int kListPadding = 6;
 constexpr int kBackRowHeight = 23;
 constexpr int kBackArrowSize = 16;
@@ -40,7 +42,7 @@ constexpr Style kBackButton = {
 
 constexpr ItemSpec kStatementList = {
     .type = VerticalList,
-    .style = {Box(kListLeft, kListPadding, kFormAreaWidth - kListLeft, kFormAreaHeight - kListPadding)},
+    .style = {theme::kScrollBar, Box(kListLeft, kListPadding, kListWidth, kFormAreaHeight - kListPadding)},
     .children = {{.type = ItemRow,
                   .id = Id::BackRow,
                   .style = {Size(row_style::kRowWidth, kBackRowHeight)},
@@ -51,7 +53,8 @@ constexpr ItemSpec kStatementList = {
 FormPage::FormPage(SetupRun& run, const PageRecord& form, StatementList::Source source, BackRow back)
     : ItemNode(kFormPage), form_(form), rows_(Add<StatementList>(run, kStatementList, std::move(source))) {
   SetVisible(false);
-  rows_[Id::BackRow].SetStateSource([path = back.path] { return path() ? ControlState::Normal : ControlState::Hidden; });
+  rows_[Id::BackRow].SetStateSource(
+      [path = back.path] { return path() ? ControlState::Normal : ControlState::Hidden; });
   rows_[Id::BackButton].SetValueSource([path = back.path] { return path().value_or(u""); }).OnPress(back.on_press);
 }
 

@@ -22,10 +22,6 @@ class FormPage final : public ItemNode {
   const PageRecord& form() const { return form_; }
   StatementList& rows() const { return rows_; }
 
-  // The form from which this one was last entered: the way back for one that no link names as its target.
-  PageIndex opener() const { return opener_; }
-  void set_opener(PageIndex opener) { opener_ = opener; }
-
   // The row that had it last, or else the first that takes it. False when none does.
   bool RestoreFocus();
 
@@ -38,7 +34,6 @@ class FormPage final : public ItemNode {
  private:
   const PageRecord& form_;
   StatementList& rows_;
-  PageIndex opener_ = kNoPage;
 };
 
 }  // namespace ovi

@@ -54,7 +54,8 @@ const MenuTabs::Tab* MenuTabs::Find(PageIndex form) const {
 const MenuTabs::Tab* MenuTabs::OwnerOf(const PageRecord& page) const {
   const PageRecord* top = &page;
   // Forms may be each other's parents, so the climb is bounded.
-  for (size_t steps = Tables().pages.size(); steps > 0 && HasParentForm(*top); --steps) top = PageGetRecord(top->parent);
+  for (size_t steps = Tables().pages.size(); steps > 0 && HasParentForm(*top); --steps)
+    top = PageGetRecord(top->parent);
   return Find(top->index);
 }
 

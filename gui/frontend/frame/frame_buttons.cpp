@@ -15,17 +15,16 @@ constexpr int kFaqWidth = 204;
 constexpr int kFaqHeight = 180;
 constexpr int kFaqMargin = 10;
 
-constexpr ItemSpec kFaqBox = {
-    .type = PageContainer,
-    .style = {Box(theme::kScreenWidth - kFaqMargin - kFaqWidth, frame::kBottomBarTop - kFaqHeight - 1, kFaqWidth,
-                  kFaqHeight)},
-    .children = {
-        {.type = Image, .style = {Size(kFaqWidth, kFaqHeight), Picture(ImageId::FaqBubble)}},
-        {.type = Image, .style = {Box(62, 18, 80, 80), Picture(ImageId::FaqPicture)}},
-        {.type = TextLabel,
-         .text = StringId::FaqHint,
-         .style = {theme::kCentered, Box(kFaqMargin, 104, kFaqWidth - 2 * kFaqMargin, 58)}},
-    }};
+constexpr ItemSpec kFaqBox = {.type = PageContainer,
+                              .style = {Box(theme::kScreenWidth - kFaqMargin - kFaqWidth,
+                                            frame::kBottomBarTop - kFaqHeight - 1, kFaqWidth, kFaqHeight)},
+                              .children = {
+                                  {.type = Image, .style = {Size(kFaqWidth, kFaqHeight), Picture(ImageId::FaqBubble)}},
+                                  {.type = Image, .style = {Box(62, 18, 80, 80), Picture(ImageId::FaqPicture)}},
+                                  {.type = TextLabel,
+                                   .text = StringId::FaqHint,
+                                   .style = {theme::kCentered, Box(kFaqMargin, 104, kFaqWidth - 2 * kFaqMargin, 58)}},
+                              }};
 
 }  // namespace
 

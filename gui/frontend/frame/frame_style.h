@@ -25,8 +25,7 @@ inline constexpr int kVersionLineTop = 738;
 // The header.
 
 inline constexpr ItemSpec kHeader = {
-    .type = LayoutTypeId::Image,
-    .style = {Box(0, 0, theme::kScreenWidth, kHeaderHeight), Background(theme::kPanel)}};
+    .type = LayoutTypeId::Image, .style = {Box(0, 0, theme::kScreenWidth, kHeaderHeight), Background(theme::kPanel)}};
 inline constexpr ItemSpec kHeaderRule = {.type = LayoutTypeId::Image,
                                          .style = {theme::kRule, At(0, kHeaderHeight), Width(theme::kScreenWidth)}};
 inline constexpr ItemSpec kLogo = {.type = LayoutTypeId::Image,

@@ -125,7 +125,10 @@ inline constexpr Style kFieldFrame = {
 
 inline constexpr Style kEditBox = {kFieldFrame, Align(HorizontalAlignment::Left)};
 
+inline constexpr Style kScrollBar = {{Property::ScrollBarColor, kGrayed}};
+
 inline constexpr Style kListEntries = {
+    kScrollBar,
     {Property::EntryHeight, 26},
     {Property::ListTextColor, kText},
     {Property::ListBackgroundColor, kField},
@@ -149,7 +152,15 @@ inline constexpr Style kDropDown = {
 
 inline constexpr Style kSwitch = {Size(120, 28), TextSize(kSmallTextSize)};
 
-inline constexpr Style kPicker = {kFieldFrame, Align(HorizontalAlignment::Left)};
+inline constexpr Style kPicker = {
+    kFieldFrame,
+    Align(HorizontalAlignment::Left),
+    {Property::DrawHighlight, true},
+    {Property::DrawFocusFrame, true},
+    // Also of the column that the arrow keys turn.
+    {Property::FocusedTextColor, kAccent},
+    {Property::HoveredFocusedTextColor, kAccent},
+};
 
 inline constexpr Style kProgressBar = {Background(kField), TextColor(kAccent)};
 

@@ -21,18 +21,17 @@ constexpr int kGapBelowButton = 3;
 constexpr size_t kPositionWidth = sizeof(uint16_t);
 
 // The root covers the screen, so that a click beside the list closes it and reaches nothing else.
-constexpr ItemSpec kLanguagePopup = {
-    .type = Popup,
-    .style = {theme::kFullScreen},
-    .children = {{.type = ListBox,
-                  .id = Id::List,
-                  .style = {theme::kListBox,
-                            Size(250, 300),
-                            {Property::OutlineColor, theme::kAccent},
-                            {Property::EntryTextColor, theme::kBright},
-                            {Property::EntryHeight, 32},
-                            {Property::SizeToEntries, false},
-                            {Property::CancelOnReleaseElsewhere, true}}}}};
+constexpr ItemSpec kLanguagePopup = {.type = Popup,
+                                     .style = {theme::kFullScreen},
+                                     .children = {{.type = ListBox,
+                                                   .id = Id::List,
+                                                   .style = {theme::kListBox,
+                                                             Size(250, 300),
+                                                             {Property::OutlineColor, theme::kAccent},
+                                                             {Property::EntryTextColor, theme::kBright},
+                                                             {Property::EntryHeight, 32},
+                                                             {Property::SizeToEntries, false},
+                                                             {Property::CancelOnReleaseElsewhere, true}}}}};
 
 std::vector<ItemText> LanguageNames() {
   std::vector<ItemText> names;

@@ -18,7 +18,7 @@ constexpr uint16_t kRecoveryForm = 1;
 
 std::u16string TitleOf(const PageRecord& page) { return HiiText(page.handle, page.title); }
 
-// Other drivers have forms without a parent that only their callbacks lead to. Those are no tabs.
+// Another driver's form loses its parent when the form set that linked to it goes. That does not make it a tab.
 bool MayBeTopForm(const PageRecord& page) {
   const FormsetEntry* formset = FindFormset(page.handle);
   if (!formset || formset->pages.empty()) return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui/frontend/items/theme.h"
+#include "resources/images/controls.h"
 #include "resources/images/rows.h"
 
 namespace ovi::row_style {
@@ -37,7 +38,9 @@ inline constexpr Style kLinkRow = {
     {Property::StartX, kIndent - kArrowWidth},
     {Property::StartY, (kLinkRowHeight - kLineHeight) / 2},
 };
-inline constexpr Style kTextRow = {kLinkRow, {Property::StartX, kIndent}};
+// There is nothing to operate in these, so they do not answer the pointer.
+inline constexpr Style kSubtitleRow = {kRow, {Property::HoveredBackgroundColor, theme::kClear}};
+inline constexpr Style kTextRow = {kSubtitleRow, {Property::StartY, 1}};
 inline constexpr Style kSeparatorRow = {{Property::StartY, 4}};
 
 // Prompts.
@@ -50,8 +53,9 @@ inline constexpr Style kPrompt = {kWords,
 inline constexpr Style kShortPrompt = {Width(kShortPromptWidth)};
 inline constexpr Style kTextPrompt = {
     kPrompt, Height(kLineHeight), {Property::MinimumHeight, kLineHeight}, TextColor(theme::kDim)};
-inline constexpr Style kSubtitle = {kPrompt, theme::kBold, TextColor(theme::kBright), Width(kFullWidth)};
-inline constexpr Style kSeparator = {Size(kFullWidth, 10), TextColor(theme::kHairline)};
+// Larger too, since not every script has a bold face.
+inline constexpr Style kSubtitle = {kPrompt, theme::kBold, theme::kTitle, Width(kFullWidth)};
+inline constexpr Style kSeparator = {Size(kFullWidth, 10), TextColor(theme::kBand)};
 inline constexpr Style kArrow = {Size(kArrowWidth, kLineHeight), Picture(ImageId::LinkArrow)};
 
 // The row shows the focus, so the button adds only its text colour.
@@ -71,13 +75,26 @@ inline constexpr Style kLink = {kCommand, Height(kLineHeight)};
 inline constexpr Style kValue = {Size(kValueWidth, theme::kFieldHeight)};
 inline constexpr Style kLongValue = {Width(kFullWidth - kShortPromptWidth)};
 inline constexpr Style kTextValue = {kWords,
-                                     Size(kValueWidth, kLineHeight),
+                                     TextSize(theme::kBodyTextSize),
+                                     Size(kRowWidth - kIndent - kPromptWidth, kLineHeight),
                                      {Property::MinimumHeight, kLineHeight},
                                      {Property::LabelX, theme::kFieldPadding}};
 inline constexpr Style kOneOfValue = {theme::kDropDown, kValue, {Property::FlipUpward, true}};
 inline constexpr Style kEditValue = {theme::kEditBox, kValue, {Property::ImmediateCommit, true}};
-inline constexpr Style kSwitchValue = {theme::kSwitch};
-inline constexpr Style kClockValue = {theme::kPicker, kValue};
+// With the margin that a field leaves around its frame.
+inline constexpr Style kSwitchValue = {
+    theme::kSwitch, Size(126, theme::kFieldHeight), {Property::HorizontalMargin, 3}, {Property::VerticalMargin, 3}};
+// Its columns open in the middle of the field.
+inline constexpr Style kClockValue = {theme::kPicker, kValue, {Property::StartX, 31}, {Property::StartY, 10}};
+// After a picker, which by itself opens only with Enter.
+inline constexpr Style kPickerButton = {
+    theme::kNotFocusable,
+    Size(kRowWidth - kIndent - kFullWidth, theme::kFieldHeight),
+    {Property::HorizontalMargin, 2},
+    {Property::VerticalMargin, 8},
+    Picture(ImageId::ClockSettings),
+    {Property::HoveredImage, ImageId::ClockSettingsHovered},
+};
 inline constexpr Style kReadout = {Size(kReadoutWidth, theme::kFieldHeight), Picture(ImageId::ReadoutPlate),
                                    TextSize(theme::kSmallTextSize), TextColor(theme::kAccent)};
 

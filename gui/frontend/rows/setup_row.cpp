@@ -53,11 +53,10 @@ bool ListsBootOptions(const ControlRecord& question) {
 }
 
 ItemSpec RowSpec(const ControlRecord& question) {
-  const bool is_fact = question.type == ControlType::Text && !IsSubtitle(question);
-  const Style& style = question.type == ControlType::Reference ? row_style::kLinkRow
-                       : is_fact                               ? row_style::kTextRow
-                                                               : row_style::kRow;
-  return {.type = LayoutTypeId::ItemRow, .style = style};
+  using enum LayoutTypeId;
+  if (question.type == ControlType::Reference) return {.type = ItemRow, .style = row_style::kLinkRow};
+  if (IsSubtitle(question)) return {.type = ItemRow, .style = row_style::kSubtitleRow};
+  return {.type = ItemRow, .style = question.type == ControlType::Text ? row_style::kTextRow : row_style::kRow};
 }
 
 ItemSpec PromptSpec(const ControlRecord& question) {
@@ -148,12 +147,19 @@ void SetupRow::AddValue() {
       .OnCommit([this](const ItemValue& value) { CommitQuestion(run_, question(), value); });
   if (question().type == ControlType::String)
     value_->AddStyle({{Property::TypesStepKeys, !IsSteppedByBoard(question())}});
+  if (IsClock(question())) BindPicker();
+}
+
+void SetupRow::BindPicker() {
   // The clock must not move under an open picker.
-  if (IsClock(question())) {
-    value_->On(ItemEvent::Tick, [this](ItemReport& report) {
-      countdown_ = report.value == ItemValue(kPickerOpened) ? 0 : RefreshInterval();
-    });
-  }
+  value_->On(ItemEvent::Tick, [this](ItemReport& report) {
+    const bool opened = report.value == ItemValue(kPickerOpened);
+    countdown_ = opened ? 0 : RefreshInterval();
+    if (opened) value_->Reveal();
+  });
+  AddPart({.type = LayoutTypeId::Button, .style = row_style::kPickerButton}, children().size()).OnPress([this] {
+    if (value_->Focus()) value_->control()->Press();
+  });
 }
 
 ItemNode& SetupRow::AddPart(const ItemSpec& spec, size_t position) {

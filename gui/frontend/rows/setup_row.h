@@ -38,6 +38,7 @@ class SetupRow final : public ItemNode {
   void BuildItemRowNodes(ItemText prompt);
   void AddPrompt(ItemText text);
   void AddValue();
+  void BindPicker();
   ItemNode& AddPart(const ItemSpec& spec, size_t position);
 
   bool PollsDriver() const;

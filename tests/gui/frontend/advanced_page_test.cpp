@@ -1,0 +1,359 @@
+#include "base/format.h"
+#include "board/main_formset/forms.h"
+#include "gui/framework/gui_app.h"
+#include "gui/frontend/advanced/advanced_frame.h"
+#include "platform/board/board_item_control.h"
+#include "platform/protocols.h"
+#include "platform/uefi/hii_config.h"
+#include "tests/driver/setup_run.h"
+#include "tests/gui/frontend/advanced_fixture.h"
+#include "tests/gui/frontend/sample_forms.h"
+#include "tests/gui/frontend/text_fit.h"
+
+namespace ovi::bed {
+namespace {
+
+using efi::ScanCode;
+using AdvancedPageTest = SetupTest;
+
+ItemNode& FrameItem(advanced::Id id) { return The<AdvancedPage>().item(id); }
+
+Texts TabTitles() {
+  Texts titles;
+  for (const Ref<ItemNode>& tab : FrameItem(advanced::Id::TabBar).children()) {
+    titles.push_back(std::get<std::u16string>(tab->value()));
+  }
+  return titles;
+}
+
+SetupRow& RowOf(const ControlRecord& question) { return *The<AdvancedPage>().CurrentRows()->FindRow(question.key); }
+
+bool IsSliding() { return !TheRun().app().TransitionsSettled(); }
+
+// The Advanced page without those that fill its side panel and its first tab.
+void BareAdvancedPage(SetupRun& run) { run.Get<AdvancedPage>(); }
+
+TEST_F(AdvancedPageTest, OpensOnMainAndTheArrowsGoRoundTheTabs) {
+  EnterSetup(BareAdvancedPage);
+  EXPECT_EQ(TabTitles(),
+            (Texts{u"My Favorites", u"Main", u"Overclocking", u"Advanced", u"Monitor", u"Boot", u"Tool", u"Exit"}));
+  EXPECT_EQ(FocusedPrompt(), u"System Language");
+  EXPECT_TRUE(AdvancedPageMatches("advanced/main"));
+
+  // An empty form leaves the focus on its tab.
+  Press(ScanCode::Left);
+  EXPECT_TRUE(ShowsForm(FormId::Favorites));
+  EXPECT_EQ(FocusedText(), u"My Favorites");
+  using enum FormId;
+  for (const FormId form : {Exit, Tool, Boot, Monitor, Advanced, Overclocking, Main}) {
+    Press(ScanCode::Left);
+    EXPECT_TRUE(ShowsForm(form));
+  }
+  // No key waited for a slide, and none of them left anything behind.
+  EXPECT_TRUE(AdvancedPageMatches("advanced/main"));
+}
+
+TEST_F(AdvancedPageTest, ATabChangeSlidesUnlessItIsTheSameTabOrAnimationsAreOff) {
+  EnterSetup();
+  ClickText(u"Main");
+  EXPECT_FALSE(IsSliding());
+  ClickText(u"Boot");
+  EXPECT_TRUE(IsSliding());
+  Settle();
+
+  Edit(SETUP_FIELD(animations_off), 1);
+  ClickText(u"Tool");
+  EXPECT_FALSE(IsSliding());
+  EXPECT_TRUE(Shows(u"Memory Module Information"));
+  EXPECT_FALSE(Shows(u"Fast Boot"));
+}
+
+TEST_F(AdvancedPageTest, SubFormsAreRememberedByTheirTabAndLeftByTheBackRowOrEsc) {
+  Drive::Attach().Put(kDefaultLoader, OperatingSystem("system"));
+  EnterSetup();
+  OpenTab(u"Advanced");
+  FollowLink(u"Driver Health");
+  EXPECT_EQ(FocusedText(), u"Advanced\\Driver Health");
+  Press(ScanCode::Down);
+  PressEnter();
+  EXPECT_TRUE(ShowsForm(FormId::HealthControllers));
+
+  OpenTab(u"Main");
+  OpenTab(u"Advanced");
+  ClickText(u"Advanced\\Driver Health\\Controllers");
+  EXPECT_TRUE(ShowsForm(FormId::DriverHealth));
+  Press(ScanCode::Escape);
+  EXPECT_TRUE(ShowsForm(FormId::Advanced));
+  EXPECT_EQ(FocusedText(), u"Driver Health");
+
+  Press(ScanCode::Escape);
+  EXPECT_TRUE(Shows(u"Quit without saving?"));
+  ClickText(u"Cancel");
+  EXPECT_EQ(FocusedText(), u"Driver Health");
+  Press(ScanCode::Escape);
+  PressEnter();
+  EXPECT_TRUE(RunUntil(Halted));
+}
+
+TEST_F(AdvancedPageTest, TheHelpLineFollowsTheFocusWhichTabTakesRoundTheBars) {
+  EnterSetup();
+  OpenTab(u"Advanced");
+  EXPECT_TRUE(Shows(u"Features of the processor."));
+  Press(ScanCode::Down);
+  EXPECT_FALSE(Shows(u"Features of the processor."));
+  const ItemValue help = FrameItem(advanced::Id::HelpLine).value();
+
+  Press(efi::kCharTab);
+  EXPECT_EQ(FocusedText(), u"Last Modified");
+  EXPECT_FALSE(Shows(std::get<std::u16string>(help)));
+  MoveFocusTo(u"Search on FAQ", ScanCode::Right);
+  PressEnter();
+  EXPECT_TRUE(Shows(u"Search for more answers in the FAQ page."));
+
+  Press(efi::kCharTab);
+  EXPECT_FALSE(Shows(u"Search for more answers in the FAQ page."));
+  PressEnter();
+  EXPECT_TRUE(Shows(u"System Date & Time setting"));
+  Press(ScanCode::Escape);
+  MoveFocusTo(u"Hot Keys", ScanCode::Right);
+  PressEnter();
+  EXPECT_TRUE(Shows(u"General Help"));
+  Press(ScanCode::Escape);
+
+  Press(efi::kCharTab);
+  EXPECT_EQ(FocusedText(), u"Trusted Computing");
+  EXPECT_TRUE(Shows(std::get<std::u16string>(help)));
+}
+
+TEST_F(AdvancedPageTest, ThePointerBringsTooltipsAndTheFaqBox) {
+  EnterSetup(BareAdvancedPage);
+  PointAtText(u"Hot Keys");
+  EXPECT_TRUE(Shows(u"Display the hot keys list."));
+  PointAtText(u"Search on FAQ");
+  EXPECT_FALSE(Shows(u"Display the hot keys list."));
+  EXPECT_TRUE(ScreenMatches("advanced/faq_box"));
+  PointAtText(u"Main");
+  EXPECT_FALSE(Shows(u"Search for more answers in the FAQ page."));
+}
+
+TEST_F(AdvancedPageTest, ThePointerAloneWorksListsSwitchesAndPickers) {
+  EnterSetup();
+  ClickView(*RowOf(BoardQuestion(board::question::kDate)).children().back()->view());
+  EXPECT_TRUE(AdvancedPageMatches("advanced/date_picker"));
+  const View& month = *FindText(u"03");
+  Click(month.GetAbsX() + month.GetWidth() / 2, month.GetAbsY() - month.GetHeight() / 2);
+  ClickText(u"Set");
+  EXPECT_EQ(ValueBeside(u"System Date"), u"04/14/2026");
+
+  OpenTab(u"Advanced");
+  FollowLink(u"SATA Configuration");
+  ClickText(u"On");
+  EXPECT_EQ(Cached(BOARD_FIELD(sata_hot_plug)), 1u);
+  ClickText(u"Enabled");
+  ClickText(u"Disabled");
+  EXPECT_EQ(Cached(BOARD_FIELD(sata_controller)), 0u);
+
+  // The switch is grayed now.
+  ClickText(u"Off");
+  EXPECT_EQ(Cached(BOARD_FIELD(sata_hot_plug)), 1u);
+  ClickText(u"Disabled");
+  EXPECT_TRUE(AdvancedPageMatches("advanced/sub_form"));
+}
+
+TEST_F(AdvancedPageTest, WhatOpensAtTheFootOfTheFormCanBeSeenWhole) {
+  EnterSetup();
+  MoveFocusTo(u"System Time");
+  PressEnter();
+  EXPECT_TRUE(Shows(u"Set"));
+  Press(ScanCode::Escape);
+
+  OpenTab(u"Overclocking");
+  MoveFocusTo(u"DRAM Voltage");
+  EXPECT_EQ(RowOf(BoardQuestion(BOARD_FIELD(dram_voltage))).view()->GetBounds().bottom,
+            FrameItem(advanced::Id::FormArea).view()->GetBounds().bottom);
+  PressEnter();
+  for (const auto* option : {u"1.20 V", u"1.40 V"}) EXPECT_TRUE(Shows(option));
+}
+
+TEST_F(AdvancedPageTest, AnotherDriversFormsHangUnderTheFormThatListsThem) {
+  SampleForms forms;
+  const auto publish = [&forms] {
+    forms.Write([&](board::IfrBuilder& ifr) { forms.Level(ifr, forms.Question(u"Level", 0)); });
+  };
+  publish();
+  EnterSetup();
+  EXPECT_EQ(TabTitles().back(), u"Exit");
+  OpenTab(u"Advanced");
+  FollowLink(u"Sample");
+  EXPECT_TRUE(Shows(u"Advanced\\Sample"));
+
+  // The form goes while its tab only remembers it, and then while it is shown under a popup.
+  OpenTab(u"Main");
+  forms.Withdraw();
+  OpenTab(u"Advanced");
+  EXPECT_TRUE(ShowsForm(FormId::Advanced));
+  publish();
+  Settle();
+  FollowLink(u"Sample");
+  MoveFocusTo(u"Level");
+  Press(ScanCode::F1);
+  forms.Withdraw();
+  Settle();
+  Press(ScanCode::Escape);
+  EXPECT_TRUE(ShowsForm(FormId::Advanced));
+  EXPECT_NE(FocusedPrompt(), u"");
+}
+
+TEST_F(AdvancedPageTest, LongTextsWrapAndTheirRowsGrow) {
+  std::u16string words;
+  for (int i = 0; i < 30; ++i) words += u"several words ";
+  SampleForms forms;
+  forms.Write([&](board::IfrBuilder& ifr) {
+    ifr.Subtitle(forms.Text(words));
+    ifr.Text(forms.Text(words), 0, forms.Text(words));
+    forms.Level(ifr, forms.Question(words, 0));
+    ifr.Ref({forms.Text(words), 0, 2}, {.form = SampleForms::kFirstForm});
+    ifr.Text(forms.Text(u":--:"));
+    ifr.Text(forms.Text(u":--: "));
+  });
+  EnterSetup();
+  OpenTab(u"Advanced");
+  FollowLink(u"Sample");
+  EXPECT_TRUE(AllTextsFit());
+  Press(ScanCode::End);
+  Settle();
+  EXPECT_FALSE(Shows(u":--:"));
+  EXPECT_TRUE(Shows(u":--: "));
+}
+
+TEST_F(AdvancedPageTest, FromTheFavoritesTheWayBackLeadsToTheFavorites) {
+  EnterSetup(BareAdvancedPage);
+  AdvancedPage& page = The<AdvancedPage>();
+  std::vector<ControlRecord*> favorites{const_cast<ControlRecord*>(&BoardQuestion(board::question::kDriverHealth))};
+  page.SetFavorites([&] { return favorites; });
+
+  OpenTab(u"My Favorites");
+  FollowLink(u"Driver Health");
+  Press(ScanCode::Down);
+  PressEnter();
+  OpenTab(u"Advanced");
+  EXPECT_TRUE(ShowsForm(FormId::Advanced));
+  OpenTab(u"My Favorites");
+  ClickText(u"My Favorites\\Driver Health\\Controllers");
+  ClickText(u"My Favorites\\Driver Health");
+  EXPECT_TRUE(ShowsForm(FormId::Favorites));
+
+  FollowLink(u"Driver Health");
+  favorites.push_back(const_cast<ControlRecord*>(&BoardQuestion(BOARD_FIELD(sata_mode))));
+  WithinSetup([&] { page.OnFavoritesChanged(); });
+  EXPECT_EQ(ValueBeside(u"SATA Mode"), u"AHCI");
+
+  WithinSetup([&] { page.GoToQuestion(*favorites.back()); });
+  EXPECT_TRUE(Shows(u"Advanced\\SATA Configuration"));
+  EXPECT_EQ(FocusedPrompt(), u"SATA Mode");
+  Press(ScanCode::Right);
+  EXPECT_TRUE(ShowsForm(FormId::Monitor));
+}
+
+class CountingReadings final : public LiveValuesRole {
+ public:
+  std::optional<uint8_t> HasLiveValue(StringToken prompt) override {
+    if (prompt == BoardQuestion(BOARD_FIELD(memory_frequency)).prompt) return 1;
+    if (prompt == BoardQuestion(BOARD_FIELD(overclock_tuner)).prompt) return 255;
+    // Neither a number nor a question of another form takes a reading.
+    if (prompt == BoardQuestion(BOARD_FIELD(core_ratio)).prompt) return 0;
+    return prompt == BoardQuestion(SETUP_FIELD(fast_boot)).prompt ? std::optional<uint8_t>(0) : std::nullopt;
+  }
+  std::u16string FormatLiveValue(StringToken, uint8_t kind) override { return Format(u"%d:%d", kind, reading); }
+
+  int reading = 7;
+};
+
+TEST_F(AdvancedPageTest, TheOverclockingRowsShowTheBoardsReadings) {
+  EnterSetup(BareAdvancedPage);
+  CountingReadings readings;
+  TheRun().roles().live_values = &readings;
+  OpenTab(u"Overclocking");
+  EXPECT_EQ(ValueBeside(u"Overclock Tuner"), u"255:7 Auto");
+  EXPECT_EQ(ValueBeside(u"CPU Core Ratio"), u"36");
+  readings.reading = 8;
+  RunFor(Seconds(4));
+  EXPECT_EQ(ValueBeside(u"Memory Frequency"), u"0:8 1:8 Auto");
+  EXPECT_TRUE(AdvancedPageMatches("advanced/readings"));
+  OpenTab(u"Boot");
+  EXPECT_EQ(ValueBeside(u"Fast Boot"), u"Disabled");
+}
+
+TEST_F(AdvancedPageTest, TheSidePanelStepsOnlyWhileThePageIsInFront) {
+  EnterSetup(BareAdvancedPage);
+  int steps = 0;
+  The<AdvancedPage>().AttachMonitor([&] { ++steps; });
+  RunFor(Seconds(2));
+  EXPECT_NEAR(steps, 10, 1);
+  Press(ScanCode::F1);
+  steps = 0;
+  RunFor(Seconds(2));
+  EXPECT_EQ(steps, 0);
+}
+
+class OtherMode final : public Page, public EntryRole {
+ public:
+  explicit OtherMode(SetupRun& run) : Page(run) { run.roles().ovi_page = this; }
+
+  Page& page() override { return *this; }
+  void Open() override {
+    Build({.type = LayoutTypeId::PageContainer});
+    Enter();
+  }
+  void Leave() override { ++times_left; }
+
+  int times_left = 0;
+};
+
+TEST_F(AdvancedPageTest, F7SwitchesModesAndComesBackToTheSameRow) {
+  EnterSetup([](SetupRun& run) {
+    run.Get<OtherMode>();
+    run.Get<AdvancedPage>();
+  });
+  MoveFocusTo(u"Asset Tag");
+  ClickText(u"OviMode(F7)");
+  EXPECT_TRUE(The<OtherMode>().IsShown());
+  Press(ScanCode::F7);
+  EXPECT_EQ(The<OtherMode>().times_left, 1);
+  EXPECT_EQ(FocusedPrompt(), u"Asset Tag");
+
+  Press(ScanCode::F1);
+  Press(ScanCode::F7);
+  EXPECT_TRUE(Shows(u"General Help"));
+}
+
+TEST_F(AdvancedPageTest, UnderSendFormTheCallersFormSetIsTheOnlyTab) {
+  SampleForms forms;
+  forms.Write([&](board::IfrBuilder& ifr) { forms.Level(ifr, forms.Question(u"Level", 0)); });
+  InstallBoard();
+  ASSERT_EQ(LoadDriver(), Status::Success);
+  Start([&forms] {
+    auto* browser = LocateProtocol<efi::FormBrowser2Protocol>();
+    efi::HiiHandle handle = forms.hii_handle();
+    browser->SendForm(browser, &handle, 1, nullptr, 0, nullptr, nullptr);
+  });
+  ASSERT_TRUE(RunUntil(InSetup));
+  EXPECT_EQ(TabTitles(), Texts{u"Sample"});
+  Press(ScanCode::Right);
+  EXPECT_EQ(FocusedPrompt(), u"Level");
+  Press(ScanCode::Escape);
+  PressEnter();
+  EXPECT_TRUE(RunToEnd());
+}
+
+TEST_F(AdvancedPageTest, TheBoardMayDoWithoutTheOrnament) {
+  efi::BoardItemControl board{};
+  board.layout_variant = 1;
+  WriteVariable(efi::kBoardItemControlVariable, efi::kVariableBootServiceAccess, BytesOf(board));
+  EnterSetup();
+  EXPECT_EQ(The<AdvancedPage>().root().Find(advanced::Id::Ornament), nullptr);
+  EXPECT_TRUE(Shows(u"Search on FAQ"));
+}
+
+}  // namespace
+}  // namespace ovi::bed
