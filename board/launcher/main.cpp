@@ -13,7 +13,9 @@
 #include "platform/protocols.h"
 #include "platform/uefi/console_control.h"
 #include "platform/uefi/dxe_services.h"
+#include "platform/uefi/file_system.h"
 #include "platform/uefi/firmware_volume.h"
+#include "platform/uefi/loaded_image.h"
 #include "platform/uefi/text_output.h"
 
 namespace ovi::board {
@@ -22,6 +24,14 @@ namespace {
 // The emulator's firmware has connected only its consoles.
 void ConnectControllers() {
   for (efi::Handle handle : AllHandles()) BootServices().ConnectController(handle, nullptr, nullptr, true);
+}
+
+// The emulator serves this program from a file system of its own, which is none of the board's drives.
+void HideLaunchersFileSystem() {
+  const efi::Handle device = HandleProtocol<efi::LoadedImageProtocol>(ImageHandle())->device;
+  if (auto* file_system = HandleProtocol<efi::SimpleFileSystemProtocol>(device)) {
+    BootServices().UninstallProtocolInterface(device, &efi::SimpleFileSystemProtocol::kGuid, file_system);
+  }
 }
 
 Omitted OmittedServices() {
@@ -78,6 +88,7 @@ void ShowTextOfLoaders() {
 
 [[noreturn]] void RunBoard() {
   ConnectControllers();
+  HideLaunchersFileSystem();
   OfferOnlyTheMonitorsWideMode();
   // The emulator's own splash would show around the board's logo.
   if (auto* console = SystemTable().con_out) console->ClearScreen(console);

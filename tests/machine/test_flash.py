@@ -16,6 +16,7 @@ NEXT_VERSION = str(VERSION + 1)
 
 RUNNING_FIRMWARE = (24, 80, 504, 204)
 MESSAGE_BOX = (200, 229, 850, 520)
+FILES = (300, 280, 1000, 500)
 FOOTER = (24, 676, 1000, 744)
 BAR_ROW = 723
 ACCENT = (0x1C, 0xEC, 0xFE)
@@ -47,17 +48,14 @@ def open_utility(machine, recovery=False):
     else:
         machine.nvram.set(*ENTER_UTILITY)
     machine.power_on()
-    wait_for_utility(machine)
-
-
-def wait_for_utility(machine):
-    machine.wait(lambda: machine.screen_text(FOOTER).find("Select or Load"), "the flash page", pause=0.2)
-    if machine.screen_text(MESSAGE_BOX).find("update method"):
-        machine.press("esc")
+    if not recovery:
+        machine.wait_text("update method", MESSAGE_BOX)
+        machine.press("ret", "ret")
+    machine.wait_text("Select or Load", FOOTER)
 
 
 def read_file(machine, name):
-    machine.click_text(name)
+    machine.click_text(name, FILES)
     machine.wait(lambda: (box := machine.screen_text(MESSAGE_BOX)).find("read this file") or box.find("Notice"), "a box")
     if machine.screen_text(MESSAGE_BOX).find("Notice"):
         machine.press("ret")
@@ -74,7 +72,7 @@ def test_a_capsule_from_a_usb_folder_is_what_boots_next(machine, pack):
     usb = machine.plug_usb({"FIRMWARE/RELEASE.CAP": capsule})
     open_utility(machine)
     machine.wait_text(f"Version: {VERSION}", RUNNING_FIRMWARE)
-    machine.click_text("FIRMWARE")
+    machine.click_text("FIRMWARE", FILES)
     read_file(machine, "RELEASE.CAP")
     machine.wait_text(f"Ver. {NEXT_VERSION}", MESSAGE_BOX)
     machine.save_screenshot("flash_question")
@@ -149,4 +147,5 @@ def test_f12_saves_the_screen_unless_the_drive_is_full(machine):
     assert list(full) == ["FILLER.BIN"]
     ((name, contents),) = empty.items()
     assert re.fullmatch(r"\d{12}\.BMP", name)
-    assert Image.open(io.BytesIO(contents)).convert("RGB") == screen
+    saved = Image.open(io.BytesIO(contents)).convert("RGB")
+    assert (saved.size, saved.tobytes()) == (screen.size, screen.tobytes())
