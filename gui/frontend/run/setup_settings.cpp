@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "gui/frontend/hooks/ext_protocol.h"
+#include "platform/board/boot_flow.h"
 #include "platform/board/setup_variables.h"
 #include "platform/hob_list.h"
 
@@ -19,7 +20,7 @@ bool BootedForFirmwareUpdate() {
   return mode == efi::BootMode::FlashUpdate || mode == efi::BootMode::Recovery;
 }
 
-bool FirmwareUpdateRequested() { return ReadVariableAs<uint8_t>(kEnterOviUpdateVariable) == 1; }
+bool FirmwareUpdateRequested() { return ReadVariableAs<uint8_t>(efi::kEnterOviUpdateVariable) == 1; }
 
 bool StartsInOviMode() { return SetupFlag(offsetof(efi::SetupVariable, start_in_ovi_mode)); }
 

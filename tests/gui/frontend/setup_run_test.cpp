@@ -6,6 +6,7 @@
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "gui/frontend/items/theme.h"
 #include "gui/frontend/run/setup_settings.h"
+#include "platform/board/boot_flow.h"
 #include "platform/board/setup_variables.h"
 #include "platform/protocols.h"
 #include "platform/uefi/hii_config.h"
@@ -139,7 +140,7 @@ TEST_F(RunTest, RecoveryOpensTheFlashUtilityWithoutLoadingTheForms) {
 }
 
 TEST_F(RunTest, AnUpdateRequestOpensTheFlashUtilityEvenWithoutForms) {
-  WriteVariable(kEnterOviUpdateVariable, efi::kVariableStored, BytesOf(uint8_t{1}));
+  WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableStored, BytesOf(uint8_t{1}));
   EnterSetup(InstallAllRoles, {"main-formset"});
   EXPECT_TRUE(Shows(u"Flash"));
 }
