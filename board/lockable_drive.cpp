@@ -7,6 +7,7 @@
 #include "board/simulated_device.h"
 #include "platform/board/drive_security.h"
 #include "platform/protocols.h"
+#include "platform/uefi/ata.h"
 #include "platform/uefi/disk_info.h"
 
 namespace ovi::board {
@@ -17,10 +18,11 @@ using Self = efi::DriveSecurityProtocol;
 
 constexpr VariableName kPasswordsVariable{u"DrivePasswords", kBoardGuid};
 constexpr size_t kMaxAttempts = 5;
+constexpr uint64_t kSectors = 1'000'215'216;
 
 constexpr SimulatedDevice::Description kDescription = {
     .pci_device = 0x11,
-    .sata_port = 5,
+    .sata_port = 1,  // wired to the M.2 socket
     .driver_name = u"Ovi Simulated SATA Driver",
     .controller_name = u"Simulated SATA Controller",
     .drive_name = u"Ovi Vault SSD",
@@ -102,6 +104,17 @@ Status WhichIde(efi::DiskInfoProtocol*, uint32_t* channel, uint32_t* device) {
   return Status::Success;
 }
 
+Status Identify(efi::DiskInfoProtocol*, void* data, uint32_t* size) {
+  efi::AtaIdentifyData drive{};
+  if (std::exchange(*size, sizeof(drive)) < sizeof(drive)) return Status::BufferTooSmall;
+  const std::u16string_view model = kDescription.drive_name;
+  for (size_t i = 0; i < sizeof(drive.model); ++i) drive.model[i ^ 1] = i < model.size() ? static_cast<char>(model[i]) : ' ';
+  drive.command_sets = drive.kLongAddresses;
+  drive.long_sectors = kSectors;
+  std::memcpy(data, &drive, sizeof(drive));
+  return Status::Success;
+}
+
 efi::DriveSecurityProtocol security = {
     .GetStatus = GetStatus,
     .SetPassword = SetPassword,
@@ -119,7 +132,7 @@ efi::DriveSecurityProtocol security = {
 efi::DiskInfoProtocol disk_info = {
     .interface = efi::DiskInfoProtocol::kAhciInterface,
     .Inquiry = [](efi::DiskInfoProtocol*, void*, uint32_t*) { return Status::NotFound; },
-    .Identify = [](efi::DiskInfoProtocol*, void*, uint32_t*) { return Status::NotFound; },
+    .Identify = Identify,
     .SenseData = [](efi::DiskInfoProtocol*, void*, uint32_t*, uint8_t*) { return Status::NotFound; },
     .WhichIde = WhichIde,
 };

@@ -8,6 +8,8 @@
 #include "gui/frontend/dialogs/menu_popup.h"
 #include "gui/frontend/favorites/favorites_page.h"
 #include "gui/frontend/fan/fan_page.h"
+#include "gui/frontend/hardware_monitor/monitor_panel.h"
+#include "gui/frontend/ovi_page/ovi_page.h"
 #include "gui/frontend/review/save_review.h"
 #include "gui/frontend/run/setup_run.h"
 #include "gui/frontend/start_menu/start_menu.h"
@@ -17,8 +19,10 @@ namespace ovi {
 
 void InstallSetupPages(SetupRun& run) {
   run.Get<BoardInfo>();
+  run.Get<OviPage>();
   run.Get<AdvancedPage>();
   run.Get<FavoritesPage>();
+  run.Get<MonitorPanel>();
   run.Get<SaveReview>();
   run.Get<FanPage>();
   run.Get<MenuPopup>();

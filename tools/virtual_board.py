@@ -94,6 +94,9 @@ class Board:
         options = [
             ("-machine", "q35,vmport=off"),
             ("-accel", "kvm" if kvm else "tcg"),
+            # The driver knows the board's SATA ports by the processor's family, which has its controller in this place.
+            ("-cpu", "qemu64,family=21,model=96"),
+            ("-device", "ahci,id=sata,addr=0x11"),
             ("-m", "512"),
             ("-name", "Ovi Setup"),
             ("-drive", f"if=pflash,format=raw,readonly=on,file={PLATFORM_CODE}"),
@@ -110,7 +113,7 @@ class Board:
         if self.system_drive:
             options += [
                 ("-drive", f"if=none,id=system,format=raw,file={self.system_drive}"),
-                ("-device", "ide-hd,drive=system,bus=ide.0,model=Virtual SSD"),
+                ("-device", "ide-hd,drive=system,bus=sata.0,model=Virtual SSD"),
             ]
         for number, image in enumerate(self.usb_drives):
             options += [

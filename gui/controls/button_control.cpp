@@ -92,7 +92,7 @@ void ButtonControl::OnPropertiesApplied() {
   label_.SetHorizontalAlignment(horizontal_alignment_);
   OnWidthChanged();
   OnHeightChanged();
-  if (!GetText().empty()) LayOutTitle();
+  if (!GetText().empty() || HasIcons()) LayOutTitle();
 }
 
 void ButtonControl::OnWidthChanged() {

@@ -43,6 +43,7 @@ uint8_t ReadMmio8(uint64_t address) { return ValueOrZero(Hardware().memory, addr
 void WriteMmio8(uint64_t address, uint8_t value) { Hardware().memory[address] = value; }
 
 uint32_t ReadMmio32(uint64_t address) {
+  if (const auto answer = Hardware().read_memory ? Hardware().read_memory(address) : std::nullopt) return *answer;
   uint32_t value = 0;
   for (uint8_t& byte : MutableBytesOf(value)) byte = ReadMmio8(address++);
   return value;

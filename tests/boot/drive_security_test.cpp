@@ -54,7 +54,7 @@ class DriveSecurityTest : public LoadOptionsTest {
 
 TEST_F(DriveSecurityTest, UnlockedAtPostThenFrozenAndForgottenBeforeTheLaunch) {
   StartLocked(u"SECRET");
-  EXPECT_TRUE(Shows(u"P5:Ovi Vault SSD")) << bed::ConsoleText();
+  EXPECT_TRUE(Shows(u"P1:Ovi Vault SSD")) << bed::ConsoleText();
   AnswerWrongly(2);
   Answer(u"secret");
   ASSERT_TRUE(bed::RunToEnd());

@@ -32,12 +32,18 @@ inline constexpr kit::Color kHoverWash = 0x14FFFFFF;      // a row under the poi
 // Controls read a colour of 0 as "not given"; this is the one that paints nothing.
 inline constexpr kit::Color kClear = 0x00FFFFFF;
 
+// The tuning modes; a customized system has the accent.
+inline constexpr kit::Color kPowerSavingMode = 0xFF6CE55A;
+inline constexpr kit::Color kNormalMode = kBright;
+inline constexpr kit::Color kOptimalMode = 0xFFFF0037;
+
 // Sizes.
 
 inline constexpr int kScreenWidth = 1024;
 inline constexpr int kScreenHeight = 768;
 
 inline constexpr int kSmallTextSize = 12;
+inline constexpr int kCompactTextSize = 13;
 inline constexpr int kBodyTextSize = 14;
 inline constexpr int kLargeTextSize = 16;
 inline constexpr int kTitleTextSize = 18;
@@ -63,6 +69,8 @@ inline constexpr Style kWrapped = {{Property::AutoHeight, true}};
 
 inline constexpr Style kTitle = {TextSize(kTitleTextSize), TextColor(kBright)};
 inline constexpr Style kCaption = {TextSize(kSmallTextSize), TextColor(kDim)};
+// Along the axis of a chart.
+inline constexpr Style kScaleMark = {kCaption, kMiddle, TextSize(11), Height(16)};
 
 // Surfaces. A plain area of colour is an image item without a picture.
 

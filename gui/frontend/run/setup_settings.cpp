@@ -9,8 +9,8 @@
 namespace ovi {
 namespace {
 
-bool SetupFlag(size_t offset) {
-  return ReadAt<uint8_t>(FindVariableBuffer(efi::kSetupVariableName, efi::kSetupVariableGuid), offset).value_or(0) != 0;
+uint8_t SetupByte(size_t offset) {
+  return ReadAt<uint8_t>(FindVariableBuffer(efi::kSetupVariableName, efi::kSetupVariableGuid), offset).value_or(0);
 }
 
 }  // namespace
@@ -22,8 +22,10 @@ bool BootedForFirmwareUpdate() {
 
 bool FirmwareUpdateRequested() { return ReadVariableAs<uint8_t>(efi::kEnterOviUpdateVariable) == 1; }
 
-bool StartsInOviMode() { return SetupFlag(offsetof(efi::SetupVariable, start_in_ovi_mode)); }
+bool StartsInOviMode() { return SetupByte(offsetof(efi::SetupVariable, start_in_ovi_mode)) != 0; }
 
-bool PageAnimationsEnabled() { return !SetupFlag(offsetof(efi::SetupVariable, animations_off)); }
+bool PageAnimationsEnabled() { return SetupByte(offsetof(efi::SetupVariable, animations_off)) == 0; }
+
+bool HidesStorageList() { return SetupByte(offsetof(efi::SetupVariable, hide_storage_list)) == 1; }
 
 }  // namespace ovi

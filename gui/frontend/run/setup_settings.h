@@ -10,5 +10,6 @@ bool FirmwareUpdateRequested();
 // By the cached "Setup" variable, which may be missing or short.
 bool StartsInOviMode();
 bool PageAnimationsEnabled();
+bool HidesStorageList();
 
 }  // namespace ovi
