@@ -1,6 +1,6 @@
 """The Advanced page: change a setting, review it, save it."""
 
-from advanced_page import FORM, POPUP, SETUP, TABS, enter_setup, open_tab, save_and_reset
+from advanced_page import FORM, POPUP, SETUP, enter_setup, open_tab, save_and_reset
 from nvram import BOARD
 
 CHANGE_LOG = ("BiosEventLog", "4034591C-48EA-4CDC-864F-E7CB61CFD0F2")
@@ -9,6 +9,7 @@ LANGUAGES = ["en-US", "fr-FR", "zh-cht", "chs", "ja-JP", "de-DE", "es-ES", "ru-R
 # Parts of the screen, and points on it.
 VALUES = (350, 111, 840, 577)
 HELP = (44, 580, 840, 640)
+FIRST_TABS = (44, 81, 240, 111)  # to the left of the language popup
 BOTTOM_BAR = (400, 690, 1024, 735)
 LANGUAGE_BUTTON = (270, 58)
 REVIEW_OK = (563, 601)
@@ -107,14 +108,16 @@ def test_the_pointer_alone_edits_lists_switches_and_dates_and_finds_the_way_back
 def test_the_machine_boots_in_the_order_that_was_chosen(machine):
     machine.plug_usb(grub="the stick", label="STICK")
     machine.power_on()
+    machine.wait_serial("Booted from the stick")
+    machine.restart()
     enter_setup(machine)
     open_tab(machine, "Boot", "Fast Boot")
     click_in_row(machine, "Boot Option #1", FIELD_X)
     machine.save_screenshot("boot_order")
     machine.press("down", "ret")
     save_and_reset(machine)
-    machine.wait_serial("Booted from the stick")
-    assert "Booted from the system drive" not in machine.serial_log()
+    machine.wait_serial("Booted from the system drive")
+    assert "Booted from the stick" not in machine.serial_log()
 
 
 def test_a_refused_value_and_a_refused_save_say_so_and_lose_no_edit(machine):
@@ -151,11 +154,11 @@ def test_a_refused_value_and_a_refused_save_say_so_and_lose_no_edit(machine):
 def test_the_popup_switches_to_each_language_at_once(machine):
     machine.power_on()
     enter_setup(machine)
-    tab_bars = [machine.screenshot().crop(TABS)]
+    seen = [machine.screenshot().crop(FIRST_TABS)]
     for language in LANGUAGES[1:]:
         machine.click(*LANGUAGE_BUTTON)
         machine.press("down", "ret")
-        machine.wait(lambda: machine.nvram.get("PlatformLang", BOARD).startswith(language.encode()), language)
-        machine.wait(lambda: machine.screenshot().crop(TABS) not in tab_bars, f"the tabs in {language}")
-        tab_bars.append(machine.screenshot().crop(TABS))
+        machine.wait(lambda: machine.screenshot().crop(FIRST_TABS) not in seen, f"the tabs in {language}")
+        assert machine.nvram.get("PlatformLang", BOARD).rstrip(b"\0").decode() == language
+        seen.append(machine.screenshot().crop(FIRST_TABS))
         machine.save_screenshot(f"language_{language}")
