@@ -134,6 +134,38 @@ TEST_F(OviPageTest, KeyboardReachesEveryControl) {
   MoveFocusTo(u"Default(F5)", ScanCode::Left);
 }
 
+TEST_F(OviPageTest, ThumbnailShowsTheCurveChosenOnTheFanPage) {
+  Open();
+  const auto curve = [] { return Item(Id::FanCurveCard).children().back()->control<GraphControl>()->GetPoints(); };
+  EXPECT_GT(curve()[1].y, 100);
+  ClickText(u"Zorb Control");
+  ClickText(u"Full Speed");
+  Press(ScanCode::Escape);
+  ASSERT_TRUE(TheRun().OviPageShown());
+  EXPECT_EQ(curve()[1].y, 0);
+}
+
+TEST_F(OviPageTest, BootMenuButtonBootsTheChosenEntry) {
+  PutLoaders({"first", "second"});
+  Open();
+  ClickText(u"Boot Menu(F8)");
+  ClickText(u"second");
+  EXPECT_EQ(LaunchedNames(), Names{"second"});
+}
+
+TEST_F(OviPageTest, SettingsOpenSetupOnThisPageAndHideTheDrives) {
+  InEarlierBoot([] {
+    InstallBoard();
+    Bytes setup = *ReadVariable(board::store::kSetup.variable);
+    setup[448] = setup[249] = 1;
+    WriteVariable(board::store::kSetup.variable, efi::kVariableStored, setup);
+  });
+  EnterSetup();
+  EXPECT_TRUE(TheRun().OviPageShown());
+  EXPECT_TRUE(ShowsPart(u"DIMM_A1"));
+  EXPECT_FALSE(ShowsPart(u"SATA6G_1"));
+}
+
 TEST_F(OviPageTest, ReadingsMoveAndTheChartFollows) {
   Open();
   const Id moving[] = {Id::CpuTemperature, Id::CoreVoltage, Id::FanSpeed};
@@ -267,6 +299,15 @@ TEST_F(OviPageTest, TuningModesGoRoundAndTakeEffectOnSaving) {
   SaveAndReset();
   EXPECT_EQ(bed::Stored(SETUP_FIELD(tuning_mode)), 2u);
   EXPECT_EQ(bed::Stored(OVI_FIELD(kOverclock, efi::OverclockSettings, performance_boost)), 1u);
+}
+
+TEST_F(OviPageTest, OverclockingFormShowsTheRegulatorsReadings) {
+  EnterSetup();
+  WithinSetup([] { TheRun().roles().advanced_page->GoToForm(BoardPage(FormId::Overclocking).index); });
+  Press(ScanCode::End);
+  Settle();
+  EXPECT_TRUE(Shows(u"1.025V"));
+  EXPECT_TRUE(Shows(u"1.200V"));
 }
 
 TEST_F(OviPageTest, ADiscardedModeIsNotTakenForACustomizedOne) {
