@@ -72,7 +72,7 @@ class Board:
         if not self.system_drive.exists():
             with tempfile.TemporaryDirectory() as folder:
                 write_grub(folder, "the system drive")
-                make_drive(self.system_drive, folder, label="SYSTEM")
+                make_drive(self.system_drive, folder, 1024 * MIB, "SYSTEM")
         self._program_new_build()
 
     def _program_new_build(self):

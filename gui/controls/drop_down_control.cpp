@@ -27,6 +27,13 @@ constexpr bool IsForList(Property id) {
   return id >= Property::ListTextColor && id <= Property::EntryHoveredFocusedBackgroundColor;
 }
 
+// The keys follow the order of the children. A parent with a layout restores that itself, and pages keep their stacking.
+void LowerAgain(const View* raised) {
+  View* parent = raised ? raised->GetParent() : nullptr;
+  if (!parent || parent->GetLayout() || parent == &parent->GetApp().GetPageLayer()) return;
+  parent->ReorderChildren(parent->GetChildrenInAddedOrder());
+}
+
 }  // namespace
 
 DropDownControl::DropDownControl(View& view)
@@ -201,6 +208,8 @@ void DropDownControl::CloseList() {
   list_.SetState(ControlState::Hidden);
   list_.SetValue(GetValue());
   if (View* parent = GetView().GetParent()) parent->RelinkChildren();
+  LowerAgain(&GetView());
+  LowerAgain(GetView().FindControlAncestor());
   PassUp(ContainerEvent::Relink);
   PassUp(ContainerEvent::ListClosed);
   GetApp().SetTransitionsSettled(true);

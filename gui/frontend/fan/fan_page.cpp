@@ -160,7 +160,6 @@ void FanPage::ZorbOptimizeAll() {
   efi::Handle request = nullptr;
   InstallProtocol(request, efi::kFanCalibrationRequestGuid, nullptr);
   FanConfigLoad();
-  run().Announce(&RunComponent::OnFansChanged);
   for (const FanType fan : efi::kFanTypes) LoadChart(fan, WithCurveInLimits(ActiveFanRecord(fan)));
   ShowChartState();
   FocusProfile();
@@ -179,7 +178,6 @@ void FanPage::ZorbApplyChart() {
                 .variant = chart().GetRecord().variant,
                 .points = ZorbChartToCurve(chart().GetPoints()),
                 .stop_enabled = chart().IsStopEnabled()});
-  run().Announce(&RunComponent::OnFansChanged);
 }
 
 void FanPage::FinishEdit() {

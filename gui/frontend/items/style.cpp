@@ -37,8 +37,10 @@ PropertyRecord Scale(const PropertyRecord& record, const GuiApp& app) {
     case Property::ColumnWidth:
     case Property::PickerButtonWidth:
       return {record.id(), app.ScaleX(record.AsInt())};
-    case Property::Y:
     case Property::Height:
+      // A hairline must not vanish on a screen that is lower than the reference.
+      return {record.id(), record.AsInt() == 1 ? std::max(app.ScaleY(1), 1) : app.ScaleY(record.AsInt())};
+    case Property::Y:
     case Property::VerticalMargin:
     case Property::TextSize:
     case Property::EntryHeight:

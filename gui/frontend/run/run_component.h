@@ -34,9 +34,6 @@ class RunComponent {
   virtual void OnDefaultsLoaded() {}
   virtual void OnUserDefaultsRestored() {}
 
-  // The fan page has changed the active fan records.
-  virtual void OnFansChanged() {}
-
   // A driver is taking this form away.
   virtual void OnFormRemoved(const PageRecord&) {}
   // Form sets have been added, updated or removed.

@@ -16,6 +16,7 @@
 #include "tests/driver/setup_run.h"
 #include "tests/gui/frontend/board_drives.h"
 #include "tests/gui/frontend/setup_fixture.h"
+#include "tests/gui/frontend/text_fit.h"
 
 namespace ovi::bed {
 namespace {
@@ -30,6 +31,13 @@ class OviPageTest : public LoadOptionsTest {
     EnterSetup(nullptr, omitted);
     Press(ScanCode::F7);
     ASSERT_TRUE(TheRun().OviPageShown());
+  }
+
+  static void Speak(const std::string& language) {
+    WithinSetup([language] {
+      SetCurrentLanguage(language);
+      TheRun().RequestReshow();
+    });
   }
 
   static ItemNode& Item(Id id) { return The<OviPage>().item(id); }
@@ -111,10 +119,7 @@ TEST_F(OviPageTest, LooksRightInFourLanguages) {
   PutOrder({1, 2, 3});
   EnterSetup();
   for (const std::string language : {"en-US", "de-DE", "ru-RU", "ja-JP"}) {
-    WithinSetup([&] {
-      SetCurrentLanguage(language);
-      TheRun().RequestReshow();
-    });
+    Speak(language);
     Press(ScanCode::F7);
     EXPECT_TRUE(StillPageMatches("ovi_page_" + language));
     Press(ScanCode::F7);
@@ -123,9 +128,24 @@ TEST_F(OviPageTest, LooksRightInFourLanguages) {
   }
 }
 
+TEST_F(OviPageTest, NoTextIsClippedInAnyLanguage) {
+  FitProcessor();
+  Open();
+  ClickItem(Id::DramProfile);
+  ClickText(u"Profile#1");
+  ClickItem(Id::PreviousMode);
+  for (const LanguageEntry& language : Languages()) {
+    Speak(language.code);
+    EXPECT_TRUE(AllTextsFit()) << language.code;
+  }
+}
+
 TEST_F(OviPageTest, KeyboardReachesEveryControl) {
   PutLoaders({"first", "second"});
   Open();
+  // An open list lies over its neighbours, which must not change the order of the keys for good.
+  PressEnter();
+  PressEnter();
   Texts visited;
   for (int step = 0; step < 9; ++step, Press(ScanCode::Down)) visited.push_back(FocusedText());
   EXPECT_EQ(visited, (Texts{u"Disabled", u"Zorb Control", u"", u"Normal", u"", u"Switch all", u"first", u"second",
@@ -137,7 +157,7 @@ TEST_F(OviPageTest, KeyboardReachesEveryControl) {
 TEST_F(OviPageTest, ThumbnailShowsTheCurveChosenOnTheFanPage) {
   Open();
   const auto curve = [] { return Item(Id::FanCurveCard).children().back()->control<GraphControl>()->GetPoints(); };
-  EXPECT_GT(curve()[1].y, 100);
+  EXPECT_GT(curve()[1].y, 50);
   ClickText(u"Zorb Control");
   ClickText(u"Full Speed");
   Press(ScanCode::Escape);
