@@ -4,9 +4,8 @@
 
 #include "base/format.h"
 #include "board/console_control.h"
-#include "board/fan_controller.h"
-#include "board/firmware_forms.h"
 #include "board/dram_profiles.h"
+#include "board/fan_controller.h"
 #include "board/firmware_forms.h"
 #include "board/flash_service.h"
 #include "board/hardware_monitor.h"

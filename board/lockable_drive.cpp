@@ -108,7 +108,8 @@ Status Identify(efi::DiskInfoProtocol*, void* data, uint32_t* size) {
   efi::AtaIdentifyData drive{};
   if (std::exchange(*size, sizeof(drive)) < sizeof(drive)) return Status::BufferTooSmall;
   const std::u16string_view model = kDescription.drive_name;
-  for (size_t i = 0; i < sizeof(drive.model); ++i) drive.model[i ^ 1] = i < model.size() ? static_cast<char>(model[i]) : ' ';
+  for (size_t i = 0; i < sizeof(drive.model); ++i)
+    drive.model[i ^ 1] = i < model.size() ? static_cast<char>(model[i]) : ' ';
   drive.command_sets = drive.kLongAddresses;
   drive.long_sectors = kSectors;
   std::memcpy(data, &drive, sizeof(drive));

@@ -27,7 +27,8 @@ constexpr bool IsForList(Property id) {
   return id >= Property::ListTextColor && id <= Property::EntryHoveredFocusedBackgroundColor;
 }
 
-// The keys follow the order of the children. A parent with a layout restores that itself, and pages keep their stacking.
+// The keys follow the order of the children. A parent with a layout restores that itself, and pages keep their
+// stacking.
 void LowerAgain(const View* raised) {
   View* parent = raised ? raised->GetParent() : nullptr;
   if (!parent || parent->GetLayout() || parent == &parent->GetApp().GetPageLayer()) return;

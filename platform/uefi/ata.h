@@ -6,10 +6,10 @@ namespace ovi::efi {
 
 // What a drive answers to IDENTIFY DEVICE.
 struct __attribute__((packed)) AtaIdentifyData {
-  static constexpr uint16_t kPacketDevice = 0x8000;     // in `configuration`
-  static constexpr uint16_t kLongAddresses = 0x0400;    // in `command_sets`
-  static constexpr uint16_t kSectorSizeBits = 0xD000;   // in `sector_layout`: whether it is valid, and the next
-  static constexpr uint16_t kOwnSectorSize = 0x5000;    // `words_per_sector` holds
+  static constexpr uint16_t kPacketDevice = 0x8000;    // in `configuration`
+  static constexpr uint16_t kLongAddresses = 0x0400;   // in `command_sets`
+  static constexpr uint16_t kSectorSizeBits = 0xD000;  // in `sector_layout`: whether it is valid, and the next
+  static constexpr uint16_t kOwnSectorSize = 0x5000;   // `words_per_sector` holds
   static constexpr uint16_t kNotSata = 0xFFFF;
   static constexpr uint16_t kSataGen1OrGen2 = 0x0006;
   static constexpr uint16_t kSettingsPreservation = 0x0040;

@@ -12,9 +12,11 @@ namespace {
 
 // By the prompt of the question that sets the voltage.
 constexpr std::pair<StringToken, Guid> kRegulators[] = {
-    {1839, efi::kCoreVoltageGuid},          {1865, efi::kSocVoltageGuid},           {1938, efi::kDramVoltageGuid},
-    {1941, efi::kAuxiliaryVoltageGuids[0]}, {1944, efi::kAuxiliaryVoltageGuids[1]}, {1947, efi::kAuxiliaryVoltageGuids[2]},
-    {1951, efi::kAuxiliaryVoltageGuids[3]}, {1959, efi::kAuxiliaryVoltageGuids[4]}, {1961, efi::kAuxiliaryVoltageGuids[5]},
+    {1839, efi::kCoreVoltageGuid},          {1865, efi::kSocVoltageGuid},
+    {1938, efi::kDramVoltageGuid},          {1941, efi::kAuxiliaryVoltageGuids[0]},
+    {1944, efi::kAuxiliaryVoltageGuids[1]}, {1947, efi::kAuxiliaryVoltageGuids[2]},
+    {1951, efi::kAuxiliaryVoltageGuids[3]}, {1959, efi::kAuxiliaryVoltageGuids[4]},
+    {1961, efi::kAuxiliaryVoltageGuids[5]},
 };
 
 const Guid* RegulatorOf(StringToken prompt) {

@@ -27,9 +27,12 @@ struct GoodRange {
 };
 
 constexpr std::pair<BoardValue, GoodRange> kGoodRanges[] = {
-    {BoardValue::CoreVoltage, {.highest = 1630}},    {BoardValue::CpuTemperature, {.highest = 84}},
-    {BoardValue::BoardTemperature, {.highest = 59}}, {BoardValue::DramVoltage, {.highest = 2000}},
-    {BoardValue::Rail3V, {2970, 3630}},              {BoardValue::Rail5V, {4500, 5500}},
+    {BoardValue::CoreVoltage, {.highest = 1630}},
+    {BoardValue::CpuTemperature, {.highest = 84}},
+    {BoardValue::BoardTemperature, {.highest = 59}},
+    {BoardValue::DramVoltage, {.highest = 2000}},
+    {BoardValue::Rail3V, {2970, 3630}},
+    {BoardValue::Rail5V, {4500, 5500}},
     {BoardValue::Rail12V, {10800, 13200}},
 };
 

@@ -23,9 +23,9 @@ using efi::PciLocation;
 struct Topology {
   uint32_t signature;
   uint32_t package;
-  PciLocation own;                        // the controller, or the bridge in front of it
-  std::optional<uint8_t> behind_bridge;   // then its function there
-  uint32_t m2_channel;                    // the channel of it that is wired to the M.2 socket
+  PciLocation own;                       // the controller, or the bridge in front of it
+  std::optional<uint8_t> behind_bridge;  // then its function there
+  uint32_t m2_channel;                   // the channel of it that is wired to the M.2 socket
   PciLocation chipset_bridge;
 };
 

@@ -49,9 +49,10 @@ constexpr int kNameHeight = 18;
 
 enum class Id { Name, Value };
 
-constexpr ItemSpec kSeparator = {.type = Image, .style = {theme::kRule, Width(kSeparatorWidth), Background(theme::kBand)}};
-constexpr ItemSpec kTitle = {
-    .type = TextLabel, .style = {theme::kMiddle, Size(kLineWidth, kTitleHeight), TextColor(theme::kAccent)}};
+constexpr ItemSpec kSeparator = {.type = Image,
+                                 .style = {theme::kRule, Width(kSeparatorWidth), Background(theme::kBand)}};
+constexpr ItemSpec kTitle = {.type = TextLabel,
+                             .style = {theme::kMiddle, Size(kLineWidth, kTitleHeight), TextColor(theme::kAccent)}};
 
 template <int kWidth>
 constexpr ItemSpec kEntry = {

@@ -115,21 +115,21 @@ constexpr ItemSpec kDramProfile = {
                    Box(2 * kPadding + kProfileWidth, 38, kNarrow - 3 * kPadding - kProfileWidth, 40)}},
         {.type = DropDown,
          .id = Id::DramProfile,
-         .style = {theme::kDropDown, Box(kPadding - kFrameInset, 41, kProfileWidth, theme::kFieldHeight), TextSize(theme::kCompactTextSize)}},
+         .style = {theme::kDropDown, Box(kPadding - kFrameInset, 41, kProfileWidth, theme::kFieldHeight),
+                   TextSize(theme::kCompactTextSize)}},
     }};
 
 constexpr int kStorageLineHeight = 29;
 
-constexpr ItemSpec kStorage = {
-    .type = PageContainer,
-    .style = {kCard, Box(kWideLeft, kSecondTop, kWide, kSecondHeight)},
-    .children = {
-        kIcon<ImageId::DriveListIcon>,
-        kTitle<StringId::SataInformationCard, kWide>,
-        {.type = ItemRow,
-         .id = Id::StorageList,
-         .style = {Box(kPadding, 38, kWide - 2 * kPadding, 5 * kStorageLineHeight)}},
-    }};
+constexpr ItemSpec kStorage = {.type = PageContainer,
+                               .style = {kCard, Box(kWideLeft, kSecondTop, kWide, kSecondHeight)},
+                               .children = {
+                                   kIcon<ImageId::DriveListIcon>,
+                                   kTitle<StringId::SataInformationCard, kWide>,
+                                   {.type = ItemRow,
+                                    .id = Id::StorageList,
+                                    .style = {Box(kPadding, 38, kWide - 2 * kPadding, 5 * kStorageLineHeight)}},
+                               }};
 
 // The third row.
 
@@ -251,18 +251,17 @@ constexpr ItemSpec kBootArea = {
                    {Property::Spacing, 6}}},
     }};
 
-constexpr ItemSpec kSide = {
-    .type = PageContainer,
-    .style = {kCard, Box(kSideLeft, 0, kSideWidth, kBodyHeight)},
-    .children = {
-        {.type = Image, .style = {Size(1, kBodyHeight), Background(theme::kHairline)}},
-        kTuning,
-        kBootArea,
-        {.type = Button,
-         .id = Id::BootMenu,
-         .text = StringId::BootMenuButton,
-         .style = {theme::kButton, At(kPadding, kBootMenuTop), Width(kSideContent)}},
-    }};
+constexpr ItemSpec kSide = {.type = PageContainer,
+                            .style = {kCard, Box(kSideLeft, 0, kSideWidth, kBodyHeight)},
+                            .children = {
+                                {.type = Image, .style = {Size(1, kBodyHeight), Background(theme::kHairline)}},
+                                kTuning,
+                                kBootArea,
+                                {.type = Button,
+                                 .id = Id::BootMenu,
+                                 .text = StringId::BootMenuButton,
+                                 .style = {theme::kButton, At(kPadding, kBootMenuTop), Width(kSideContent)}},
+                            }};
 
 // The frame.
 
@@ -360,16 +359,15 @@ constexpr ItemSpec kFanRow = {
         {.type = TextLabel, .id = Id::FanSpeed, .style = {kBigReading, Box(56, 36, 210, 32)}},
     }};
 
-constexpr ItemSpec kBootRow = {
-    .type = Button,
-    .style = {theme::kFlatButton,
-              Size(kSideContent, 42),
-              Align(HorizontalAlignment::Left),
-              TextSize(theme::kCompactTextSize),
-              Background(theme::kBand),
-              {Property::HoveredBackgroundColor, theme::kRaised},
-              {Property::HorizontalMargin, 6},
-              {Property::LabelX, 6}}};
+constexpr ItemSpec kBootRow = {.type = Button,
+                               .style = {theme::kFlatButton,
+                                         Size(kSideContent, 42),
+                                         Align(HorizontalAlignment::Left),
+                                         TextSize(theme::kCompactTextSize),
+                                         Background(theme::kBand),
+                                         {Property::HoveredBackgroundColor, theme::kRaised},
+                                         {Property::HorizontalMargin, 6},
+                                         {Property::LabelX, 6}}};
 
 constexpr BootAreaLayout kUsualBootArea = {{kBootAreaFrom<kUsualBootTop>}, {kBootListFrom<kUsualBootTop>}};
 constexpr BootAreaLayout kExpandedBootArea = {{kBootAreaFrom<0>}, {kBootListFrom<0>}};

@@ -34,13 +34,20 @@ TEST_F(BoardInfoTest, ReadingsHaveTheirUnitsAndTurnRedBeyondTheirLimits) {
   WriteAt<uint8_t>(FindVariableBuffer(efi::kFanSettings.name, efi::kFanSettings.vendor), 22, 0);
 
   const std::tuple<BoardValue, int32_t, std::u16string> cases[] = {
-      {CoreVoltage, 1630, u"1.630 V"},     {CoreVoltage, 1631, Red(u"1.631 V")},
-      {CpuTemperature, 849, u"84°C"},      {CpuTemperature, 850, Red(u"85°C")},
-      {CpuTemperature, -59, u"-5°C"},      {BoardTemperature, 600, Red(u"60°C")},
-      {Rail3V, 2969, Red(u"2.969 V")},     {Rail3V, 2970, u"2.970 V"},
-      {Rail5V, 5005, u"5.005 V"},          {Rail5V, -20, Red(u"-0.020 V")},
-      {Rail12V, 13201, Red(u"13.201 V")},  {CpuFan, 200, Red(u"200 RPM")},
-      {CpuFan, 201, u"201 RPM"},           {ChassisFan, 50, u"50 RPM"},
+      {CoreVoltage, 1630, u"1.630 V"},
+      {CoreVoltage, 1631, Red(u"1.631 V")},
+      {CpuTemperature, 849, u"84°C"},
+      {CpuTemperature, 850, Red(u"85°C")},
+      {CpuTemperature, -59, u"-5°C"},
+      {BoardTemperature, 600, Red(u"60°C")},
+      {Rail3V, 2969, Red(u"2.969 V")},
+      {Rail3V, 2970, u"2.970 V"},
+      {Rail5V, 5005, u"5.005 V"},
+      {Rail5V, -20, Red(u"-0.020 V")},
+      {Rail12V, 13201, Red(u"13.201 V")},
+      {CpuFan, 200, Red(u"200 RPM")},
+      {CpuFan, 201, u"201 RPM"},
+      {ChassisFan, 50, u"50 RPM"},
       {ChassisFan, 0, std::u16string(info_text::kGrey) + u"N/A"},
   };
   for (const auto& [value, number, text] : cases) {
@@ -50,8 +57,8 @@ TEST_F(BoardInfoTest, ReadingsHaveTheirUnitsAndTurnRedBeyondTheirLimits) {
 }
 
 TEST_F(BoardInfoTest, MultiplierLosesOnlyTrailingZeros) {
-  const std::pair<uint32_t, std::u16string> cases[] = {
-      {36000, u"36x"}, {40000, u"40x"}, {36500, u"36.5x"}, {36250, u"36.25x"}, {36050, u"36.05x"}, {36005, u"36.005x"}};
+  const std::pair<uint32_t, std::u16string> cases[] = {{36000, u"36x"},    {40000, u"40x"},    {36500, u"36.5x"},
+                                                       {36250, u"36.25x"}, {36050, u"36.05x"}, {36005, u"36.005x"}};
   for (const auto& [thousandths, text] : cases) {
     LocateProtocol<efi::CpuInformationProtocol>()->multiplier = thousandths;
     EXPECT_EQ(GetBoardInfoText(BoardValue::Multiplier), text);

@@ -1,3 +1,5 @@
+#include "gui/frontend/ovi_page/ovi_page.h"
+
 #include "base/format.h"
 #include "board/sensors.h"
 #include "core/languages.h"
@@ -7,7 +9,6 @@
 #include "gui/frontend/board_info/info_text.h"
 #include "gui/frontend/board_info/tuning_mode.h"
 #include "gui/frontend/ovi_page/ovi_layout.h"
-#include "gui/frontend/ovi_page/ovi_page.h"
 #include "platform/board/board_services.h"
 #include "platform/protocols.h"
 #include "resources/images/controls.h"
