@@ -20,6 +20,7 @@
 #include "board/main_formset/option_removal.h"
 #include "board/memory_services.h"
 #include "board/monitor.h"
+#include "board/on_screen_keyboard.h"
 #include "board/own_variables.h"
 #include "board/platform_version.h"
 #include "board/pointer.h"
@@ -53,6 +54,7 @@ constexpr Service kServices[] = {
     {"raid", InstallRaidDriver},
     {"fans", InstallFanController},
     {"main-formset", InstallMainFormset},
+    {"input-panel", InstallOnScreenKeyboard},
     {"item-control", InstallItemControl},
     {"processor", InstallProcessorServices},
     {"memory", InstallMemoryServices},

@@ -5,9 +5,8 @@
 #include "base/bytes.h"
 #include "base/format.h"
 #include "base/text.h"
-#include "board/main_formset/varstores.h"
+#include "board/setup_buffers.h"
 #include "platform/board/board_services.h"
-#include "platform/board/ext_protocol.h"
 #include "platform/protocols.h"
 
 namespace ovi::board {
@@ -29,19 +28,8 @@ constexpr size_t kSettingsOffset = offsetof(efi::SetupVariable, board_settings);
 
 Self service;
 
-// Empty outside setup.
-MutableByteSpan SetupBuffer() {
-  const auto* setup = LocateProtocol<efi::ExtProtocol>();
-  void* buffer = nullptr;
-  size_t size = 0;
-  if (!setup || Failed(setup->FindVariableBuffer(efi::kSetupVariableName, &efi::kSetupVariableGuid, &buffer, &size))) {
-    return {};
-  }
-  return {static_cast<uint8_t*>(buffer), size};
-}
-
 uint8_t Selection() {
-  const std::optional<BoardSettings> settings = ReadAt<BoardSettings>(SetupBuffer(), kSettingsOffset);
+  const std::optional<BoardSettings> settings = ReadAt<BoardSettings>(SetupBufferOf(store::kSetup), kSettingsOffset);
   if (!settings || settings->overclock_tuner != kMemoryProfile) return Self::kNoSelection;
   return settings->memory_frequency == kProfiles[1].megahertz ? 1 : 0;
 }
@@ -54,7 +42,7 @@ void Describe(uint8_t option) {
 }
 
 Status Select(uint8_t option) {
-  const MutableByteSpan setup = SetupBuffer();
+  const MutableByteSpan setup = SetupBufferOf(store::kSetup);
   std::optional<BoardSettings> settings = ReadAt<BoardSettings>(setup, kSettingsOffset);
   if (!settings) return Status::NotReady;
   const bool enabled = option < std::size(kProfiles);

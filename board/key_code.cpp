@@ -1,5 +1,7 @@
 #include "board/key_code.h"
 
+#include <utility>
+
 #include "board/console_control.h"
 #include "platform/board/key_code.h"
 #include "platform/firmware.h"
@@ -9,10 +11,11 @@ namespace ovi::board {
 namespace {
 
 efi::SimpleTextInputExProtocol* keyboard = nullptr;
+char16_t injected = 0;
 
 Status ReadKey(efi::KeyCodeProtocol*, KeyRecord* record) {
-  efi::KeyData data{};
-  const Status status = keyboard->ReadKeyStrokeEx(keyboard, &data);
+  efi::KeyData data{.key = {.character = std::exchange(injected, 0)}};
+  const Status status = data.key.character ? Status::Success : keyboard->ReadKeyStrokeEx(keyboard, &data);
   if (Failed(status)) return status;
   if (ConsoleLockSwallows(data.key.character)) return Status::NotReady;
   // Shift has done its work once it has chosen a printable character.
@@ -27,6 +30,8 @@ efi::KeyCodeProtocol protocol = {
 };
 
 }  // namespace
+
+void InjectKey(char16_t character) { injected = character; }
 
 Status InstallKeyCode() {
   efi::Handle console = SystemTable().console_in_handle;

@@ -12,6 +12,7 @@ namespace ovi::board {
 
 inline constexpr struct {
   std::string_view name = "Tarv Falcon 7 3600 Eight-Core Processor";
+  uint16_t family = 0x17;
   uint8_t cores = 8;
   uint8_t ratio = 36;
 } kProcessor;

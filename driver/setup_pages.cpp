@@ -10,6 +10,7 @@
 #include "gui/frontend/favorites/favorites_page.h"
 #include "gui/frontend/hardware_monitor/monitor_panel.h"
 #include "gui/frontend/ovi_page/ovi_page.h"
+#include "gui/frontend/profiles/oc_profile_page.h"
 #include "gui/frontend/review/save_review.h"
 #include "gui/frontend/run/setup_run.h"
 #include "gui/frontend/start_menu/start_menu.h"
@@ -26,6 +27,7 @@ void InstallSetupPages(SetupRun& run) {
   run.Get<SaveReview>();
   run.Get<FanPage>();
   run.Get<MenuPopup>();
+  run.Get<OcProfilePage>();
   run.Get<ScreenCapture>();
   run.Get<FlashPage>();
   run.Get<StartMenu>();

@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "gui/controls/progress_bar_control.h"
 #include "gui/framework/gui_app.h"
-#include "gui/frontend/dialogs/confirm_box.h"
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "gui/frontend/run/setup_run.h"
 #include "gui/frontend/run/setup_settings.h"
@@ -34,24 +33,15 @@ constexpr size_t kMaxFileSize = size_t{128} << 20;
 // For the full bar to be seen.
 constexpr Duration kPauseAfterFlash = Milliseconds(500);
 
-void Report(SetupRun& run, ItemText title, ItemText message) {
-  run.Get<ConfirmBox>().ShowMessageBox(std::move(title), std::move(message));
-}
-
-bool UserAgrees(SetupRun& run, ItemText title, ItemText question) {
-  return run.Get<ConfirmBox>().ShowMessageBox(std::move(title), std::move(question), efi::MessageBoxType::YesNo) ==
-         MessageBoxAnswer::OkOrYes;
-}
-
-std::u16string Labelled(StringToken label, std::u16string_view value) {
-  return Format(u"%s%s", ItemText(label).Resolve(), value);
-}
-
-void FillPanel(ItemNode& panel, const ImageDescription& image) {
-  panel[Id::Model].SetText(Labelled(StringId::FlashModel, image.model));
-  panel[Id::Version].SetText(Labelled(StringId::FlashVersion, image.version));
-  panel[Id::Date].SetText(Labelled(StringId::FlashDate, image.date));
-}
+constexpr ToolPageTraits kTraits = {
+    .pattern = u".cap",
+    .other_pattern = u".CAP",
+    .usb_only = false,
+    .path_label = StringId::FlashFilePath,
+    .model_label = StringId::FlashModel,
+    .version_label = StringId::FlashVersion,
+    .date_label = StringId::FlashDate,
+};
 
 // New firmware changes what the TPM measures, and an encrypted drive then asks for its recovery key. In the update and
 // recovery boot modes the forms are never loaded, so there is no way to tell.
@@ -71,13 +61,11 @@ std::u16string UpdateQuestion(const ImageDescription& image, FlashPage::ImageSou
 
 }  // namespace
 
-FlashPage::FlashPage(SetupRun& run) : Page(run) { run.roles().flash_utility = this; }
+FlashPage::FlashPage(SetupRun& run) : ToolPage(run, kTraits) { run.roles().flash_utility = this; }
 
 void FlashPage::OviFlashEnter() {
   const bool offers_internet = efi::ReadBoardItemControl().value_or(efi::BoardItemControl{}).flash_method_popup != 0;
-  storage_ = StorageList::Enumerate();
-  browser_.emplace(storage_, u".cap", u".CAP");
-  browser_->Open(browser_->path());
+  FindDrives();
   OviFlashPageBuild(offers_internet);
   if (!IsCurrent()) return_page_ = display().current_page();
   Enter();
@@ -89,32 +77,19 @@ void FlashPage::OviFlashEnter() {
 }
 
 void FlashPage::OviFlashPageBuild(bool offers_internet) {
-  Build(kFlashPageTable);
-  if (run().BoardLayoutVariant()) {
-    item(Id::Brand).RemoveFromParent();
-    item(Id::Title).AddStyle(kUnbrandedFlashTitle);
-  }
+  BuildToolPage(kFlashPageTable);
   item(Id::Internet).OnPress([this] { online_update_->NetUpdateStart(); }).SetEnabled(online_update_ != nullptr);
   if (!offers_internet) {
     item(Id::Internet).SetVisible(false);
     item(Id::InternetRule).SetVisible(false);
-    item(Id::Drives).AddStyle(kDrivesWithoutInternet);
+    item(ToolItem::Drives).AddStyle(kDrivesWithoutInternet);
   }
-  item(Id::Exit).OnPress([this] { OviFlashLeave(); });
-
-  std::vector<ItemText> drives;
-  for (const StorageVolume& volume : storage_.volumes()) drives.emplace_back(volume.label);
-  item(Id::Drives).SetOptions(std::move(drives)).SetValue(uint64_t{0}).SetVisible(!storage_.empty());
-  item(Id::Drives).OnChoice([this](uint64_t index) { OnDriveChosen(index); });
-  item(Id::Files).OnChoice([this](uint64_t index) { OnEntryChosen(index); }).SetVisible(!storage_.empty());
-
   OviFlashShowCurrentBios();
   OviFlashShowFileBios({});
-  OviFlashFileList();
   FlashProgressPageShow(false);
 }
 
-void FlashPage::ShowDrives() { Show(storage_.empty() ? nullptr : &item(Id::Drives)); }
+void FlashPage::ShowDrives() { Show(has_drives() ? &item(ToolItem::Drives) : nullptr); }
 
 void FlashPage::SetOnline(bool online) {
   if (IsBuilt()) item(Id::Internet).SetText(online ? StringId::FlashInternetOnline : StringId::FlashInternetOffline);
@@ -126,77 +101,48 @@ void FlashPage::OviFlashShowCurrentBios() {
     running = {DescribeImage(*platform).model, Format(u"%s%s", settings::kVersionMajor, settings::kVersionMinor),
                std::u16string(settings::kBuildDate)};
   }
-  FillPanel(item(Id::RunningFirmware), running);
+  FillPanel(item(Id::RunningFirmware), running.model, running.version, running.date);
 }
 
-void FlashPage::OviFlashShowFileBios(const ImageDescription& image) { FillPanel(item(Id::ChosenFile), image); }
+void FlashPage::OviFlashShowFileBios(const ImageDescription& image) { FillPanel(item(Id::ChosenFile), image.model, image.version, image.date); }
 
-bool FlashPage::OnClose() {
-  OviFlashLeave();
-  return true;
-}
-
-void FlashPage::OviFlashLeave() {
-  if (!UserAgrees(run(), StringId::FlashBoxTitle, StringId::FlashLeaveQuestion)) return;
+void FlashPage::OnExit() {
+  if (!UserAgrees(StringId::FlashBoxTitle, StringId::FlashLeaveQuestion)) return;
   // In these boot modes no page lies behind the utility.
   if (BootedForFirmwareUpdate()) ResetCold();
   display().SetCurrentPage(*return_page_);
   display().ReturnToCurrentPage();
 }
 
-void FlashPage::OviFlashFileList() {
-  item(Id::Files).SetOptions(browser_->Lines()).SetValue(uint64_t{0});
-  ShowPath();
-  if (IsShown()) Show(&item(Id::Files));
-}
-
-void FlashPage::ShowPath(std::u16string_view file_name) {
-  item(Id::Path).SetText(Labelled(StringId::FlashFilePath, browser_->path()).append(file_name));
-}
-
-void FlashPage::OnDriveChosen(size_t index) {
-  if (browser_->Open(storage_.volumes()[index].name)) OviFlashFileList();
-}
-
-void FlashPage::OnEntryChosen(size_t index) {
-  item(Id::Files).Focus();
-  const FileEntry entry = browser_->entries()[index];
-  if (entry.IsDirectory()) {
-    if (browser_->Descend(entry)) OviFlashFileList();
-  } else if (const std::optional<std::u16string> path = browser_->PathOf(entry.name)) {
-    ReadAndOffer(*path);
-  }
-}
-
-void FlashPage::ReadAndOffer(const std::u16string& path) {
-  if (DriveEncryptionMayBeInUse() && !UserAgrees(run(), StringId::FlashNoticeTitle, StringId::FlashEncryptionNotice)) {
+void FlashPage::OnFileChosen(const std::u16string& path) {
+  if (DriveEncryptionMayBeInUse() && !UserAgrees(StringId::FlashNoticeTitle, StringId::FlashEncryptionNotice)) {
     return;
   }
-  if (!UserAgrees(run(), StringId::FlashBoxTitle, StringId::FlashReadQuestion)) return;
+  if (!UserAgrees(StringId::FlashBoxTitle, StringId::FlashReadQuestion)) return;
   OviFlashShowFileBios({});
   display().DrawOnce(*this);
 
-  Result<File> file = storage_.FileOpenOnVolume(path);
+  Result<File> file = storage().FileOpenOnVolume(path);
   if (!file) return;
   const Result<Buffer> contents = file->ReadAll(kMaxFileSize);
-  if (!contents || contents->empty()) return Report(run(), StringId::FlashBoxTitle, StringId::FlashReadFailed);
+  if (!contents || contents->empty()) return Report(StringId::FlashBoxTitle, StringId::FlashReadFailed);
   OfferImage(*contents, ImageSource::Storage);
 }
 
 void FlashPage::OfferImage(ByteSpan file, ImageSource source) {
   FlashAttempt attempt(file);
-  if (Failed(attempt.FlashImageCheck())) return Report(run(), StringId::FlashBoxTitle, StringId::FlashNotUefi);
+  if (Failed(attempt.FlashImageCheck())) return Report(StringId::FlashBoxTitle, StringId::FlashNotUefi);
   if (Failed(attempt.FlashPrepareImage())) {
-    return Report(run(), StringId::FlashBoxTitle, u"Selected file is not a proper BIOS!");
+    return Report(StringId::FlashBoxTitle, u"Selected file is not a proper BIOS!");
   }
 
   const ImageDescription image = attempt.Describe();
   OviFlashShowFileBios(image);
-  if (!UserAgrees(run(), StringId::FlashUpdateQuestion, UpdateQuestion(image, source))) return;
+  if (!UserAgrees(StringId::FlashUpdateQuestion, UpdateQuestion(image, source))) return;
   if (source == ImageSource::Storage) ShowPath(Format(u"%s-TARV-%s.CAP", image.model, image.version));
   FlashRunAndReset(attempt);
   ShowPath();
-  Report(run(), u"BIOS update failed!", attempt.error_text());
+  Report(u"BIOS update failed!", attempt.error_text());
 }
 
 void FlashPage::OviFlashResumeOnBoot() {
@@ -208,7 +154,7 @@ void FlashPage::OviFlashResumeOnBoot() {
       FlashRunAndReset(attempt);
     }
   }
-  Report(run(), {}, u"Update failed!");
+  Report({}, u"Update failed!");
 }
 
 // The keyboard is not locked, since nothing could unlock it after a failure. Each drawing throws the input away.
@@ -232,7 +178,7 @@ void FlashPage::FlashRunAndReset(FlashAttempt& attempt) {
 
 void FlashPage::FlashProgressPageShow(bool flashing) {
   item(Id::Help).SetVisible(!flashing);
-  item(Id::Exit).SetVisible(!flashing);
+  item(ToolItem::Exit).SetVisible(!flashing);
   item(Id::Progress).SetVisible(flashing);
   item(Id::ProgressBar).SetValue(uint64_t{0});
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
-
-#include "gui/frontend/items/page.h"
 #include "gui/frontend/run/page_roles.h"
-#include "gui/frontend/storage/folder_browser.h"
+#include "gui/frontend/storage/tool_page.h"
 
 namespace ovi {
 
@@ -13,7 +10,7 @@ class OnlineUpdateRole;
 struct ImageDescription;
 
 // The Ovi Flash utility: the user picks a capsule on a drive, sees what it holds, and has it written to the flash part.
-class FlashPage final : public Page, public ToolRole {
+class FlashPage final : public ToolPage, public ToolRole {
  public:
   enum class ImageSource { Storage, Download };
 
@@ -39,22 +36,14 @@ class FlashPage final : public Page, public ToolRole {
   void OviFlashPageBuild(bool offers_internet);
   void OviFlashShowCurrentBios();
   void OviFlashShowFileBios(const ImageDescription& image);
-  void OviFlashLeave();
-  bool OnClose() override;
-
-  void OviFlashFileList();
-  void ShowPath(std::u16string_view file_name = {});
-  void OnDriveChosen(size_t index);
-  void OnEntryChosen(size_t index);
-  void ReadAndOffer(const std::u16string& path);
+  void OnExit() override;
+  void OnFileChosen(const std::u16string& path) override;
 
   void OviFlashResumeOnBoot();
   // Returns only when the flash has failed.
   void FlashRunAndReset(FlashAttempt& attempt);
   void FlashProgressPageShow(bool flashing);
 
-  StorageList storage_;
-  std::optional<FolderBrowser> browser_;
   Page* return_page_ = nullptr;
   OnlineUpdateRole* online_update_ = nullptr;
 };

@@ -5,26 +5,8 @@
 
 namespace ovi {
 
-enum class FlashItem {
-  Brand,
-  Title,
-  RunningFirmware,
-  ChosenFile,
-  // In each of those two panels.
-  Model,
-  Version,
-  Date,
-
-  Path,
-  Drives,
-  InternetRule,
-  Internet,
-  Files,
-  Help,
-  Progress,
-  ProgressBar,
-  Exit,
-};
+// Besides those of ToolItem.
+enum class FlashItem { RunningFirmware, ChosenFile, InternetRule, Internet, Help, Progress, ProgressBar };
 
 extern const ItemSpec kFlashPageTable;
 // For the items that take the room of one that is left out.

@@ -34,6 +34,7 @@ inline constexpr uint16_t kLaunchShell = 0x8104;
 inline constexpr uint16_t kStartMenu = 0x8105;
 inline constexpr uint16_t kOtherFormset = 0x8106;
 inline constexpr uint16_t kDriverHealth = 0x8107;
+inline constexpr uint16_t kOcProfile = 0x8110;
 inline constexpr uint16_t kFirstAutomatic = 0x8200;
 
 }  // namespace question

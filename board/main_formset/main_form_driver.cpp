@@ -7,6 +7,7 @@
 #include "board/main_formset/board_texts.h"
 #include "board/main_formset/factory_settings.h"
 #include "board/main_formset/forms.h"
+#include "board/profile_tool.h"
 #include "platform/board/announcements.h"
 #include "platform/event.h"
 #include "platform/uefi/driver_health.h"
@@ -89,6 +90,9 @@ class MainFormDriver : public FormDriver {
     if (pressed && call.question_id == question::kStartMenu) {
       if (call.action == CallbackAction::Changed) call.request = efi::ActionRequest::FormDiscardExit;
       return Status::Success;
+    }
+    if (pressed && call.question_id == question::kOcProfile) {
+      return call.action == CallbackAction::Changed ? RunProfileTool() : Status::Success;
     }
     if (call.action == CallbackAction::Changing || call.action == CallbackAction::Retrieve) {
       for (const SensorRow& row : SensorRows()) {

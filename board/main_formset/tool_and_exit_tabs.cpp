@@ -10,6 +10,11 @@ void WriteToolTab(FormWriter& out) {
   out.Form(FormId::Tool, Text::ToolTab, [&] {
     out.Command({Text::FlashUtility, Text::FlashUtilityHelp}, SetupAction::EnterFlash);
     out.Link({Text::SpdInformation, Text::SpdInformationHelp}, FormId::MemoryModules);
+    out.ifr().Action({.prompt = Text::OcProfile,
+                      .help = Text::OcProfileHelp,
+                      .id = question::kOcProfile,
+                      .flags = efi::IfrQuestion::kCallback});
+    out.Switch({Text::OnScreenKeyboard, Text::OnScreenKeyboardHelp}, BOARD_FIELD(on_screen_keyboard), kOff);
   });
   out.Form(FormId::MemoryModules, Text::SpdInformation, [&] {
     for (const StringToken slot : {Text::SlotA, Text::SlotB}) {

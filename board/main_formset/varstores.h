@@ -68,6 +68,7 @@ struct BoardSettings {
   uint8_t num_lock;
   uint8_t display_order[3];
   uint8_t watched_sensors[8];
+  uint8_t on_screen_keyboard;
 };
 #pragma pack(pop)
 static_assert(sizeof(BoardSettings) <= sizeof(efi::SetupVariable::board_settings));

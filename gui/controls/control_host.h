@@ -17,6 +17,7 @@ class InputPanel {
   // Hides the panel if Open was what showed it.
   virtual void Close() = 0;
   virtual bool IsShown() const = 0;
+  virtual bool IsBeingMoved() const = 0;
 
  protected:
   ~InputPanel() = default;

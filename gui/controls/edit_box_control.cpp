@@ -225,8 +225,9 @@ void EditBoxControl::OnClick(const PointerInfo&) {
 
 void EditBoxControl::OnReleaseElsewhere(const PointerInfo&) {
   if (!IsActive()) return;
-  // A release while the panel is shown may have been on the panel.
   InputPanel* panel = host_.GetInputPanel();
+  // Whoever moves the panel out of the way has not finished typing.
+  if (panel && panel->IsBeingMoved()) return;
   if (panel && !panel->IsShown()) panel->Close();
   if (commits_immediately_) CommitOnLeaving();
 }

@@ -29,6 +29,7 @@ class ConfirmBox final : public PopupPage {
   size_t shown_count() const { return shown_count_; }
 
  private:
+  bool CoversInputPanel() const override { return true; }
   void Fill(ItemText title, ItemText message, efi::MessageBoxType type);
   bool OnClose() override;
 

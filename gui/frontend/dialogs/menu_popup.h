@@ -17,6 +17,7 @@ class MenuPopup final : public PopupPage, public MenuPopupRole {
                                  std::span<efi::MenuItem> items) override;
 
  private:
+  bool CoversInputPanel() const override { return true; }
   std::optional<size_t> FileSystemPopupRun(ItemText title, ItemText message, std::vector<ItemText> entries);
 
   std::optional<size_t> chosen_;

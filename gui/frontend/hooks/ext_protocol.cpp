@@ -146,7 +146,9 @@ Status LaunchOcProfile(efi::ProfileCallback callback) {
 
   Page& caller = *run->display().current_page();
   profiles->Enter();
-  run->app().RunModalLoop();
+  do {
+    run->app().RunModalLoop();
+  } while (!run->roles().profile_page->IsLeft());
   run->display().SetCurrentPage(caller);
   run->display().ReturnToCurrentPage();
   return Status::Success;

@@ -50,6 +50,8 @@ class Page : public RunComponent {
   friend class PageDisplay;
 
   virtual bool CoversScreen() const { return true; }
+  // An input panel that is open goes away for as long as such a page is shown.
+  virtual bool CoversInputPanel() const { return false; }
   void OnUnusedEvent(ItemReport& report);
   void RegisterFocusables() { root_->RegisterFocusables(true); }
   void DropTree();

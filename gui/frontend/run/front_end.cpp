@@ -10,6 +10,7 @@
 #include "gui/framework/image_cache.h"
 #include "gui/frontend/dialogs/confirm_actions.h"
 #include "gui/frontend/rows/form_lookup.h"
+#include "gui/frontend/run/setup_control_host.h"
 #include "gui/frontend/run/setup_run.h"
 #include "platform/firmware.h"
 #include "platform/hardware.h"
@@ -47,13 +48,18 @@ void PreparePointer(efi::CursorPointerProtocol& pointer, const efi::GraphicsMode
   pointer.SetCursorMode(&pointer, efi::CursorMode::DrawnByCaller);
 }
 
+bool IsOnInputPanel(int32_t x, int32_t y) {
+  SetupRun* run = SetupRun::Active();
+  return run && run->Get<SetupControlHost>().bridge().BltBridgeHitTest(x, y);
+}
+
 RunOutcome RunPages(efi::GraphicsOutputProtocol& display, efi::CursorPointerProtocol& pointer,
                     PageInstaller install_pages) {
   const OpenImageFile images;
   LoadFvDataFiles();
   const ScopeExit release_fonts(ReleaseFvDataFiles);
 
-  PointerReader reader(pointer);
+  PointerReader reader(pointer, IsOnInputPanel);
   const auto app = std::make_unique<GuiApp>(display, &reader);
   SetupRun run(*app, pointer);
   if (install_pages) install_pages(run);

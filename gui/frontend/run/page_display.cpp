@@ -6,6 +6,8 @@
 #include "gui/framework/framed_text.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/items/page.h"
+#include "gui/frontend/run/setup_control_host.h"
+#include "gui/frontend/run/setup_run.h"
 
 namespace ovi {
 namespace {
@@ -41,6 +43,7 @@ void PageDisplay::ShowPage(Page& page, ItemNode* focus) {
   if (wanted) wanted->Focus();
   if (!page.FocusedItem()) page.OnFocusMissing();
   app_.GetFocusGroup().EnsureFocus();
+  page.run().Get<SetupControlHost>().bridge().OnPageShown(page.CoversInputPanel());
 }
 
 void PageDisplay::ReturnToCurrentPage() {

@@ -75,6 +75,8 @@ class ProfilePageRole {
   // Builds the page anew for this callback; null when no drive can hold profiles. The run shows it in a modal loop,
   // which the page ends with GuiApp::StopModalLoop.
   virtual Page* Prepare(efi::ProfileCallback callback) = 0;
+  // A popup that closes stops the page's loop along with its own. Until the page has been left, the loop starts again.
+  virtual bool IsLeft() const = 0;
 
  protected:
   ~ProfilePageRole() = default;

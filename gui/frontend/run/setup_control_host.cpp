@@ -6,6 +6,8 @@
 
 namespace ovi {
 
+SetupControlHost::SetupControlHost(SetupRun& run) : RunComponent(run), bridge_(run.app(), run.pointer()) {}
+
 void SetupControlHost::ShowRangeError(ItemControl& field) {
   Page& page = *display().shown_page();
   const Weak<ItemNode> item = page.root().FindByView(field.GetView());

@@ -20,6 +20,12 @@ std::u16string LineOf(const FileEntry& entry) {
 
 }  // namespace
 
+void FolderBrowser::StartAt(const StorageVolume& drive) {
+  path_ = drive.name;
+  entries_.clear();
+  Open(path_);
+}
+
 bool FolderBrowser::Open(std::u16string folder) {
   if (folder.size() >= kPathCapacity) return false;
   Result<FolderListing> listing = storage_.FolderListFiltered(folder, patterns_[0], patterns_[1]);

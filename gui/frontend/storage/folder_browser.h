@@ -15,6 +15,8 @@ class FolderBrowser {
   FolderBrowser(const StorageList& storage, std::u16string_view pattern, std::u16string_view other_pattern)
       : storage_(storage), patterns_{pattern, other_pattern} {}
 
+  // Goes to the root of the drive even when that cannot be listed, so that no path leads to another drive.
+  void StartAt(const StorageVolume& drive);
   // Each is false, and changes nothing, when the folder cannot be listed or its path is too long.
   // `folder` ends with a backslash.
   bool Open(std::u16string folder);

@@ -61,6 +61,7 @@ class ControlTest : public GuiTest, public ControlHost, public InputPanel {
   void Open(Mode mode) override { panel_mode_ = mode; }
   void Close() override { panel_mode_.reset(); }
   bool IsShown() const override { return panel_mode_.has_value(); }
+  bool IsBeingMoved() const override { return false; }
 
   View& page_;
   // Runs after each report has been noted. As it comes, it gives a committed value back to the control.

@@ -89,6 +89,7 @@ struct ProfilePage : Page, ProfilePageRole {
     });
     return this;
   }
+  bool IsLeft() const override { return true; }
 };
 
 TEST_F(HooksTest, TheProfilePageIsLentToADriverWhenThereIsADrive) {
