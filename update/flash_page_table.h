@@ -9,8 +9,7 @@ namespace ovi {
 enum class FlashItem { RunningFirmware, ChosenFile, InternetRule, Internet, Help, Progress, ProgressBar };
 
 extern const ItemSpec kFlashPageTable;
-// For the items that take the room of one that is left out.
-extern const Style kUnbrandedFlashTitle;
+// The list of drives takes the room of a button that is left out.
 extern const Style kDrivesWithoutInternet;
 
 }  // namespace ovi

@@ -20,7 +20,9 @@ enum class FormId : uint16_t {
   DriveSecurity = 10023,
   DrivePasswords = 10024,
   HealthControllers = 10025,
-  Reserved10027 = 10027,  // This board has neither, but the tree map leaves out their questions where there are any.
+  // This board has none of the reserved forms. Where there are any, the tree map or the settings export leaves them out.
+  Reserved10026 = 10026,
+  Reserved10027 = 10027,
   Reserved10028 = 10028,
   SecureBoot = 10030,
   Csm = 10031,
@@ -40,6 +42,7 @@ enum class FormId : uint16_t {
   DeviceOrder = 10274,
   DramTiming = 10400,
   Presets = 10401,
+  Reserved10491 = 10491,
 };
 
 }  // namespace ovi

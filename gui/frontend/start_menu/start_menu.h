@@ -14,6 +14,7 @@ class StartMenu final : public Page, public ToolRole {
   void Open() override;
 
  private:
+  bool CoversInputPanel() const override { return true; }
   void OnSaved() override;
 
   void FrontPageBuild();
