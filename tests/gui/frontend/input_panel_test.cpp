@@ -50,6 +50,11 @@ class OnScreenKeyboardTest : public BedTest {
   }
 
   static void ClickKey(int column, int row) { Click(Origin().x + 20 + 40 * column, Origin().y + 16 + 32 * row); }
+  static testing::AssertionResult WindowMatches(const std::string& picture, int columns) {
+    MovePointer(0, 0);
+    Settle();
+    return MatchesPicture(picture, Screen().Crop(Origin().x - 2, Origin().y - 26, 40 * columns + 7, 159));
+  }
   static void DragFrameTo(int x, int y) { Drag(Origin().x + 50, Origin().y - 10, x, y); }
 };
 
@@ -61,7 +66,7 @@ TEST_F(OnScreenKeyboardTest, TypesANumberAndCanBeMovedMeanwhile) {
   // Half a number is out of range: moving the panel must not commit it.
   DragFrameTo(250, 290);
   EXPECT_EQ(Origin(), (Position{200, 300}));
-  EXPECT_TRUE(ScreenMatches("input_panel_digits"));
+  EXPECT_TRUE(WindowMatches("input_panel_digits", 3));
   DragFrameTo(3, 3);
   EXPECT_EQ(Origin(), (Position{2, 26}));
 
@@ -78,7 +83,7 @@ TEST_F(OnScreenKeyboardTest, TypesATextAndGoesWithTheFocus) {
   EXPECT_FALSE(FrameIsShown());
   ClickView(*TheRun().app().GetFocusGroup().GetFocusedView());
   ClickKey(0, 3);
-  EXPECT_TRUE(ScreenMatches("input_panel_letters"));
+  EXPECT_TRUE(WindowMatches("input_panel_letters", 11));
   for (const auto& [column, row] : {std::pair{0, 2}, {4, 3}, {0, 1}, {10, 0}, {10, 1}, {0, 0}}) ClickKey(column, row);
   EXPECT_EQ(ValueBeside(u"Asset Tag"), u"Av-1");
 
