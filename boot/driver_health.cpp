@@ -15,6 +15,7 @@
 #include "platform/protocols.h"
 #include "platform/uefi/component_name.h"
 #include "platform/uefi/device_path_nodes.h"
+#include "platform/uefi/device_path_to_text.h"
 #include "platform/uefi/driver_health.h"
 #include "platform/variables.h"
 #include "resources/strings/boot.h"

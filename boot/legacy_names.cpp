@@ -135,7 +135,7 @@ std::optional<std::u16string> OwnDescription(const efi::BbsEntry& entry) {
 std::optional<DevicePath> FindOptionRomDrive(const efi::BbsEntry& entry) {
   if (entry.device_type == efi::BbsDeviceType::CdRom) return std::nullopt;
   for (const efi::Handle handle : LocateHandles<efi::BlockIoProtocol>()) {
-    const std::optional<DevicePath> path = DevicePath::OfHandle(handle);
+    std::optional<DevicePath> path = DevicePath::OfHandle(handle);
     const std::optional<PathNode> node = path ? path->Find(efi::path::kLegacyDrive) : std::nullopt;
     const auto drive = node ? ReadAt<efi::LegacyDriveNode>(node->data) : std::nullopt;
     if (drive && drive->bus == entry.bus && drive->device == entry.device && drive->function == entry.function &&

@@ -13,6 +13,7 @@
 #include "core/status_codes.h"
 #include "core/string_width.h"
 #include "core/variables/variable_cache.h"
+#include "platform/board/browser_variables.h"
 #include "platform/variables.h"
 #include "resources/strings/boxes.h"
 #include "resources/strings/post.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr size_t kTries = 3;
 constexpr size_t kMaxCharacters = PasswordRecord::kMaxCharacters;
-constexpr VariableName kSystemAccessVariable{u"SystemAccess", MakeGuid("E770BB69-BCB4-4D04-9E97-23FF9456FEAC")};
 
 PasswordRecord InstalledPasswords() {
   const Bytes variable = GetPasswordVariable();
@@ -149,7 +149,7 @@ void SetSystemAccess(SystemAccessLevel level) {
   Flow().access_level = level;
   if (level == SystemAccessLevel::NotAsked) return;
   const uint8_t restricted = level == SystemAccessLevel::User;
-  WriteVariable(kSystemAccessVariable, efi::kVariableBootServiceAccess, BytesOf(restricted));
+  WriteVariable(efi::kSystemAccess, efi::kVariableBootServiceAccess, BytesOf(restricted));
 }
 
 bool IsStringQuestionSet(const ControlRecord& question) {

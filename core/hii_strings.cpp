@@ -28,7 +28,7 @@ std::string LanguagesOf(efi::HiiHandle package) {
     codes.resize(size);
     status = protocols.string->GetLanguages(protocols.string, package, codes.data(), &size);
   }
-  return Failed(status) ? std::string() : std::string(codes.c_str());
+  return Failed(status) ? std::string() : codes.substr(0, codes.find('\0'));
 }
 
 std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, std::string_view language) {
@@ -47,7 +47,7 @@ std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id,
     status = read();
   }
   if (Failed(status)) return std::nullopt;
-  return std::u16string(text.c_str());
+  return text.substr(0, text.find(u'\0'));
 }
 
 StringToken WriteString(efi::HiiHandle package, StringToken id, std::string_view language, std::u16string_view text) {

@@ -9,6 +9,7 @@
 #include "core/ifr/ifr_accessors.h"
 #include "core/model/setup_data.h"
 #include "core/variables/variable_cache.h"
+#include "platform/board/browser_variables.h"
 #include "platform/board/post_services.h"
 #include "platform/firmware.h"
 #include "platform/protocols.h"
@@ -17,8 +18,6 @@
 
 namespace ovi {
 namespace {
-
-constexpr VariableName kDynamicPageCount{u"DynamicPageCount", MakeGuid("B63BF800-F267-4F55-9217-E97FB3B69846")};
 
 constexpr size_t kMaxVariables = 299;
 constexpr size_t kMaxControlsOnPage = 0xFFFD;
@@ -160,7 +159,7 @@ void ConnectFormset(FormsetEntry& entry) {
 void PublishDynamicPageCount() {
   uint64_t count = 0;
   for (const FormsetEntry& entry : Formsets()) count += entry.counted;
-  WriteVariable(kDynamicPageCount, efi::kVariableBootServiceAccess, BytesOf(count));
+  WriteVariable(efi::kDynamicPageCount, efi::kVariableBootServiceAccess, BytesOf(count));
   VarRefreshCacheEntry(VariableIndex::DynamicPageCount);
 }
 

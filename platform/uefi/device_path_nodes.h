@@ -160,12 +160,4 @@ struct LegacyDriveNode {
 
 static_assert(sizeof(HardDriveNode) == 38 && sizeof(InfiniBandNode) == 44 && sizeof(LegacyDriveNode) == 11);
 
-struct DevicePathToTextProtocol {
-  static constexpr Guid kGuid = MakeGuid("8B843E20-8132-4852-90CC-551A4E4A7F1C");
-
-  // The caller frees the text.
-  char16_t* (*ConvertDeviceNodeToText)(const DevicePathProtocol* node, Boolean display_only, Boolean allow_shortcuts);
-  char16_t* (*ConvertDevicePathToText)(const DevicePathProtocol* path, Boolean display_only, Boolean allow_shortcuts);
-};
-
 }  // namespace ovi::efi

@@ -3,6 +3,7 @@
 
 #include "board/main_formset/forms.h"
 #include "core/model/records.h"
+#include "platform/uefi/shell.h"
 
 namespace ovi::description {
 
@@ -80,7 +81,7 @@ inline constexpr Action kActions[] = {
     {store::kSetupAction, ActionKind::SetupAction},
     {.tested = store::kLaunchShell,
      .flags = {ActionFlag::BootFirmwareFile, ActionFlag::BootFilePaths},
-     .file = MakeGuid("C57AD6B7-0515-40A8-9D21-551652854E37"),
+     .file = efi::kBuiltInShellFile,
      .paths = u"\\shellx64.efi|\\EFI\\BOOT\\shellx64.efi"},
 };
 

@@ -11,6 +11,7 @@
 #include "gui/frontend/run/boot_from_setup.h"
 #include "gui/frontend/run/edited_boot_order.h"
 #include "gui/frontend/run/setup_run.h"
+#include "platform/uefi/shell.h"
 #include "resources/strings/frontend.h"
 
 namespace ovi {
@@ -126,7 +127,7 @@ void CarryOut(SetupRun& run, ConfirmAction action) {
       break;
     default:
       BootFromSetup(run, [] {
-        const Status status = BootFvFile(kBuiltInShellFile);
+        const Status status = BootFvFile(efi::kBuiltInShellFile);
         return Failed(status) ? BootFromFileSystems(kRemovableMediaLoader) : status;
       });
   }

@@ -20,7 +20,7 @@ class StatementList final : public ItemNode {
     std::function<void(const SetupRow&, bool focused)> on_focus_change = nullptr;
   };
 
-  // The spec is that of a vertical list.
+  // The item must be a vertical list.
   StatementList(SetupRun& run, const ItemSpec& spec, Source source);
 
   // Due whenever the form is shown again: follows the source, lists the repeated questions anew and refreshes. The

@@ -10,8 +10,6 @@ namespace ovi {
 
 class SetupRun;
 
-inline constexpr Guid kBuiltInShellFile = MakeGuid("C57AD6B7-0515-40A8-9D21-551652854E37");
-
 // Leaves the display and the pointer to `boot`, whose status it gives. If that comes back, so do the graphics mode and
 // the current page.
 Status BootFromSetup(SetupRun& run, const std::function<Status()>& boot);

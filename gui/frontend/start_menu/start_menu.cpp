@@ -7,6 +7,7 @@
 #include "gui/frontend/run/boot_from_setup.h"
 #include "gui/frontend/run/edited_boot_order.h"
 #include "gui/frontend/run/setup_run.h"
+#include "platform/uefi/shell.h"
 #include "resources/images/start_menu.h"
 #include "resources/strings/boot.h"
 
@@ -129,7 +130,7 @@ void StartMenu::FrontPageEnterSetup() {
 
 void StartMenu::FrontPageLaunchShell() {
   BootFromSetup(run(), [] {
-    const Status status = BootFvFile(kBuiltInShellFile);
+    const Status status = BootFvFile(efi::kBuiltInShellFile);
     return Failed(status) ? BootFromFileSystems(kShellOnDrive) : status;
   });
 }

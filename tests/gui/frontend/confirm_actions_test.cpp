@@ -4,6 +4,7 @@
 #include "gui/frontend/run/boot_from_setup.h"
 #include "gui/frontend/run/edited_boot_order.h"
 #include "platform/uefi/load_option.h"
+#include "platform/uefi/shell.h"
 #include "tests/gui/frontend/plain_setup.h"
 
 namespace ovi::bed {
@@ -170,7 +171,7 @@ TEST_F(ConfirmActionsTest, TheLinksOfTheExitFormAskTheirQuestions) {
 }
 
 TEST_F(ConfirmActionsTest, AnUnnamedActionStartsTheShellOrElseALoader) {
-  RemoveVolumeFile(kBuiltInShellFile);
+  RemoveVolumeFile(efi::kBuiltInShellFile);
   EnterSample();
   WithinSetup([] { Confirm(TheRun(), message_box::kSave, ConfirmAction{11}); });
   PressEnter();
