@@ -105,7 +105,8 @@ void ConsoleBridge::Close() {
 }
 
 void ConsoleBridge::OnPageShown(bool covers_panel) {
-  if (covers_panel) {
+  // Had the page been another one, the edit would have ended: the field is on this very page.
+  if (covers_panel && !input_shown_) {
     if (!IsShown()) return;
     BltBridgeToggle();
     hidden_for_popup_ = true;

@@ -29,7 +29,9 @@ int Inside(int start, int length, int screen_length) { return std::max(std::min(
 }  // namespace
 
 ConsoleWindow::ConsoleWindow(View& view, std::function<void(Position)> on_moved)
-    : StyledControl(view), on_moved_(std::move(on_moved)), picture_(GetInnerView().Add<BitmapControl>(image_).GetView()) {
+    : StyledControl(view),
+      on_moved_(std::move(on_moved)),
+      picture_(GetInnerView().Add<BitmapControl>(image_).GetView()) {
   SetHorizontalMargin(0);
   SetVerticalMargin(0);
   SetDragMode(DragMode::Move);

@@ -37,15 +37,14 @@ constexpr ItemSpec kFirmware = {
         kDate,
     }};
 
-constexpr ItemSpec kDescription = {
-    .type = PageContainer,
-    .style = {kRightPanel},
-    .children = {
-        {.type = Image, .style = {kPanelIcon, Picture(ImageId::ProfileFile)}},
-        {.type = TextLabel,
-         .text = StringId::ProfileDescription,
-         .style = {kPanelLine, At(kPanelTextLeft, 0), Height(kPanelHeight)}},
-    }};
+constexpr ItemSpec kDescription = {.type = PageContainer,
+                                   .style = {kRightPanel},
+                                   .children = {
+                                       {.type = Image, .style = {kPanelIcon, Picture(ImageId::ProfileFile)}},
+                                       {.type = TextLabel,
+                                        .text = StringId::ProfileDescription,
+                                        .style = {kPanelLine, At(kPanelTextLeft, 0), Height(kPanelHeight)}},
+                                   }};
 
 constexpr ItemSpec kHelp = {
     .type = PageContainer,
@@ -142,7 +141,8 @@ void OcProfilePage::Leave() {
 }
 
 void OcProfilePage::OnFileChosen(const std::u16string& path) {
-  if (UserAgrees(StringId::ProfileTitle, StringId::ProfileLoadQuestion)) Report(StringId::ProfileTitle, LoadProfile(path));
+  if (UserAgrees(StringId::ProfileTitle, StringId::ProfileLoadQuestion))
+    Report(StringId::ProfileTitle, LoadProfile(path));
 }
 
 StringToken OcProfilePage::LoadProfile(const std::u16string& path) {

@@ -1,7 +1,6 @@
 #include "base/text.h"
 #include "board/main_formset/varstores.h"
 #include "board/profile_tool.h"
-#include "core/variables/variable_cache.h"
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "gui/frontend/profiles/oc_profile_page.h"
 #include "platform/firmware.h"
@@ -201,7 +200,8 @@ TEST_F(ProfilePageTest, AFailedSaveKeepsTheOldFile) {
     FailCall(Call::FileOpen, Status::DeviceError, {.skip = opened});
     expect_failure(u"P");
   }
-  for (const std::u16string_view name : {u"DIR", u"DIR.CMO\\P", u"..\\P", u"a/b", u"fs0:P", u"P?"}) expect_failure(name);
+  for (const std::u16string_view name : {u"DIR", u"DIR.CMO\\P", u"..\\P", u"a/b", u"fs0:P", u"P?"})
+    expect_failure(name);
   LeavePage();
 
   const efi::ProfileCallback refusing = [](auto...) { return efi::ProfileResult::Damaged; };
