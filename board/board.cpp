@@ -20,6 +20,7 @@
 #include "board/main_formset/option_removal.h"
 #include "board/memory_services.h"
 #include "board/monitor.h"
+#include "board/network_stack.h"
 #include "board/on_screen_keyboard.h"
 #include "board/own_variables.h"
 #include "board/platform_version.h"
@@ -40,6 +41,7 @@ struct Service {
 
 // In the order of installation.
 constexpr Service kServices[] = {
+    {"network-stack", InstallNetworkStack, Stage::BeforeDevices},
     {"own-variables", InstallOwnVariables},
     {"console-control", InstallConsoleControl},
     {"key-code", InstallKeyCode},

@@ -15,6 +15,7 @@
 #include "gui/frontend/run/setup_run.h"
 #include "gui/frontend/start_menu/start_menu.h"
 #include "update/flash_page.h"
+#include "update/online_update.h"
 
 namespace ovi {
 
@@ -30,6 +31,7 @@ void InstallSetupPages(SetupRun& run) {
   run.Get<OcProfilePage>();
   run.Get<ScreenCapture>();
   run.Get<FlashPage>();
+  run.Get<OnlineUpdate>();
   run.Get<StartMenu>();
   run.Get<BootMenuPopup>();
 }

@@ -79,6 +79,7 @@ void FlashPage::OviFlashEnter() {
 void FlashPage::OviFlashPageBuild(bool offers_internet) {
   BuildToolPage(kFlashPageTable);
   item(Id::Internet).OnPress([this] { online_update_->NetUpdateStart(); }).SetEnabled(online_update_ != nullptr);
+  SetOnline(online_);
   if (!offers_internet) {
     item(Id::Internet).SetVisible(false);
     item(Id::InternetRule).SetVisible(false);
@@ -92,6 +93,7 @@ void FlashPage::OviFlashPageBuild(bool offers_internet) {
 void FlashPage::ShowDrives() { Show(has_drives() ? &item(ToolItem::Drives) : nullptr); }
 
 void FlashPage::SetOnline(bool online) {
+  online_ = online;
   if (IsBuilt()) item(Id::Internet).SetText(online ? StringId::FlashInternetOnline : StringId::FlashInternetOffline);
 }
 

@@ -46,6 +46,7 @@ class FlashPage final : public ToolPage, public ToolRole {
 
   Page* return_page_ = nullptr;
   OnlineUpdateRole* online_update_ = nullptr;
+  bool online_ = false;
 };
 
 }  // namespace ovi

@@ -87,13 +87,14 @@ void ShowTextOfLoaders() {
 }
 
 [[noreturn]] void RunBoard() {
+  const Omitted omitted = OmittedServices();
+  InstallServices(Stage::BeforeDevices, omitted);
   ConnectControllers();
   HideLaunchersFileSystem();
   OfferOnlyTheMonitorsWideMode();
   // The emulator's own splash would show around the board's logo.
   if (auto* console = SystemTable().con_out) console->ClearScreen(console);
   if (Failed(ApplyBootModeJumpers())) Stop(u"The boot-mode jumper must say recovery or flash-update.");
-  const Omitted omitted = OmittedServices();
   InstallServices(Stage::BeforeDriver, omitted);
   ShowTextOfLoaders();
   TraceInput();

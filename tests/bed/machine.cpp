@@ -144,7 +144,10 @@ void PowerOn() {
   InstallConfigurationTable(&efi::kHobListGuid, machine.hob_list);
 }
 
-void InstallBoard(board::Omitted omitted) { board::InstallServices(board::Stage::BeforeDriver, omitted); }
+void InstallBoard(board::Omitted omitted) {
+  board::InstallServices(board::Stage::BeforeDevices, omitted);
+  board::InstallServices(board::Stage::BeforeDriver, omitted);
+}
 
 void SetBootMode(efi::BootMode mode) {
   TheMachine().handoff.boot_mode = mode;

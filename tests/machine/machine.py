@@ -30,7 +30,7 @@ class Machine:
         self.folder = Path(folder)
         self.board = Board(self.folder / "state")
         self.nvram = Nvram(self.board.nvram)
-        self.qemu_prefix = []  # a command that QEMU runs under
+        self.inherited_files = []  # descriptors that QEMU needs
         self.qemu_arguments = []
         self._process = None
         self._pointer = None
@@ -54,13 +54,18 @@ class Machine:
         """Has the board start build/firmware/<program>.efi during POST, as an expansion card's option ROM."""
         self.board.jumpers["option-rom"] = FIRMWARE / f"{program}.efi"
 
+    def enable_network(self):
+        """A factory-fresh board starts no network stack."""
+        self.nvram.set("NetworkStackVar", "D1405D16-7AFC-4695-BB12-41459D3695A2", bytes([1, 1, 0, 0, 0, 0, 0, 0]))
+
     def power_on(self):
         ours, theirs = socket.socketpair()
         wiring = ["-display", "none", "-serial", f"file:{self.folder}/serial.log"]
         wiring += ["-debugcon", f"file:{self.folder}/debug.log"]
         wiring += ["-chardev", f"socket,id=qmp,fd={theirs.fileno()}", "-mon", "qmp,mode=control"]
-        command = self.qemu_prefix + self.board.command() + wiring + self.qemu_arguments
-        self._process = subprocess.Popen(command, pass_fds=[theirs.fileno()], stdin=subprocess.DEVNULL)
+        command = self.board.command() + wiring + self.qemu_arguments
+        files = [theirs.fileno(), *self.inherited_files]
+        self._process = subprocess.Popen(command, pass_fds=files, stdin=subprocess.DEVNULL)
         theirs.close()
         self._qmp = ours.makefile("rw")
         ours.close()

@@ -43,6 +43,7 @@ class PppoePeer:
             stdin=subprocess.DEVNULL,
         )
         machine.board.network = f"stream,server=off,{cable}"
+        machine.enable_network()
         self._machine = machine
 
     def __enter__(self):

@@ -5,6 +5,7 @@ UNREADABLE = "MainFormState"
 
 
 def test_the_engine_loads_reads_and_routes_the_form_sets_of_the_firmwares_own_drivers(machine):
+    machine.enable_network()
     machine.plug_card("forms_probe")
     machine.power_on()
     machine.wait(lambda: "probe done" in machine.debug_log(), "the probe's report")

@@ -41,6 +41,7 @@ def test_an_edit_reaches_one_of_the_firmwares_own_drivers(machine):
     def address_policy():
         return int.from_bytes(machine.nvram.get(*IPV4_SETTINGS)[-4:], "little")
 
+    machine.enable_network()
     machine.power_on()
     open_tab(machine, "Advanced")
     machine.wait_text("Trusted Computing")

@@ -1,0 +1,38 @@
+#include "update/download_progress_box.h"
+
+#include "net/server_connection.h"
+#include "platform/protocols.h"
+
+namespace ovi {
+namespace {
+
+constexpr Duration kRefreshPeriod = Milliseconds(100);
+
+}  // namespace
+
+DownloadProgressBox::DownloadProgressBox(const ServerConnection& connection)
+    : connection_(connection), services_(LocateProtocol<efi::PostServicesProtocol>()) {
+  if (!services_) return;
+  Draw(efi::ProgressBoxAction::Open);
+  timer_.StartPeriodicTimer(kRefreshPeriod, [this] { DownloadProgressNotify(); });
+}
+
+DownloadProgressBox::~DownloadProgressBox() {
+  timer_.Close();
+  if (services_) Draw(efi::ProgressBoxAction::Close);
+}
+
+void DownloadProgressBox::DownloadProgressNotify() {
+  const DownloadProgress progress = connection_.progress();
+  if (progress.total == 0) return;
+  // The download stands still while this draws: on a slow display, drawing at every tick would leave it no time at all.
+  const size_t percent = progress.received * 100 / progress.total;
+  if (std::exchange(percent_, percent) != percent) Draw(efi::ProgressBoxAction::Update);
+}
+
+void DownloadProgressBox::Draw(efi::ProgressBoxAction action) {
+  services_->ShowProgressBox(action, u"Tarv Network", u"Downloading file from the internet...", nullptr, percent_,
+                             &box_, nullptr);
+}
+
+}  // namespace ovi
