@@ -46,6 +46,7 @@ class SetupRun {
   // Calls one of RunComponent's event functions on every component, in the order of their making.
   template <typename... Parameters>
   void Announce(void (RunComponent::*event)(Parameters...), std::type_identity_t<Parameters>... arguments) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a component may make another one.
     for (size_t i = 0; i < components_.size(); ++i) (components_[i].object.get()->*event)(arguments...);
   }
 
