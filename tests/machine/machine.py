@@ -32,6 +32,7 @@ class Machine:
         self.nvram = Nvram(self.board.nvram)
         self.inherited_files = []  # descriptors that QEMU needs
         self.qemu_arguments = []
+        self.expects_no_receipt = lambda: False  # ends the wait for an input's receipt
         self._process = None
         self._pointer = None
         for log in ("serial.log", "debug.log"):
@@ -160,7 +161,10 @@ class Machine:
         before = self.debug_log().count(f"{receipt}\n")
         self.qmp("input-send-event", events=[{"type": kind, "data": data} for kind, data in events])
         if receipt:
-            self.wait(lambda: self.debug_log().count(f"{receipt}\n") > before, f"the driver to take the {receipt}")
+            self.wait(
+                lambda: self.debug_log().count(f"{receipt}\n") > before or self.expects_no_receipt(),
+                f"the driver to take the {receipt}",
+            )
 
     def press(self, *keys, wait=True):
         """With wait=False for whoever does not read the key-code protocol until it is empty, such as a boot loader."""
