@@ -10,6 +10,7 @@
 #include "gui/frontend/favorites/favorites_page.h"
 #include "gui/frontend/hardware_monitor/monitor_panel.h"
 #include "gui/frontend/ovi_page/ovi_page.h"
+#include "gui/frontend/password/password_popup.h"
 #include "gui/frontend/profiles/oc_profile_page.h"
 #include "gui/frontend/review/save_review.h"
 #include "gui/frontend/run/setup_run.h"
@@ -29,6 +30,7 @@ void InstallSetupPages(SetupRun& run) {
   run.Get<FanPage>();
   run.Get<MenuPopup>();
   run.Get<OcProfilePage>();
+  run.Get<PasswordPopup>();
   run.Get<ScreenCapture>();
   run.Get<FlashPage>();
   run.Get<OnlineUpdate>();

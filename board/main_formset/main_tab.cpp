@@ -7,6 +7,8 @@ namespace ovi::board {
 namespace {
 
 constexpr uint16_t kMinPasswordLength = 3;
+// A drive's password is removed by setting an empty one.
+constexpr uint16_t kMayBeEmpty = 0;
 
 #define DRIVE_FIELD(member) OVI_FIELD(kDriveSecurity, efi::DriveSecurityItem, member)
 
@@ -43,8 +45,8 @@ void WriteDriveSecurityForm(FormWriter& out) {
     for (const auto& [prompt, field] : states) out.State(prompt, field, Text::No, Text::Yes);
     out.Separator();
     out.GrayedIf(Is(DRIVE_FIELD(supported), 0) || Is(DRIVE_FIELD(frozen), 1), [&] {
-      out.Password({Text::DriveUserPassword, Text::DrivePasswordHelp}, DRIVE_FIELD(user_password), 1);
-      out.Password({Text::DriveMasterPassword, Text::DrivePasswordHelp}, DRIVE_FIELD(master_password), 1);
+      out.Password({Text::DriveUserPassword, Text::DrivePasswordHelp}, DRIVE_FIELD(user_password), kMayBeEmpty);
+      out.Password({Text::DriveMasterPassword, Text::DrivePasswordHelp}, DRIVE_FIELD(master_password), kMayBeEmpty);
     });
     for (const auto& state : states) out.Hidden(state.second);
   });

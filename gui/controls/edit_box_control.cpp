@@ -135,6 +135,8 @@ bool EditBoxControl::OnBackspace() {
 }
 
 bool EditBoxControl::OnSpace() {
+  // The prompt at POST takes blanks, so one that was dropped here would lock the user out.
+  if (IsPassword()) return OnCharacter(BrowserAction::Space);
   if (GetValueType() != ValueTypeCode::String || edit_text_.size() >= length_.maximum_length) return false;
   edited_ = true;
   edit_text_.Append(u' ');

@@ -1,15 +1,12 @@
 #include "textui/application/password_control.h"
 
-#include <algorithm>
-
 #include "base/bytes.h"
+#include "core/forms/password_question.h"
 #include "core/forms/question_value.h"
 #include "core/hii_strings.h"
 #include "core/ifr/ifr_accessors.h"
 #include "core/message_box_record.h"
-#include "core/password_text.h"
-#include "core/variables/variable_cache.h"
-#include "resources/strings/text_application.h"
+#include "resources/strings/password.h"
 #include "textui/application/entry_controls.h"
 #include "textui/choice_popup.h"
 #include "textui/edit_popup.h"
@@ -19,14 +16,6 @@ namespace ovi::text {
 namespace {
 
 constexpr uint8_t kYes = 0;
-
-SecretBytes StoredBytes(const ControlRecord& question) {
-  SecretBytes stored(ControlValueWidth(question));
-  VarGetValue(question.variable, question.var_offset, stored);
-  return stored;
-}
-
-bool IsDriveQuestion(const ControlRecord& question) { return question.variable == VariableIndex::DriveSecurity; }
 
 void ShowInvalidPassword() { PopupShowAndWait(message_box::kInvalidPassword, efi::MessageBoxType::Ok); }
 
@@ -42,17 +31,12 @@ std::optional<SecretText> PasswordControl::PasswordAskText(StringToken prompt, A
 
 bool PasswordControl::IsSet() const {
   if (IsDriveQuestion(*control_)) return Succeeded(browser_.host().CheckDrivePassword(*control_, std::nullopt));
-  const SecretBytes stored = StoredBytes(*control_);
-  return std::any_of(stored.begin(), stored.end(), [](uint8_t byte) { return byte != 0; });
+  return HasStoredPassword(*control_);
 }
 
 bool PasswordControl::PasswordMatchesStored(std::u16string_view typed) const {
   if (IsDriveQuestion(*control_)) return Succeeded(browser_.host().CheckDrivePassword(*control_, typed));
-  const SecretBytes stored = StoredBytes(*control_);
-  if (IsPasswordQuestion(*control_)) return stored == DupStringWithHook(typed, stored.size());
-  SecretBytes plain(stored.size());
-  CopyZeroExtended(plain, BytesOfElements(typed));
-  return stored == plain;
+  return MatchesStoredPassword(*control_, typed);
 }
 
 bool PasswordControl::AskCurrentPassword(ActionObject& action) const {

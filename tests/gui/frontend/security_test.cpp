@@ -1,0 +1,185 @@
+// Passwords and driver health, through the board's own forms.
+#include "boot/password.h"
+#include "core/password_text.h"
+#include "core/variables/password_record.h"
+#include "core/variables/variable_cache.h"
+#include "platform/board/drive_security.h"
+#include "platform/protocols.h"
+#include "tests/gui/frontend/advanced_fixture.h"
+#include "tests/gui/frontend/text_fit.h"
+
+namespace ovi::bed {
+namespace {
+
+using efi::ScanCode;
+
+constexpr std::u16string_view kCurrentPrompt = u"Enter Current Password";
+constexpr std::u16string_view kNewPrompt = u"Create New Password";
+
+void Follow(std::u16string_view row) {
+  MoveFocusTo(row);
+  PressEnter();
+  Settle();
+}
+
+// Enter leads from each field to the next, and from the last to "Ok".
+void Answer(std::initializer_list<std::u16string_view> fields) {
+  for (const std::u16string_view text : fields) {
+    Type(text);
+    PressEnter();
+  }
+  ASSERT_EQ(FocusedText(), u"Ok");
+  PressEnter();
+}
+
+class PasswordPopupTest : public SetupTest {
+ protected:
+  void SetUp() override {
+    EnterSetup();
+    Follow(u"Security");
+    Open();
+  }
+
+  // The first text of that wording is the state above the button.
+  static void Open() {
+    ClickText(u"Administrator Password");
+    ASSERT_TRUE(Shows(kNewPrompt));
+  }
+
+  static testing::AssertionResult Holds(std::u16string_view password) {
+    const PasswordRecord::Password cached = ReadAt<PasswordRecord>(GetPasswordVariable())->administrator;
+    return testing::AssertionResult(SameBytes(cached, DupStringWithHook(password, cached.size())));
+  }
+};
+
+TEST_F(PasswordPopupTest, APasswordIsSetChangedAndCleared) {
+  EXPECT_FALSE(Shows(kCurrentPrompt));
+  // Every kind of key, a correction, and a letter that the prompt at POST could not read.
+  Answer({u"mk 1+-?x\b\u00E9", u"MK 1+-?"});
+  EXPECT_TRUE(Holds(u"MK 1+-?"));
+  EXPECT_TRUE(Shows(u"Installed"));
+  EXPECT_EQ(FocusedText(), u"Administrator Password");
+
+  Open();
+  Type(u"mk 1+-?\ranother");
+  EXPECT_TRUE(PopupMatches("password_popup"));
+  EXPECT_TRUE(AllTextsFit());
+  Press(ScanCode::Escape);
+  Open();
+  Answer({u"mk 1+-?", u"twenty characters ok, no more", u"twenty characters ok"});
+  EXPECT_TRUE(Holds(u"twenty characters ok"));
+
+  Open();
+  for (const std::u16string_view choice : {u"Cancel", u"Ok"}) {
+    Answer({u"twenty characters ok", u"", u""});
+    EXPECT_TRUE(Shows(u"Clear Old Password. Continue?"));
+    EXPECT_TRUE(Holds(u"twenty characters ok"));
+    ClickText(choice);
+  }
+  EXPECT_TRUE(Holds(u""));
+  EXPECT_FALSE(Shows(u"Installed"));
+}
+
+TEST_F(PasswordPopupTest, AWrongEntryChangesNothingAndMayBeTriedAgain) {
+  Answer({u"old", u"old"});
+  const struct {
+    std::u16string_view current, wanted, confirmation, error;
+  } kCases[] = {
+      {u"", u"new", u"new", u"Invalid Password"},
+      {u"", u"", u"", u"Invalid Password"},
+      {u"older", u"new", u"new", u"Invalid Current Password. Retry?"},
+      {u"ol", u"", u"", u"Invalid Current Password. Retry?"},
+      {u"old", u"new", u"news", u"Invalid Password"},
+      {u"old", u"new", u"", u"Invalid Password"},
+      {u"old", u"no", u"no", u"Invalid Password"},
+  };
+  Open();
+  for (const auto& [current, wanted, confirmation, error] : kCases) {
+    Answer({current, wanted, confirmation});
+    EXPECT_TRUE(Shows(error));
+    EXPECT_TRUE(Holds(u"old"));
+    ClickText(u"Ok");
+    EXPECT_TRUE(Shows(kCurrentPrompt));
+    EXPECT_FALSE(ShowsPart(u"*"));
+  }
+  Answer({u"", u"", u""});
+  ClickText(u"Cancel");
+  EXPECT_TRUE(Shows(u"Password Status"));
+}
+
+class DrivePasswordTest : public SetupTest {
+ protected:
+  static efi::DriveSecurityProtocol& TheDrive() { return *LocateProtocol<efi::DriveSecurityProtocol>(); }
+
+  static void OpenDrive() {
+    Follow(u"Security");
+    Follow(u"P1:Ovi Vault SSD");
+  }
+
+  static Bytes CachedPasswordFields() {
+    return ToVector(
+        CurrentValues().Value(VariableIndex::DriveSecurity).subspan(offsetof(efi::DriveSecurityItem, user_password)));
+  }
+};
+
+TEST_F(DrivePasswordTest, APasswordLocksTheDriveUntilItIsGivenAtPostAndCanThenBeRemoved) {
+  InEarlierBoot([] {
+    EnterSetup();
+    OpenDrive();
+    Follow(u"Set User Password");
+    Answer({u"vault", u"vault"});
+    EXPECT_EQ(ValueBeside(u"Security Enabled"), u"Yes");
+    EXPECT_EQ(CachedPasswordFields(), Bytes(CachedPasswordFields().size()));
+  });
+
+  StartMachine();
+  ASSERT_TRUE(RunUntil([] { return ConsoleShows(u"Enter User password:"); }));
+  Type(u"vault\r");
+  Press(ScanCode::Delete);
+  ASSERT_TRUE(RunUntil(InSetup));
+  Settle();
+  OpenDrive();
+  EXPECT_EQ(ValueBeside(u"Drive Locked"), u"No");
+
+  Follow(u"Set User Password");
+  Answer({u"guess", u"", u""});
+  EXPECT_TRUE(Shows(u"Invalid Current Password. Retry?"));
+  PressEnter();
+  Answer({u"vault", u"", u""});
+  EXPECT_EQ(ValueBeside(u"Security Enabled"), u"No");
+}
+
+TEST_F(DrivePasswordTest, ARefusalIsReportedAndThePasswordGoesNowhereElse) {
+  EnterSetup();
+  OpenDrive();
+  Follow(u"Set User Password");
+  TheDrive().FreezeLock(&TheDrive());
+  Answer({u"vault", u"vault"});
+  EXPECT_TRUE(Shows(u"The drive did not accept the password. Retry?"));
+  EXPECT_EQ(CachedPasswordFields(), Bytes(CachedPasswordFields().size()));
+  ClickText(u"Cancel");
+  EXPECT_EQ(ValueBeside(u"Security Enabled"), u"No");
+  EXPECT_EQ(ValueBeside(u"Security Frozen"), u"Yes");
+}
+
+using DriverHealthPageTest = SetupTest;
+
+TEST_F(DriverHealthPageTest, ADriverThatNeedsRepairIsListedAndRepaired) {
+  EnterSetup();
+  OpenTab(u"Advanced");
+  Settle();
+  Follow(u"Driver Health");
+  Follow(u"Ovi Simulated RAID Driver     Repair Required");
+  EXPECT_TRUE(Shows(u"Mirror Volume     Repair Required"));
+  Follow(u"RAID Controller     Repair Required");
+  EXPECT_TRUE(ShowsPart(u"The mirror is intact."));
+  PressEnter();
+  Settle();
+  EXPECT_TRUE(Shows(u"Mirror Volume     Healthy"));
+  Press(ScanCode::Escape);
+  Settle();
+  EXPECT_TRUE(Shows(u"Ovi Simulated RAID Driver     Healthy"));
+}
+
+}  // namespace
+}  // namespace ovi::bed
