@@ -112,7 +112,8 @@ class UpdateNetwork:
         path = shutil.which(program, path=_PATH)
         if not path:
             raise OSError(f"{program} is missing: run tools/install_packages test.")
-        return ["nsenter", f"--target={self._holder.pid}", "--user", "--net", "--preserve-credentials", path, *arguments]
+        namespaces = [f"--target={self._holder.pid}", "--user", "--net", "--preserve-credentials"]
+        return ["nsenter", *namespaces, path, *arguments]
 
     def _start(self, name, options, transport, port):
         """Replaces a server of that name, and waits until the new one listens."""
@@ -147,7 +148,7 @@ def main():
             network.publish(release_files(arguments.version, arguments.capsule.read_bytes()))
             network.start_dnsmasq()
             network.start_nginx()
-            print(f"Choose DHCP, or: address {LEASED_ADDRESS}, mask 255.255.255.0, gateway {GATEWAY}, DNS {NAME_SERVER}")
+            print(f"Choose DHCP, or {LEASED_ADDRESS}, mask 255.255.255.0, gateway {GATEWAY}, DNS {NAME_SERVER}")
             command = [ROOT / "run", "--network", network.netdev, *arguments.options]
             sys.exit(subprocess.run(command, pass_fds=[network.cable]).returncode)
     except OSError as error:

@@ -3,55 +3,22 @@
 import io
 import random
 import re
-import struct
-import subprocess
 
-import pytest
+from flash_utility import (
+    MESSAGE_BOX,
+    NEXT_VERSION,
+    RUNNING_FIRMWARE,
+    VERSION,
+    open_utility,
+    pack_capsule,
+    part_after_flashing,
+)
 from PIL import Image
-from virtual_board import FLASH_PART_SIZE, MIB, ROOT
+from virtual_board import MIB
 
-ENTER_UTILITY = ("EnterOviUpdate", "96569704-FCF8-4D11-9972-95C0E1FF65B7", b"\1", 3)
-VERSION = int(re.search(r"set\(OVI_VERSION (\d+)\)", (ROOT / "cmake/options.cmake").read_text())[1])
-NEXT_VERSION = str(VERSION + 1)
-
-RUNNING_FIRMWARE = (24, 80, 504, 204)
-MESSAGE_BOX = (200, 229, 850, 520)
 FILES = (300, 280, 1000, 500)
-FOOTER = (24, 676, 1000, 744)
 BAR_ROW = 723
 ACCENT = (0x1C, 0xEC, 0xFE)
-
-
-@pytest.fixture
-def pack(tmp_path):
-    """Gives a capsule of the next version, whose driver every firmware build makes."""
-
-    def pack_capsule(*options):
-        path = tmp_path / "packed.cap"
-        inputs = [ROOT / "resources/setup_volume.txt", ROOT / "build", NEXT_VERSION]
-        subprocess.run([ROOT / "build/host/bin/pack_capsule", *inputs, path, *options], check=True)
-        return path.read_bytes()
-
-    return pack_capsule
-
-
-def part_after_flashing(capsule):
-    (image_offset,) = struct.unpack_from("<H", capsule, 28)
-    return capsule[image_offset:].ljust(FLASH_PART_SIZE, b"\xff")
-
-
-def open_utility(machine, recovery=False):
-    """With the USB drive as the only one."""
-    machine.board.system_drive = None
-    if recovery:
-        machine.board.jumpers["boot-mode"] = "recovery"
-    else:
-        machine.nvram.set(*ENTER_UTILITY)
-    machine.power_on()
-    if not recovery:
-        machine.wait_text("update method", MESSAGE_BOX)
-        machine.press("ret", "ret")
-    machine.wait_text("Select or Load", FOOTER)
 
 
 def read_file(machine, name):
@@ -67,8 +34,8 @@ def bar_length(machine):
     return sum(screen.getpixel((x, BAR_ROW)) == ACCENT for x in range(screen.width))
 
 
-def test_a_capsule_from_a_usb_folder_is_what_boots_next(machine, pack):
-    capsule = pack()
+def test_a_capsule_from_a_usb_folder_is_what_boots_next(machine):
+    capsule = pack_capsule(machine)
     usb = machine.plug_usb({"FIRMWARE/RELEASE.CAP": capsule})
     open_utility(machine)
     machine.wait_text(f"Version: {VERSION}", RUNNING_FIRMWARE)
@@ -91,13 +58,13 @@ def test_a_capsule_from_a_usb_folder_is_what_boots_next(machine, pack):
     assert NEXT_VERSION in str(machine.screen_text(RUNNING_FIRMWARE))
 
 
-def test_bad_capsules_change_nothing_and_a_good_one_recovers_the_board(machine, pack):
-    good = pack("--flash-driver", "standard")
+def test_bad_capsules_change_nothing_and_a_good_one_recovers_the_board(machine):
+    good = pack_capsule(machine, "--flash-driver", "standard")
     bad = {
         "EMPTY.CAP": (b"", "Reading failed"),
         "RANDOM.CAP": (random.Random(1).randbytes(MIB), "a UEFI BIOS"),
         "TRUNCATED.CAP": (good[: len(good) // 2], "a UEFI BIOS"),
-        "FOREIGN.CAP": (pack("--model", "K100X-HAWK", "--flash-driver", "plain"), "a proper BIOS"),
+        "FOREIGN.CAP": (pack_capsule(machine, "--model", "K100X-HAWK", "--flash-driver", "plain"), "a proper BIOS"),
     }
     machine.plug_usb({name: contents for name, (contents, _) in bad.items()} | {"WHOLESOME.CAP": good})
     before = machine.board.flash_part.read_bytes()
@@ -116,9 +83,9 @@ def test_bad_capsules_change_nothing_and_a_good_one_recovers_the_board(machine, 
     assert machine.board.flash_part.read_bytes() == part_after_flashing(good)
 
 
-def test_a_pending_update_resumes_at_boot(machine, pack):
+def test_a_pending_update_resumes_at_boot(machine):
     capsule = machine.folder / "pending.cap"
-    capsule.write_bytes(pack("--flash-driver", "plain"))
+    capsule.write_bytes(pack_capsule(machine, "--flash-driver", "plain"))
     machine.board.jumpers.update({"boot-mode": "flash-update", "capsule": capsule})
     machine.power_on()
     machine.wait_for_boot(2)

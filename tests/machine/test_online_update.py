@@ -2,61 +2,31 @@
 
 import signal
 
-import pytest
-from pppoe_peer import OWN_ADDRESS, PppoePeer
-from test_flash import (  # noqa: F401
+from connection_popup import (
+    DHCP,
+    FIXED_IP,
+    INTERNET_BUTTON,
+    INTERNET_METHOD,
+    OK_OF_A_FORM,
+    PPPOE,
+    answer,
+    choose_type,
+    dismiss,
+)
+from flash_utility import (
     MESSAGE_BOX,
     NEXT_VERSION,
     RUNNING_FIRMWARE,
     VERSION,
     open_utility,
-    pack,
+    pack_capsule,
     part_after_flashing,
 )
-from update_network import (
-    GATEWAY,
-    INDEX_PATHS,
-    LEASED_ADDRESS,
-    MODEL,
-    NAME_SERVER,
-    UpdateNetwork,
-    archive_path,
-    release_files,
-)
+from pppoe_peer import OWN_ADDRESS, PppoePeer
+from update_network import GATEWAY, INDEX_PATHS, LEASED_ADDRESS, MODEL, NAME_SERVER, archive_path, release_files
 
 ARCHIVE = archive_path(NEXT_VERSION)
-INTERNET_BUTTON = (154, 629)
-INTERNET_METHOD = (680, 479)
-DHCP, PPPOE, FIXED_IP = ((x, 479) for x in (318, 525, 732))
-OK_OF_A_FORM = (760, 544)
 PROGRESS_BAR = (300, 465, 700, 466)
-
-
-@pytest.fixture
-def network(machine):
-    with UpdateNetwork(machine.folder / "network") as lan:
-        machine.board.network = lan.netdev
-        machine.inherited_files.append(lan.cable)
-        lan.start_dnsmasq()
-        lan.start_nginx()
-        yield lan
-
-
-def choose_type(machine, tile):
-    machine.click(*INTERNET_BUTTON)
-    machine.click(*tile)
-    machine.click(*tile, wait=tile != DHCP)
-
-
-def answer(machine, message):
-    """Enter, on the panel that says this. The driver throws keys away until it has drawn that."""
-    machine.wait_text(message, MESSAGE_BOX)
-    machine.press("ret", wait=False)
-
-
-def dismiss(machine, message):
-    machine.wait_text(message, MESSAGE_BOX)
-    machine.press("ret")
 
 
 def wait_for_progress(machine):
@@ -80,8 +50,8 @@ def check_copy_and_running_version(machine, capsule):
     assert NEXT_VERSION in str(machine.screen_text(RUNNING_FIRMWARE))
 
 
-def test_a_fresh_board_switches_its_network_on_and_updates_by_dhcp(machine, network, pack):  # noqa: F811
-    capsule = pack()
+def test_a_fresh_board_switches_its_network_on_and_updates_by_dhcp(machine, network):
+    capsule = pack_capsule(machine)
     network.publish(release_files(NEXT_VERSION, capsule))
     # Slow enough for the bar to be seen; and the index's connection is gone when the download begins.
     network.start_nginx("limit_rate 200k; keepalive_timeout 0;")
@@ -104,8 +74,8 @@ def test_a_fresh_board_switches_its_network_on_and_updates_by_dhcp(machine, netw
     check_copy_and_running_version(machine, capsule)
 
 
-def test_an_update_by_fixed_ip(machine, network, pack):  # noqa: F811
-    capsule = pack()
+def test_an_update_by_fixed_ip(machine, network):
+    capsule = pack_capsule(machine)
     network.publish(release_files(NEXT_VERSION, capsule))
     network.start_dnsmasq(dhcp=False)
     machine.enable_network()
@@ -121,7 +91,7 @@ def test_an_update_by_fixed_ip(machine, network, pack):  # noqa: F811
     check_copy_and_running_version(machine, capsule)
 
 
-def test_each_failure_ends_in_its_message_and_leaves_the_board_as_it_was(machine, network, pack):  # noqa: F811
+def test_each_failure_ends_in_its_message_and_leaves_the_board_as_it_was(machine, network):
     def connect():
         choose_type(machine, DHCP)
 
@@ -137,7 +107,7 @@ def test_each_failure_ends_in_its_message_and_leaves_the_board_as_it_was(machine
         log_read = len(log)
 
     log_read = 0
-    release = release_files(NEXT_VERSION, pack())
+    release = release_files(NEXT_VERSION, pack_capsule(machine))
     before = machine.board.flash_part.read_bytes()
     machine.enable_network()
     usb = machine.plug_usb()
@@ -187,8 +157,8 @@ def test_each_failure_ends_in_its_message_and_leaves_the_board_as_it_was(machine
     machine.wait_text("System Language")
 
 
-def test_over_pppoe_a_wrong_password_fails_and_the_second_try_updates(machine, pack):  # noqa: F811
-    capsule = pack()
+def test_over_pppoe_a_wrong_password_fails_and_the_second_try_updates(machine):
+    capsule = pack_capsule(machine)
     options = f"require-chap ms-dns {OWN_ADDRESS}"
     with PppoePeer(machine, options, "ann@isp", "Right-Secret", release_files(NEXT_VERSION, capsule)):
         open_utility(machine)

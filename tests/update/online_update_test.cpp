@@ -1,13 +1,17 @@
+#include "update/online_update.h"
+
 #include <sanitizer/allocator_interface.h>
 
 #include <algorithm>
 
 #include "base/bytes.h"
-#include "gui/framework/view.h"
+#include "core/languages.h"
 #include "platform/board/boot_flow.h"
 #include "platform/board/setup_variables.h"
 #include "platform/protocols.h"
 #include "platform/settings.h"
+#include "resources/strings/network.h"
+#include "tests/gui/frontend/text_fit.h"
 #include "tests/net/fake_network.h"
 #include "tests/update/flash_fixture.h"
 #include "update/flash_page.h"
@@ -167,6 +171,31 @@ TEST_F(OnlineUpdateTest, FixedAddressesAreLimitedAndKeptForASecondTry) {
   ClickText(u"OK");
   EXPECT_TRUE(Appears(kOffer));
   EXPECT_EQ(asked, (std::vector<Ipv4Address>{{223, 255, 2, 53}}));
+}
+
+TEST_F(OnlineUpdateTest, NoTextIsClippedInAnyLanguage) {
+  using enum ConnectionPopup::Outcome;
+  OpenUtility();
+  for (const LanguageEntry& language : Languages()) {
+    SCOPED_TRACE(language.code);
+    SetCurrentLanguage(language.code);
+    for (const StringToken type : {StringId::NetPppoe, StringId::NetFixedIp}) {
+      WithinSetup([] { The<OnlineUpdate>().NetUpdateStart(); });
+      EXPECT_TRUE(AllTextsFit());
+      Take(ItemText(type).Resolve());
+      WithinSetup([] { The<ConnectionPopup>().ShowActivity(StringId::NetConnecting); });
+      EXPECT_TRUE(AllTextsFit());
+    }
+    WithinSetup([] {
+      The<ConnectionPopup>().ShowNotePanel(std::u16string(94, u'a') + u".zip");
+      The<ConnectionPopup>().ShowActivity(StringId::NetDownloading);
+    });
+    EXPECT_TRUE(AllTextsFit());
+    for (const auto outcome : {ConnectionFailed, FileNotFound, UpToDate}) {
+      WithinSetup([outcome] { The<ConnectionPopup>().ShowStatusPanel(outcome); });
+      EXPECT_TRUE(AllTextsFit());
+    }
+  }
 }
 
 constexpr std::u16string_view kPassword = u"Correct-Horse+Battery";
