@@ -55,7 +55,7 @@ class UpdateNetwork:
         self._keep_alive, theirs = socket.socketpair()
         with theirs:
             command = ["unshare", "--map-root-user", "--net", sys.executable, "-B", __file__, "--hold-namespace"]
-            self._holder = subprocess.Popen(command, stdin=theirs)
+            self._holder = subprocess.Popen(command, stdin=theirs, start_new_session=True)
         files = socket.recv_fds(self._keep_alive, 1, 1)[1]
         if not files:
             raise OSError("This needs user namespaces, and the right to open /dev/net/tun.")
