@@ -3,6 +3,7 @@
 #include "core/flow_state.h"
 #include "core/forms/call_context.h"
 #include "core/forms/control_expressions.h"
+#include "core/forms/inherited_access.h"
 #include "core/hii_strings.h"
 #include "core/ifr/ifr_accessors.h"
 #include "core/model/setup_tables.h"
@@ -57,7 +58,12 @@ ConditionResult CheckControlCondition(const ControlRecord& control) {
   RunReadExpressions(control);
   if (control.access != ControlAccess::ByConditions) return ByAccess(control.access);
   if (IfrIsCheck(control.condition)) return EvaluateCheck(control);
-  return control.condition && control.opcode ? EnclosingConditions(control, *control.opcode) : ConditionResult::Shown;
+  const ConditionResult result =
+      control.condition && control.opcode ? EnclosingConditions(control, *control.opcode) : ConditionResult::Shown;
+  if (result == ConditionResult::Suppressed || Flow().access_level != SystemAccessLevel::User) return result;
+  // These bits were not made for the conditions that the control has now, so they only add to them.
+  const ConditionResult restriction = ByAccess(InheritedAccess(control));
+  return restriction != ConditionResult::Shown ? restriction : result;
 }
 
 ConditionResult CheckOptionCondition(const ControlRecord& control, const IfrOp& option) {

@@ -24,6 +24,7 @@ struct FormsetEntry {
   std::vector<PageIndex> pages;
   std::vector<Question> questions;  // By id, and then in page order.
   bool from_setup_data = false;     // The build took its pages from the setup data.
+  bool parsed = false;              // Its pages come from its own package, and so have no access bits.
   bool counted = false;             // It is part of "DynamicPageCount".
 };
 

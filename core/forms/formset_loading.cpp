@@ -130,6 +130,7 @@ Status LoadFormset(FormsetEntry& entry, std::vector<PageIndex> vacant) {
   Result<std::vector<PageIndex>> pages = ParseFormset(Tables(), source, std::move(vacant));
   if (!pages) return pages.status();
   entry.pages = std::move(*pages);
+  entry.parsed = true;
   ReportLimits(entry, variables_before);
   if (entry.pages.empty()) return Status::NotFound;
 

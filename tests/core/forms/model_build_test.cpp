@@ -1,6 +1,8 @@
 #include "core/forms/model_build.h"
 
+#include "core/flow_state.h"
 #include "core/forms/conditions.h"
+#include "core/forms/package_changes.h"
 #include "core/ifr/formset_parser.h"
 #include "tests/core/forms/forms_fixture.h"
 
@@ -82,6 +84,35 @@ TEST_F(ModelBuildTest, StaleAndAbsentFormSetsLeaveTheOtherPagesInPlace) {
   EXPECT_NE(Control(2, &stale).help, kStoredMark);
   EXPECT_EQ(Page(1, &stale).flags, PageFlags());
   EXPECT_EQ(DynamicPageCount(), 1u);
+}
+
+TEST_F(ModelBuildTest, AChangedFormSetStillRestrictsTheUser) {
+  using enum ConditionResult;
+  Prebuild(driver);
+  data.pages.back().controls.front().record.access = ControlAccess::HiddenFromUser;
+  driver.Show(TwoForms);
+  Build();
+  driver.Show([](IfrBuilder& ifr) {
+    TwoForms(ifr);
+    ifr.Form(3, 0, [&] {
+      ifr.Checkbox(At(4, 0));
+      ifr.Ref({.prompt = 5, .id = 5}, {.form = 1});
+      ifr.SuppressIf(Expr::Equals(4, 0), [&] { ifr.Checkbox(At(6, 1)); });
+    });
+  });
+  const auto results = [&](SystemAccessLevel level) {
+    Flow().access_level = level;
+    std::vector<ConditionResult> all;
+    for (StringToken prompt = 1; prompt <= 6; ++prompt) all.push_back(CheckControlCondition(Control(prompt)));
+    return all;
+  };
+  const std::vector for_user{Shown, Suppressed, Shown, GrayedOut, Shown, Suppressed};
+
+  ASSERT_TRUE(ReplayPackageNotifications());
+  EXPECT_EQ(results(SystemAccessLevel::User), for_user) << "updated while setup runs";
+  ASSERT_EQ(InitSetupDataFromHii(), Status::Success);
+  EXPECT_EQ(results(SystemAccessLevel::User), for_user) << "newer than the setup data";
+  EXPECT_EQ(results(SystemAccessLevel::Administrator), (std::vector{Shown, Shown, Shown, Shown, Shown, Suppressed}));
 }
 
 TEST_F(ModelBuildTest, PlacesOtherDriversFormSetsByTheirClass) {
