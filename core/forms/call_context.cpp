@@ -12,7 +12,6 @@ std::atomic<unsigned> step_depth = 0;
 
 const DriverCall* innermost_call = nullptr;
 unsigned callback_allowances = 0;
-uint32_t form_discard_count = 0;
 
 }  // namespace
 
@@ -36,9 +35,5 @@ AllowBrowserCallback::AllowBrowserCallback() { ++callback_allowances; }
 AllowBrowserCallback::~AllowBrowserCallback() { --callback_allowances; }
 
 bool IsBrowserCallbackAllowed() { return innermost_call || callback_allowances != 0; }
-
-uint32_t FormDiscardCount() { return form_discard_count; }
-
-void CountFormDiscard() { ++form_discard_count; }
 
 }  // namespace ovi

@@ -54,8 +54,4 @@ class AllowBrowserCallback {
 
 bool IsBrowserCallbackAllowed();
 
-// How many times drivers have had the values of a form discarded. A callback during which this changes stores nothing.
-uint32_t FormDiscardCount();
-void CountFormDiscard();
-
 }  // namespace ovi

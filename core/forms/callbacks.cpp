@@ -64,12 +64,30 @@ Status CallDriver(CallbackContext context, uint16_t question_id, CallbackAction 
   return access->Callback(access, action, question_id, argument.type(), argument.value(), &request);
 }
 
-Status InvokeConfigAccessCallback(const ControlRecord& control, CallbackAction action, Argument& argument) {
-  const EngineStep step;
+struct Reply {
+  Status status = Status::Success;
+  efi::ActionRequest request = efi::ActionRequest::None;
+
+  bool Discards() const {
+    return request == efi::ActionRequest::FormDiscard || request == efi::ActionRequest::FormDiscardExit;
+  }
+  void CarryOutRequest() const {
+    if (request != efi::ActionRequest::None) ProcessBrowserActionRequest(request);
+  }
+};
+
+// The request of a callback that fails does not count.
+Reply AskDriver(const ControlRecord& control, CallbackAction action, Argument& argument) {
   efi::ActionRequest request = efi::ActionRequest::None;
   const Status status = CallDriver({control.handle, control.variable}, control.question_id, action, argument, request);
-  if (Succeeded(status) && request != efi::ActionRequest::None) ProcessBrowserActionRequest(request);
-  return status;
+  return {status, Succeeded(status) ? request : efi::ActionRequest::None};
+}
+
+Status InvokeConfigAccessCallback(const ControlRecord& control, CallbackAction action, Argument& argument) {
+  const EngineStep step;
+  const Reply reply = AskDriver(control, action, argument);
+  reply.CarryOutRequest();
+  return reply.status;
 }
 
 // A question's value on its way to the driver and back. A text travels as a string of the form set's package.
@@ -88,7 +106,7 @@ class ValueExchange {
   }
 
   bool ready() const { return !IfrIsTextQuestion(control_.opcode) || text_id_ != kNoString; }
-  Status Send(CallbackAction action) { return InvokeConfigAccessCallback(control_, action, argument_); }
+  Reply Send(CallbackAction action) { return AskDriver(control_, action, argument_); }
 
   // The value as the driver left it; nothing when there is none.
   std::optional<SecretBytes> Returned() const {
@@ -134,16 +152,17 @@ Status Exchange(const ControlRecord& control, CallbackAction action, ByteSpan va
   ValueExchange exchange(control, value);
   if (!exchange.ready()) return Status::OutOfResources;
 
-  const uint32_t discards = FormDiscardCount();
-  const Status status = exchange.Send(action);
-  if (control.type == ControlType::Reference || !IsAccepted(status)) return status;
+  const Reply reply = exchange.Send(action);
+  if (!IsAccepted(reply.status)) return reply.status;
 
-  const std::optional<SecretBytes> returned = discards == FormDiscardCount() ? exchange.Returned() : std::nullopt;
+  const std::optional<SecretBytes> returned = reply.Discards() ? std::nullopt : exchange.Returned();
   if (returned && (novelty == Novelty::New || !IsUnchanged(control, value, *returned))) {
     if (const Status stored = StoreEnteredValue(control, *returned); Failed(stored)) return stored;
   }
-  if (action != CallbackAction::Changing) return status;
-  exchange.Send(CallbackAction::Changed);
+  // Only now, or a request to save would miss the very value that the driver has just accepted.
+  reply.CarryOutRequest();
+  if (action != CallbackAction::Changing || control.type == ControlType::Reference) return reply.status;
+  exchange.Send(CallbackAction::Changed).CarryOutRequest();
   return Status::Success;
 }
 

@@ -95,9 +95,6 @@ Status ForEachVariable(PageIndex page, Status (*action)(VariableIndex, const Fie
 
 Status SaveFormValues(PageIndex page) { return ForEachVariable(page, SaveFields); }
 
-Status DiscardFormValues(PageIndex page) {
-  CountFormDiscard();
-  return ForEachVariable(page, DiscardFields);
-}
+Status DiscardFormValues(PageIndex page) { return ForEachVariable(page, DiscardFields); }
 
 }  // namespace ovi

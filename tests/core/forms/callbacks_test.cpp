@@ -75,6 +75,20 @@ TEST_F(CallbacksTest, DiscardRequestDropsTheEdit) {
   EXPECT_EQ(Number(1), 1u);
 }
 
+TEST_F(CallbacksTest, ApplyRequestStoresTheEditThatCausedIt) {
+  BuildNumeric();
+  Flow().current_page = Page(1).index;
+  uint8_t value = 5;
+  for (const CallbackAction moment : {Changing, Changed}) {
+    driver.callback = [&](const Call& call) {
+      if (call.action == moment) call.request = efi::ActionRequest::FormApply;
+      return Status::Success;
+    };
+    EXPECT_EQ(EditControlNumber(Control(1), ++value), Status::Success);
+    EXPECT_EQ(driver.stored[0], value);
+  }
+}
+
 TEST_F(CallbacksTest, EveryKindOfQuestionSendsItsOwnType) {
   std::fill(driver.stored.begin(), driver.stored.end(), 'x');
   const StringToken replacement = driver.strings.Add(u"long text");
