@@ -26,19 +26,16 @@ bool HoldsTheDevicesOf(const LegacyGroup& group, const BootOption& option) {
   return std::ranges::is_permutation(group.entries, option.devices, {}, BbsIndexOf, &LegacyDeviceEntry::bbs_index);
 }
 
+bool IsMissing(const BootOption* option, const OptionOrder& order) {
+  return option && !option->dropped && !Contains(order, option->number);
+}
+
 }  // namespace
 
-OptionOrder FitDefaultOrder(const LoadOptionList& list, const OptionOrder& default_order) {
-  OptionOrder order;
-  const auto is_missing = [&order](const BootOption* option) {
-    return option && !option->dropped && !Contains(order, option->number);
-  };
-  for (const uint16_t number : default_order) {
-    if (is_missing(list.Find(number))) order.push_back(number);
-  }
+void AppendMissingOptions(const LoadOptionList& list, OptionOrder& order) {
   size_t disabled = 0;
   for (const BootOption& option : list) {
-    if (!is_missing(&option)) continue;
+    if (!IsMissing(&option, order)) continue;
     if (option.active() || option.hidden()) {
       order.push_back(option.number);
     } else {
@@ -46,6 +43,14 @@ OptionOrder FitDefaultOrder(const LoadOptionList& list, const OptionOrder& defau
     }
   }
   order.resize(order.size() + disabled, list.disabled_number());
+}
+
+OptionOrder FitDefaultOrder(const LoadOptionList& list, const OptionOrder& default_order) {
+  OptionOrder order;
+  for (const uint16_t number : default_order) {
+    if (IsMissing(list.Find(number), order)) order.push_back(number);
+  }
+  AppendMissingOptions(list, order);
   return order;
 }
 

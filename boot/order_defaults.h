@@ -5,6 +5,9 @@
 
 namespace ovi {
 
+// Adds the options that `order` does not name, as a cached order has them.
+void AppendMissingOptions(const LoadOptionList& list, OptionOrder& order);
+
 // The options that the default names, in its order, and then the others. All of them are enabled, except those that
 // the default does not name and that are off now.
 OptionOrder FitDefaultOrder(const LoadOptionList& list, const OptionOrder& default_order);

@@ -20,6 +20,8 @@ LoadOptionList& ListOf(VariableIndex order) {
 
 void MarkDisabledOptions(const LoadOptionList& list, Bytes& value) {
   OptionOrder order = ElementsOf<uint16_t>(value);
+  // The stored order lacks options when it could not be written at POST, and a save would switch those off.
+  if (list.complete()) AppendMissingOptions(list, order);
   for (uint16_t& number : order) {
     const BootOption* const option = list.Find(number);
     if (option && !option->active() && !option->hidden()) number = list.disabled_number();

@@ -99,6 +99,16 @@ TEST_F(OrdersTest, EachFailedWriteIsReportedAndASecondSaveMakesUpForIt) {
   }
 }
 
+TEST_F(OrdersTest, AnOptionThatPostCouldNotAddToTheStoredOrderIsNotSwitchedOffByASave) {
+  PutLoader(5, "new");
+  bed::FailCall(bed::Call::SetVariable, Status::OutOfResources);
+  Load();
+  ASSERT_EQ(Stored(), (OptionOrder{2, 1, 3, 4}));
+  EXPECT_EQ(Save(), Status::Success);
+  Load();
+  EXPECT_EQ(Cached(), (OptionOrder{2, 1, 5, kOff, 4}));
+}
+
 TEST_F(OrdersTest, DefaultOrderIsFittedToTheOptionsThatExist) {
   Load();
   const auto fitted = [](const OptionOrder& default_order) {
