@@ -21,12 +21,16 @@ bool HasPlainDefault(const ControlRecord& control) {
   return control.opcode && control.variable != VariableIndex::Language && !IsOrderVariable(control.variable);
 }
 
+void CopyControlDefault(const ControlRecord& control, DefaultsClass defaults, VariableCache& cache) {
+  const bool manufacturing = defaults == DefaultsClass::Manufacturing && !control.manufacturing_default.empty();
+  cache.WriteField(control.variable, control.var_offset,
+                   manufacturing ? control.manufacturing_default : control.standard_default);
+}
+
 void CopyControlDefaults(const ControlRecord& control) {
   if (!HasPlainDefault(control)) return;
-  const Bytes& manufacturing = control.manufacturing_default;
-  ManufacturingDefaults().WriteField(control.variable, control.var_offset,
-                                     manufacturing.empty() ? control.standard_default : manufacturing);
-  StandardDefaults().WriteField(control.variable, control.var_offset, control.standard_default);
+  CopyControlDefault(control, DefaultsClass::Manufacturing, ManufacturingDefaults());
+  CopyControlDefault(control, DefaultsClass::Standard, StandardDefaults());
 }
 
 void CopyFromStore(const VariableName& store_name, VariableCache& defaults) {
@@ -88,6 +92,17 @@ Status DefaultsInit() {
   SetDefaultOrder(VariableIndex::LegacyDevOrder, efi::kDefaultLegacyDevOrder);
   CallHook<HookId::DefaultsCachesBuilt>();
   return Status::Success;
+}
+
+void BuildDefaultsFromControls(VariableCache& cache, DefaultsClass defaults) {
+  VarBuildNvramCopy(cache);
+  for (const PageRecord& page : Tables().pages) {
+    if (!page.handle) continue;
+    for (const ControlRecord* control : page.controls) {
+      const VariableRecord* record = Tables().Variable(control->variable);
+      if (record && !IsEfiVariableIndex(control->variable, *record)) CopyControlDefault(*control, defaults, cache);
+    }
+  }
 }
 
 void PageCopyControlDefaults(const PageRecord& page, VariableIndex first_new_variable) {

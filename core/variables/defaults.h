@@ -7,11 +7,18 @@
 
 namespace ovi {
 
+class VariableCache;
 struct PageRecord;
 
 // Builds both defaults caches from the stored values, the questions' defaults and the firmware's defaults stores, each
 // overriding the one before, and keeps the stored language for a discard.
 Status DefaultsInit();
+
+enum class DefaultsClass { Standard, Manufacturing };
+
+// Fills `cache` without the firmware's defaults stores: the stored values, and over them the defaults of the questions
+// in drivers' own varstores.
+void BuildDefaultsFromControls(VariableCache& cache, DefaultsClass defaults);
 
 // Copies the defaults of a newly added page into the defaults caches. A variable from `first_new_variable` on that has
 // no stored value takes them as its current value too.

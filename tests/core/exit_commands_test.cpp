@@ -213,6 +213,17 @@ TEST_F(LoadDefaults, LetsADriverNameItsOwn) {
   EXPECT_EQ(*GetControlNumber(driver.question()), 6u);
 }
 
+TEST_F(LoadDefaults, TheFormsAloneGiveDefaultsOnlyToDriversOwnVarstores) {
+  const NumberDriver driver(true);
+  ASSERT_EQ(VarSetNvram(driver.question().variable, Bytes{9}), Status::Success);
+  ASSERT_EQ(VarSetNvram(VariableIndex::Timeout, Bytes{77, 0}), Status::Success);
+  VarFreeNvramCopy();
+  VariableCache cache;
+  BuildDefaultsFromControls(cache, DefaultsClass::Manufacturing);
+  EXPECT_EQ(ToVector(cache.Value(driver.question().variable)), Bytes{5});
+  EXPECT_EQ(ToVector(cache.Value(VariableIndex::Timeout)), (Bytes{77, 0}));
+}
+
 TEST_F(Defaults, TheStoreOverridesTheFormsWhichOverrideWhatIsStored) {
   LoadQuietDriver();
   Bytes store = *ReadVariable(efi::kStdDefaults);
