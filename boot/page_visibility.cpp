@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/forms/root_page.h"
 #include "core/model/setup_tables.h"
+#include "platform/board/form_ids.h"
 #include "platform/board/setup_variables.h"
 
 namespace ovi {
@@ -10,14 +12,12 @@ namespace {
 
 using efi::kMainFormsetGuid;
 
-constexpr PageName kTopLevelPages[] = {
-    {kMainFormsetGuid, 0x2713}, {kMainFormsetGuid, 0x2714}, {kMainFormsetGuid, 0x2719}, {kMainFormsetGuid, 0x271A},
-    {kMainFormsetGuid, 0x271D}, {kMainFormsetGuid, 0x271F}, {kMainFormsetGuid, 0x2721}, {kMainFormsetGuid, 0x2722},
-};
+// A form that the top level never offers. This board has none.
+constexpr uint16_t kUnlistedForm = 10019;
 
 constexpr PageName kPagesSetApart[] = {
-    {kMainFormsetGuid, 0x2711},
-    {kMainFormsetGuid, 0x2723},
+    {kMainFormsetGuid, static_cast<uint16_t>(FormId::Root)},
+    {kMainFormsetGuid, kUnlistedForm},
     {MakeGuid("941BC855-BF7E-4FCB-882F-7AEAD15C9D47"), 0},
 };
 
@@ -38,7 +38,7 @@ bool PageName::Names(const PageRecord& page) const {
 
 void ApplyPageVisibilityTable() {
   for (PageRecord& page : Tables().pages) {
-    if (Listed(kTopLevelPages, page)) page.parent = kRootPage;
+    if (IsTabPage(page)) page.parent = kRootPage;
     if (!Listed(kPagesSetApart, page)) continue;
     page.flags.Set(PageFlag::Outside);
     page.flags.Clear(PageFlag::Dynamic);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/containers.h"
 #include "core/announcements.h"
 #include "core/flow_state.h"
 #include "core/forms/call_context.h"
@@ -73,7 +74,7 @@ bool TakesDefaults(VariableIndex index) {
   constexpr VariableIndex kLeftAlone[] = {Language,          UserDefaults,    DriveSecurity,
                                           DeleteBootOption,  AddBootOption,   LegacyGroupCount,
                                           LegacyDeviceCount, AddDriverOption, DeleteDriverOption};
-  return std::find(std::begin(kLeftAlone), std::end(kLeftAlone), index) == std::end(kLeftAlone);
+  return !Contains(kLeftAlone, index);
 }
 
 void LoadControlDefault(const ControlRecord& control, const VariableCache& defaults) {

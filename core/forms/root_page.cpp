@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/containers.h"
 #include "core/forms/formset_list.h"
 #include "core/model/setup_data.h"
 #include "core/model/setup_tables.h"
+#include "platform/board/form_ids.h"
 #include "platform/board/setup_variables.h"
 
 namespace ovi {
@@ -12,7 +14,8 @@ namespace {
 
 using efi::IfrOpcode;
 
-constexpr uint16_t kTabForms[] = {10003, 10004, 10009, 10010, 10013, 10015, 10017, 10018};
+constexpr FormId kTabForms[] = {FormId::Favorites, FormId::Main, FormId::Overclocking, FormId::Advanced,
+                                FormId::Monitor,   FormId::Boot, FormId::Tool,         FormId::Exit};
 // The text-mode tab strip breaks before this link, so a second spacer precedes it.
 constexpr size_t kLinksBeforeBreak = 7;
 
@@ -87,9 +90,12 @@ void BuildRootPage(std::span<const FormsetEntry* const> top_level) {
   }
 }
 
+bool IsTabPage(const PageRecord& page) {
+  return Tables().FormsetGuidOf(page) == efi::kMainFormsetGuid && Contains(kTabForms, FormId{page.form_id});
+}
+
 void AddTabLink(const PageRecord& page) {
-  if (Tables().FormsetGuidOf(page) != efi::kMainFormsetGuid) return;
-  if (std::find(std::begin(kTabForms), std::end(kTabForms), page.form_id) == std::end(kTabForms)) return;
+  if (!IsTabPage(page)) return;
   const FormsetTexts texts{page.title, 0};
   ControlRecord& link = AddLink(page);
   link.prompt = page.title;

@@ -11,7 +11,10 @@ struct FormsetEntry;
 // setup data: the form set that has that page now, or null.
 void BuildRootPage(std::span<const FormsetEntry* const> top_level);
 
-// Links the page if it is one of the board's tabs, which the setup data reaches only through their parent form.
+// Whether the page is one of the board's tabs.
+bool IsTabPage(const PageRecord& page);
+
+// Links the page if it is a tab, which the setup data reaches only through its parent form.
 void AddTabLink(const PageRecord& page);
 
 void AddFormsetLink(const PageRecord& first_page);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/containers.h"
 #include "base/text.h"
 #include "core/flow_state.h"
 #include "core/hooks.h"
@@ -29,8 +30,7 @@ bool IsPacked(VariableIndex index, const VariableRecord& record) {
   constexpr VariableIndex kLeftOut[] = {VariableIndex::UserDefaults,    VariableIndex::EntryTable,
                                         VariableIndex::BootOrder,       VariableIndex::LegacyDevOrder,
                                         VariableIndex::BootOptionCount, VariableIndex::BootMenuEntryCount};
-  return std::find(std::begin(kLeftOut), std::end(kLeftOut), index) == std::end(kLeftOut) &&
-         !record.flags.Has(VariableFlag::Private) && record.name.size() <= kMaxNameLength;
+  return !Contains(kLeftOut, index) && !record.flags.Has(VariableFlag::Private) && record.name.size() <= kMaxNameLength;
 }
 
 // What goes into the pack of a value: never a password, which nothing would read back.
