@@ -11,7 +11,9 @@
 #include "core/forms/options.h"
 #include "core/hii_strings.h"
 #include "core/ifr/ifr_accessors.h"
+#include "core/model/setup_data.h"
 #include "core/model/setup_tables.h"
+#include "core/setup_entry.h"
 #include "core/variables/variable_cache.h"
 #include "platform/board/defaults_store.h"
 #include "platform/uefi/load_option.h"
@@ -92,10 +94,24 @@ TEST_F(MainFormset, TheUserLevelCanChangeOnlyTheLanguageAndItsOwnPassword) {
   };
   EXPECT_GT(editable().size(), 60u);
   Flow().access_level = SystemAccessLevel::User;
-  VarSetNumber(VariableIndex::SystemAccess, 0, 1, 1);
-  EXPECT_EQ(editable(), (std::vector<std::u16string>{u"System Language", u"User Password"}));
-  EXPECT_EQ(CheckControlCondition(BoardQuestion(board::question::OfAction(board::SetupAction::EnterFlash))),
-            ConditionResult::Suppressed);
+  const auto expect_restricted = [&] {
+    VarSetNumber(VariableIndex::SystemAccess, 0, 1, 1);
+    EXPECT_EQ(editable(), (std::vector<std::u16string>{u"System Language", u"User Password"}));
+    EXPECT_EQ(CheckControlCondition(BoardQuestion(board::question::OfAction(board::SetupAction::EnterFlash))),
+              ConditionResult::Suppressed);
+    EXPECT_EQ(CheckControlCondition(BoardQuestion(board::question::OfAction(board::SetupAction::LoadDefaults))),
+              ConditionResult::GrayedOut);
+  };
+  expect_restricted();
+
+  SCOPED_TRACE("with setup data that was made for other forms");
+  DriverInitCleanup();
+  SetupData outdated = Blob();
+  ++outdated.forms_package_lengths.front();
+  IndexSetupData(std::move(outdated));
+  OpenForms();
+  ASSERT_TRUE(FindFormset(BoardPage(FormId::Root).handle)->parsed);
+  expect_restricted();
 }
 
 TEST_F(MainFormset, ItsDriverShowsReadingsAndAppliesPresets) {
