@@ -65,6 +65,7 @@ constexpr Service kServices[] = {
     {"legacy-bios", InstallLegacyBios},
     {"option-removal", InstallOptionRemoval},
     {"form-filter", InstallFirmwareFormFilter},
+    {"browser-forwarding", InstallBrowserForwarding},
 };
 
 }  // namespace

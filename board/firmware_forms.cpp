@@ -6,6 +6,7 @@
 #include "platform/event.h"
 #include "platform/hii_packages.h"
 #include "platform/protocols.h"
+#include "platform/uefi/hii_config.h"
 
 namespace ovi::board {
 namespace {
@@ -25,9 +26,24 @@ void RemoveHttpBootForms() {
   }
 }
 
+template <auto kOperation, typename... Arguments>
+Status ForwardToCurrentBrowser(efi::FormBrowser2Protocol* self, Arguments... arguments) {
+  auto* current = LocateProtocol<efi::FormBrowser2Protocol>();
+  return current && current != self ? (current->*kOperation)(current, arguments...) : Status::NotReady;
+}
+
 }  // namespace
 
 // The network drivers may start at any time before setup does.
 Status InstallFirmwareFormFilter() { return setup_entry.WatchProtocol(announcement::kSetupEntry, RemoveHttpBootForms); }
+
+Status InstallBrowserForwarding() {
+  using Browser = efi::FormBrowser2Protocol;
+  if (auto* earlier = LocateProtocol<Browser>()) {
+    earlier->SendForm = ForwardToCurrentBrowser<&Browser::SendForm>;
+    earlier->BrowserCallback = ForwardToCurrentBrowser<&Browser::BrowserCallback>;
+  }
+  return Status::Success;
+}
 
 }  // namespace ovi::board

@@ -8,4 +8,8 @@ namespace ovi::board {
 // its settings, changed or not, so every save would leave one more.
 Status InstallFirmwareFormFilter();
 
+// The drivers of the firmware underneath start long before setup, and some keep the address of the browser that they
+// found then. It would take the keyboard on a screen that nobody sees, so it passes their calls on to its successor.
+Status InstallBrowserForwarding();
+
 }  // namespace ovi::board

@@ -29,6 +29,7 @@ constexpr int kRowPitch = 56;
 constexpr int kLastRowTop = 442;
 constexpr int kFieldLeft = 490;
 constexpr int kRightEdge = 790;
+constexpr int kFrameInset = 3;  // of a field, within its box
 // Where the confirm box has its own, which so often follows.
 constexpr int kButtonRow = 534;
 constexpr int kCancelLeft = kRightEdge - theme::kButtonWidth;
@@ -51,7 +52,7 @@ constexpr ItemSpec kPrompt = {
 constexpr ItemSpec kField = {
     .type = EditBox,
     .value_type = ValueTypeCode::Password,
-    .style = {theme::kEditBox, TextSize(theme::kLargeTextSize), Width(kRightEdge - kFieldLeft)}};
+    .style = {theme::kEditBox, TextSize(theme::kLargeTextSize), Width(kRightEdge + kFrameInset - kFieldLeft)}};
 constexpr ItemSpec kOk = {.type = Button, .text = StringId::Ok, .style = {theme::kButton, At(kOkLeft, kButtonRow)}};
 constexpr ItemSpec kCancel = {
     .type = Button, .text = StringId::Cancel, .style = {theme::kButton, At(kCancelLeft, kButtonRow)}};

@@ -66,8 +66,11 @@ bool NameTableRow(ListedQuestion& link, size_t element) {
   return true;
 }
 
+// In the order of the form sets: one that its driver updates may get other pages, but must keep its place in the list.
 bool NameDynamicPage(ListedQuestion& link, size_t element) {
-  for (const PageRecord& page : Tables().pages) {
+  for (const FormsetEntry& formset : Formsets()) {
+    if (formset.pages.empty()) continue;
+    const PageRecord& page = Tables().pages[formset.pages.front()];
     if (!page.handle || !page.flags.Has(PageFlag::Dynamic) || element-- > 0) continue;
     link.prompt = {page.handle, page.title};
     if (const auto texts = FindFormsetByHandle(page.handle)) link.help = {page.handle, texts->help};
