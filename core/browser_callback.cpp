@@ -26,6 +26,19 @@ std::optional<VariableIndex> FindBufferVarstore(const Guid& guid, std::u16string
   return found;
 }
 
+// What a driver means when it names no varstore: that of the question it is being called for. A link or an action has
+// none, and then it is the first that the form set declares.
+VariableIndex VarstoreOfCall() {
+  const CallbackContext call = DriverCall::Context();
+  const VariableRecord* own = Tables().Variable(call.variable);
+  if (!call.handle || (own && !own->flags.Has(VariableFlag::Private))) return call.variable;
+  const auto& variables = Tables().variables;
+  const auto first = std::ranges::find_if(variables, [&](const VariableRecord& record) {
+    return record.handle == call.handle && !record.flags.Has(VariableFlag::Private);
+  });
+  return first != variables.end() ? VariableAt(first - variables.begin()) : call.variable;
+}
+
 // The cached value, at the size that the form set declares.
 Bytes VarstoreValue(VariableIndex index) {
   Bytes value = VarGetCachedOrNvram(index);
@@ -97,7 +110,7 @@ Status BrowserCallback(efi::FormBrowser2Protocol*, size_t* size, char16_t* data,
   if (!IsBrowserCallbackAllowed()) return Status::Unsupported;
   if (!size || (*size != 0 && !data)) return Status::InvalidParameter;
 
-  VariableIndex index = DriverCall::Context().variable;
+  VariableIndex index = VarstoreOfCall();
   if (variable_guid) {
     if (!variable_name) return Status::NotFound;
     index = FindBufferVarstore(*variable_guid, variable_name).value_or(VariableIndex::None);

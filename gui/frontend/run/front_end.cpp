@@ -16,6 +16,7 @@
 #include "platform/hardware.h"
 #include "platform/pool.h"
 #include "platform/protocols.h"
+#include "textui/display.h"
 #include "textui/pointer_reader.h"
 
 namespace ovi {
@@ -97,6 +98,10 @@ FrontEnd& TheFrontEnd() {
 Status FrontEnd::GuiStart() {
   auto* display = LocateProtocol<efi::GraphicsOutputProtocol>();
   if (!display) return Status::NotFound;
+  // Drivers write their complaints about a value on the text console and then wait for a key. Left silent, as it is for
+  // the logo, the console would make that look like a hang.
+  const ScopeExit restore_console([mode = ConsoleScreenMode()] { SetConsoleScreenMode(mode); });
+  SetConsoleScreenMode(efi::ScreenMode::Text);
   SelectReferenceWidth(*display);
   auto* pointer = LocateProtocol<efi::CursorPointerProtocol>();
   if (!pointer) return Status::NotFound;
