@@ -9,6 +9,7 @@
 #include "core/forms/callbacks.h"
 #include "core/forms/conditions.h"
 #include "core/forms/form_values.h"
+#include "core/hii_strings.h"
 #include "core/hooks.h"
 #include "core/ifr/ifr_accessors.h"
 #include "core/links.h"
@@ -17,6 +18,9 @@
 #include "core/variables/defaults.h"
 #include "core/variables/password_record.h"
 #include "core/variables/variable_cache.h"
+#include "platform/board/post_services.h"
+#include "platform/protocols.h"
+#include "resources/strings/frontend.h"
 
 namespace ovi {
 namespace {
@@ -111,6 +115,13 @@ void LoadPageDefaults(const PageRecord& page, const VariableCache& defaults) {
 // A change that was saved earlier in the run still needs its reset.
 void DropUnsavedResetRequest() { Flow().reset_requested = Flow().reset_requested && Flow().setup_saved; }
 
+void ReportFailedSave() {
+  if (const auto* post = LocateProtocol<efi::PostServicesProtocol>()) {
+    post->ShowMessageBox(OwnText(StringId::Error).c_str(), OwnText(StringId::SaveFailed).c_str(),
+                         efi::MessageBoxType::Ok, nullptr);
+  }
+}
+
 }  // namespace
 
 Status SaveSetupValues() { return CheckNoSubmitIf() ? Status::Aborted : WriteAllVariables(); }
@@ -155,6 +166,7 @@ void ProcessBrowserActionRequest(efi::ActionRequest request) {
 
   FrontEndLink* front_end = Links().front_end;
   if (!front_end || !Flow().setup_running) return;
+  if (request == FormSubmitExit && !saved) ReportFailedSave();
   if (request == Reset) front_end->ConfirmResetWithoutSaving();
   if (request == Submit) front_end->ConfirmSaveAndExit();
   if (request == Exit) front_end->ConfirmExitWithoutSaving();

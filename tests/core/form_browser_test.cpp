@@ -136,6 +136,10 @@ TEST_F(FormBrowserTest, ACallbackReadsAndWritesItsOwnVarstoreBlockByBlock) {
   ASSERT_EQ(size, (expected.size() + 1) * sizeof(char16_t));
   EXPECT_EQ(retrieve(), Status::Success);
   EXPECT_EQ(text, expected);
+
+  const DriverCall for_a_link({second_.hii_handle(), VariableIndex::None});
+  EXPECT_EQ(Set(u"OFFSET=0&WIDTH=1&VALUE=09", nullptr, nullptr), Status::Success);
+  EXPECT_EQ(second_.cached(), (Bytes{9, 0, 0, 0}));
 }
 
 TEST_F(FormBrowserTest, ACallbacksBadRequestChangesNothing) {
@@ -149,6 +153,7 @@ TEST_F(FormBrowserTest, ACallbacksBadRequestChangesNothing) {
 
   const std::u16string block = u"OFFSET=0&WIDTH=1&VALUE=01";
   EXPECT_EQ(Set(block, &kStoreGuid, u"Other"), Status::NotFound);
+  const DriverCall without_varstores({DriverHiiHandle(), VariableIndex::None});
   EXPECT_EQ(Set(block, nullptr, nullptr), Status::NotFound);
   const DriverCall on_efi_variable({first_.hii_handle(), VariableIndex::Timeout});
   EXPECT_EQ(Set(block, nullptr, nullptr), Status::InvalidParameter);
@@ -169,8 +174,14 @@ TEST_F(FormBrowserTest, ADriversRequestsReachTheFormAndTheUserInterface) {
     for (const efi::ActionRequest request : {Reset, Submit, Exit, Reconnect}) edit_and_request(3, request);
     EXPECT_EQ(asked_, "leave reset save exit ");
 
+    static int boxes = 0;
+    LocateProtocol<efi::PostServicesProtocol>()->ShowMessageBox = [](auto...) {
+      ++boxes;
+      return Status::Success;
+    };
     FailCall(Call::SetVariable, Status::DeviceError);
     edit_and_request(4, FormSubmitExit);
+    EXPECT_EQ(boxes, 1);
     EXPECT_EQ(asked_, "leave reset save exit ") << "a form that could not be saved is not left";
     EXPECT_EQ((*ReadVariable(stored))[0], 1);
   };
