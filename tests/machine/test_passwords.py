@@ -1,7 +1,7 @@
 """The life of the setup passwords, and the roads that they guard."""
 
 from advanced_page import FORM, POPUP, enter_setup, save_and_reset
-from test_flash import ENTER_UTILITY
+from flash_utility import ENTER_UTILITY
 from test_post import BOOT_ONLY, PASSWORD_RECORD, SYSTEM_LOADER
 
 ADMINISTRATOR, USER = "zq7 xylo", "wug-fjord"
