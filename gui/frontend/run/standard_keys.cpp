@@ -42,8 +42,10 @@ void HotKeyLoadDefaults(SetupRun& run) {
 }
 
 void HotKeySaveReview(SetupRun& run) {
+  // An order that is being dragged in the start menu's Boot popup waits for that popup's own question.
+  if (!run.MainPageShown()) return;
   run.Get<EditedBootOrder>().OviSyncBootOrder();
-  if (run.MainPageShown() && run.roles().save_review) run.roles().save_review->Open();
+  if (run.roles().save_review) run.roles().save_review->Open();
 }
 
 }  // namespace ovi

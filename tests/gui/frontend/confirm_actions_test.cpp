@@ -140,6 +140,15 @@ TEST_F(ConfirmActionsTest, AWrittenBootOrderSurvivesALaterSave) {
   EXPECT_TRUE(Boots("second"));
 }
 
+TEST_F(ConfirmActionsTest, F10OnAnotherPageLeavesItsDraggedOrderToBeWritten) {
+  EnterWithThreeDrives();
+  CarryOut(DiscardAndLeave);
+  The<EditedBootOrder>().Set({2, 1, 0});
+  Press(efi::ScanCode::F10);
+  CarryOut(WriteBootOrder);
+  EXPECT_EQ(StoredOrder(), (ItemOrder{2, 1, 0}));
+}
+
 TEST_F(ConfirmActionsTest, AnOldDragNeverOverwritesLaterValues) {
   EnterWithThreeDrives();
   The<EditedBootOrder>().Set({2, 1, 0});
