@@ -12,6 +12,8 @@ namespace {
 // A chipset controller that has none of the board's named ports.
 constexpr uint32_t kChipsetRaidControllerId = 0x43BD1022;
 
+constexpr uint32_t kExtendedSignatureLeaf = 0x80000001;
+
 }  // namespace
 
 uint64_t ConfigurationSpaceOf(size_t bus, size_t device, size_t function) {
@@ -22,8 +24,14 @@ uint64_t ConfigurationSpaceOf(size_t bus, size_t device, size_t function) {
          ((bus * kDevicesPerBus + device) * kFunctionsPerDevice + function) * kSpaceSize;
 }
 
+bool IsProcessor(uint32_t family, CpuPackage package) {
+  constexpr uint32_t kFamilyBits = 0x0FFF0F00;
+  constexpr unsigned kPackageShift = 28;
+  const hardware::CpuidResult signature = hardware::Cpuid(kExtendedSignatureLeaf);
+  return (signature.eax & kFamilyBits) == family && CpuPackage{signature.ebx >> kPackageShift} == package;
+}
+
 bool IsTargetCpuFamily() {
-  constexpr uint32_t kExtendedSignatureLeaf = 0x80000001;
   constexpr uint32_t kFamilyAndModelBits = 0xFF0FF0;
   constexpr uint32_t kTargetFamilyAndModel = 0x800F80;
   return (hardware::Cpuid(kExtendedSignatureLeaf).eax & kFamilyAndModelBits) == kTargetFamilyAndModel;

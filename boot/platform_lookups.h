@@ -7,6 +7,10 @@
 
 namespace ovi {
 
+enum class CpuPackage : uint32_t { Soldered = 0, Socketed = 2 };
+
+// The family is the processor's signature without its base model and stepping.
+bool IsProcessor(uint32_t family, CpuPackage package);
 bool IsTargetCpuFamily();
 
 // Where a function's configuration space is mapped into memory.

@@ -1,8 +1,7 @@
 #include "update/flash_attempt.h"
 
-#include <algorithm>
-
 #include "base/bytes.h"
+#include "base/containers.h"
 #include "base/scoped.h"
 #include "platform/firmware.h"
 #include "platform/protocols.h"
@@ -42,11 +41,6 @@ bool IsComplete(const FlashUpdateProtocol* instance) {
          instance->data->work_left;
 }
 
-template <typename T>
-bool IsAmong(const T& element, const std::vector<T>& list) {
-  return std::find(list.begin(), list.end(), element) != list.end();
-}
-
 }  // namespace
 
 ImageDescription DescribeImage(const FlashUpdateProtocol& instance) {
@@ -80,7 +74,7 @@ Status FlashAttempt::FlashImageCheck() {
   const std::vector<Instance> survivors = InstalledInstances();
   const Status status = BootServices().StartImage(driver_, nullptr, nullptr);
   for (const Instance& instance : InstalledInstances()) {
-    if (!IsAmong(instance, survivors)) started_.push_back(instance);
+    if (!Contains(survivors, instance)) started_.push_back(instance);
   }
   // The firmware has unloaded a driver that failed.
   if (Failed(status)) driver_ = nullptr;
@@ -106,7 +100,7 @@ void FlashAttempt::DisplacePlatformInstances() {
     const Status status =
         BootServices().UninstallProtocolInterface(instance.handle, &FlashUpdateProtocol::kGuid, instance.interface);
     if (Failed(status)) continue;
-    if (!IsAmong(instance.handle, AllHandles())) instance.handle = nullptr;
+    if (!Contains(AllHandles(), instance.handle)) instance.handle = nullptr;
     displaced_.push_back(instance);
   }
 }
@@ -124,7 +118,7 @@ Status FlashAttempt::FlashPrepareImage() {
 }
 
 Status FlashAttempt::Flash(const Progress& progress) {
-  if (!accepted_by_ || !IsAmong(started_.front(), InstalledInstances())) {
+  if (!accepted_by_ || !Contains(InstalledInstances(), started_.front())) {
     error_text_ = u"Updating failed!";
     return Status::NotFound;
   }

@@ -22,21 +22,18 @@ using efi::PciLocation;
 // Where a processor has its own SATA controller, and the bridge to the chipset's.
 struct Topology {
   uint32_t signature;
-  uint32_t package;
+  CpuPackage package;
   PciLocation own;                       // the controller, or the bridge in front of it
   std::optional<uint8_t> behind_bridge;  // then its function there
   uint32_t m2_channel;                   // the channel of it that is wired to the M.2 socket
   PciLocation chipset_bridge;
 };
 
-constexpr uint32_t kSoldered = 0;
-constexpr uint32_t kSocketed = 2;
-
 constexpr Topology kTopologies[] = {
-    {0x660F00, kSoldered, {0, 0x11, 0}, std::nullopt, 1, {0, 2, 4}},
-    {0x660F00, kSocketed, {0, 0x11, 0}, std::nullopt, 1, {0, 2, 4}},
-    {0x800F00, kSocketed, {0, 8, 1}, 2, 3, {0, 1, 3}},
-    {0x810F00, kSocketed, {0, 8, 2}, 0, 1, {0, 1, 2}},
+    {0x660F00, CpuPackage::Soldered, {0, 0x11, 0}, std::nullopt, 1, {0, 2, 4}},
+    {0x660F00, CpuPackage::Socketed, {0, 0x11, 0}, std::nullopt, 1, {0, 2, 4}},
+    {0x800F00, CpuPackage::Socketed, {0, 8, 1}, 2, 3, {0, 1, 3}},
+    {0x810F00, CpuPackage::Socketed, {0, 8, 2}, 0, 1, {0, 1, 2}},
 };
 
 // What the M.2 port service chooses from.
@@ -44,12 +41,8 @@ constexpr PciLocation kM2RootPorts[] = {{0, 2, 4}, {0, 1, 3}, {0, 1, 2}};
 constexpr uint8_t kChipsetSataFunction = 1;
 
 const Topology* TopologyOfProcessor() {
-  constexpr uint32_t kExtendedSignatureLeaf = 0x80000001;
-  constexpr uint32_t kSignatureBits = 0x0FFF0F00;
-  constexpr unsigned kPackageShift = 28;
-  const hardware::CpuidResult id = hardware::Cpuid(kExtendedSignatureLeaf);
   for (const Topology& known : kTopologies) {
-    if (known.signature == (id.eax & kSignatureBits) && known.package == id.ebx >> kPackageShift) return &known;
+    if (IsProcessor(known.signature, known.package)) return &known;
   }
   return nullptr;
 }

@@ -1,6 +1,5 @@
 #include "gui/frontend/dialogs/confirm_actions.h"
 
-#include "boot/launch.h"
 #include "core/exit_commands.h"
 #include "core/flow_state.h"
 #include "core/hooks.h"
@@ -11,7 +10,6 @@
 #include "gui/frontend/run/boot_from_setup.h"
 #include "gui/frontend/run/edited_boot_order.h"
 #include "gui/frontend/run/setup_run.h"
-#include "platform/uefi/shell.h"
 #include "resources/strings/frontend.h"
 
 namespace ovi {
@@ -126,10 +124,7 @@ void CarryOut(SetupRun& run, ConfirmAction action) {
       OpenStartMenu(run);
       break;
     default:
-      BootFromSetup(run, [] {
-        const Status status = BootFvFile(efi::kBuiltInShellFile);
-        return Failed(status) ? BootFromFileSystems(kRemovableMediaLoader) : status;
-      });
+      LaunchShellFromSetup(run, kRemovableMediaLoader);
   }
 }
 

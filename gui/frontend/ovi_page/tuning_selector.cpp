@@ -1,5 +1,6 @@
 #include "gui/frontend/ovi_page/tuning_selector.h"
 
+#include "base/containers.h"
 #include "boot/platform_lookups.h"
 #include "gui/controls/image_transition_control.h"
 #include "gui/frontend/board_info/readings.h"
@@ -34,8 +35,8 @@ const ModeLook& LookOf(TuningMode mode) { return kModeLooks[static_cast<size_t>(
 
 // The later processors have no such mode.
 bool OffersPowerSaving() {
-  const uint8_t generation = ReadMemorySettingByte().generation;
-  return generation != 3 && generation != 4 && !IsTargetCpuFamily();
+  constexpr uint8_t kLaterGenerations[] = {3, 4};
+  return !Contains(kLaterGenerations, ReadMemorySettingByte().generation) && !IsTargetCpuFamily();
 }
 
 // The picture that the style names is the one that fades out.

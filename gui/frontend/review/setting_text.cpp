@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/containers.h"
 #include "base/format.h"
 #include "core/forms/conditions.h"
 #include "core/forms/control_template.h"
@@ -41,9 +42,7 @@ std::u16string FormatNumberText(const ControlRecord& question, uint64_t value) {
 
 }  // namespace
 
-bool HoldsSettings(FormId form) {
-  return std::count(std::begin(kFormsWithoutSettings), std::end(kFormsWithoutSettings), form) == 0;
-}
+bool HoldsSettings(FormId form) { return !Contains(kFormsWithoutSettings, form); }
 
 bool IsSetting(const ControlRecord& control) {
   using enum ControlType;

@@ -1,7 +1,6 @@
 #include "gui/frontend/review/settings_diff.h"
 
-#include <algorithm>
-
+#include "base/containers.h"
 #include "base/format.h"
 #include "core/hii_strings.h"
 #include "core/model/setup_tables.h"
@@ -46,7 +45,7 @@ std::vector<std::u16string> SettingsDiffCollect(const VariableCache& before) {
       if (ToPosition(control->variable) >= before.size() || !IsSetting(*control)) continue;
       const std::optional<std::u16string> line = ChangeLine(*control, before);
       // One setting may be offered by several forms.
-      if (line && std::find(lines.begin(), lines.end(), *line) == lines.end()) lines.push_back(*line);
+      if (line && !Contains(lines, *line)) lines.push_back(*line);
     }
   }
   return lines;

@@ -1,10 +1,12 @@
 #include "gui/frontend/run/boot_from_setup.h"
 
 #include "boot/boot_now.h"
+#include "boot/launch.h"
 #include "core/hooks.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/run/setup_run.h"
 #include "platform/board/cursor_pointer.h"
+#include "platform/uefi/shell.h"
 #include "textui/display.h"
 
 namespace ovi {
@@ -33,6 +35,13 @@ Status BootFromSetup(SetupRun& run, const std::function<Status()>& boot) {
   TakeBackScreen(run.app());
   run.display().ReturnToCurrentPage();
   return status;
+}
+
+void LaunchShellFromSetup(SetupRun& run, std::u16string_view file_on_drive) {
+  BootFromSetup(run, [file_on_drive] {
+    const Status status = BootFvFile(efi::kBuiltInShellFile);
+    return Failed(status) ? BootFromFileSystems(file_on_drive) : status;
+  });
 }
 
 void RunHotKeyBootMenu(SetupRun& run) {

@@ -1,13 +1,11 @@
 #include "gui/frontend/start_menu/start_menu.h"
 
-#include "boot/launch.h"
 #include "gui/frontend/boot_menus/bbs_popup.h"
 #include "gui/frontend/boot_menus/boot_popup.h"
 #include "gui/frontend/frame/plain_frame.h"
 #include "gui/frontend/run/boot_from_setup.h"
 #include "gui/frontend/run/edited_boot_order.h"
 #include "gui/frontend/run/setup_run.h"
-#include "platform/uefi/shell.h"
 #include "resources/images/start_menu.h"
 #include "resources/strings/boot.h"
 
@@ -128,11 +126,6 @@ void StartMenu::FrontPageEnterSetup() {
   run().GuiRunSetup();
 }
 
-void StartMenu::FrontPageLaunchShell() {
-  BootFromSetup(run(), [] {
-    const Status status = BootFvFile(efi::kBuiltInShellFile);
-    return Failed(status) ? BootFromFileSystems(kShellOnDrive) : status;
-  });
-}
+void StartMenu::FrontPageLaunchShell() { LaunchShellFromSetup(run(), kShellOnDrive); }
 
 }  // namespace ovi
