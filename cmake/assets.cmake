@@ -23,7 +23,17 @@ add_custom_command(
   COMMAND touch built_in_font.stamp
   DEPENDS ${font_builder})
 
-add_custom_target(asset_headers DEPENDS image_headers.stamp built_in_font.stamp)
+set(console_font ${OVI_RESOURCES}/include/resources/fonts/console.inc)
+set(console_font_builder ${CMAKE_SOURCE_DIR}/tools/fonts/build_console_font.py)
+file(GLOB string_files CONFIGURE_DEPENDS resources/strings/*.txt resources/board_strings/*.txt)
+add_custom_command(
+  OUTPUT console_font.stamp
+  BYPRODUCTS ${console_font}
+  COMMAND ${OVI_PYTHON} ${console_font_builder} ${console_font} ${string_files}
+  COMMAND touch console_font.stamp
+  DEPENDS ${console_font_builder} ${font_builder} ${string_files})
+
+add_custom_target(asset_headers DEPENDS image_headers.stamp built_in_font.stamp console_font.stamp)
 add_dependencies(resource_headers asset_headers)
 
 add_custom_command(

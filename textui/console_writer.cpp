@@ -65,6 +65,8 @@ void ConsoleWriter::Write(size_t row, size_t column, std::span<const Cell> run) 
   console_.OutputString(&console_, text.c_str());
   attribute_ = run.front().attribute;
   cursor_column_ = column + run.size();
+  // Some consoles draw a wide glyph in two cells but move their cursor by one.
+  if (text.size() != run.size()) cursor_column_.reset();
 }
 
 }  // namespace ovi

@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/flash_part.h"
 #include "board/launcher/boot_mode.h"
+#include "board/launcher/console_font.h"
 #include "board/launcher/display_modes.h"
 #include "board/launcher/emulator.h"
 #include "platform/event.h"
@@ -95,6 +96,7 @@ void ShowTextOfLoaders() {
   // The emulator's own splash would show around the board's logo.
   if (auto* console = SystemTable().con_out) console->ClearScreen(console);
   if (Failed(ApplyBootModeJumpers())) Stop(u"The boot-mode jumper must say recovery or flash-update.");
+  if (const Status status = InstallConsoleFont(); Failed(status)) Trace(Format("console font: %r\n", status));
   InstallServices(Stage::BeforeDriver, omitted);
   ShowTextOfLoaders();
   TraceInput();

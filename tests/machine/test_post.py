@@ -14,6 +14,7 @@ BOOT_ONLY = 3  # non-volatile, with boot-service access
 WAIT_FOREVER = 0xFFFF
 FAST_BOOT = 5
 BOX_BLUE = (0, 0, 0x98)
+TEXT_ROW_HEIGHT = 19
 LOGO = FIRMWARE.parent / "resources/boot_logo.bmp"
 PROMPT = "Please press DEL or F2"
 SYSTEM_LOADER = "Booted from the system drive"
@@ -137,6 +138,22 @@ def test_a_cards_boxes_are_answered_over_the_logo_and_tab_shows_its_message(mach
     machine.wait_text("RAID card: 2 drives found")
     machine.wait_text("F8 for the boot menu")
     machine.wait_text_gone(PROMPT)
+
+
+def test_a_box_in_japanese_has_its_glyphs_and_its_whole_frame(hasty):
+    hasty.nvram.set(*PASSWORD_RECORD, "A".encode("utf-16-le").ljust(80, b"\0") + b"\1", BOOT_ONLY)
+    hasty.nvram.set("PlatformLang", BOARD, b"ja-JP\0")
+    hasty.power_on()
+
+    def box_is_whole():
+        screen = hasty.screenshot()
+        box = screen.crop(screen.getbbox())
+        title = box.crop((0, 0, box.width, TEXT_ROW_HEIGHT))
+        # The frame's line alone has far fewer pixels than a title of ideographs adds to it.
+        ink = sum(pixel != BOX_BLUE for pixel in title.getdata())
+        return BOX_BLUE in title.getdata() and (0, 0, 0) not in box.getdata() and ink > 2 * box.width
+
+    hasty.wait(box_is_whole, "the password prompt")
 
 
 def test_the_user_password_stands_between_power_on_and_the_loader(hasty):

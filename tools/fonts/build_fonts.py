@@ -42,10 +42,12 @@ def characters_of(*ranges):
 
 
 # Device names, file names and other drivers' strings can hold any of these: Latin, Cyrillic, punctuation, the euro,
-# the numero, trade mark and ohm signs, arrows, comparisons, and the triangles, discs and squares of menus.
+# the numero, trade mark and ohm signs, arrows, comparisons, and the triangles, discs and squares of menus. The figure
+# space lines up the sizes in a list of files.
 BASIC_CHARACTERS = characters_of(
-    (0x20, 0x7E), (0xA0, 0x17F), (0x400, 0x45F), (0x2010, 0x2026), (0x20AC, 0x20AC), (0x2103, 0x2103), (0x2116, 0x2116),
-    (0x2122, 0x2122), (0x2126, 0x2126), (0x2190, 0x2195), (0x2264, 0x2265), (0x25A0, 0x25A1), (0x25B2, 0x25CF))
+    (0x20, 0x7E), (0xA0, 0x17F), (0x400, 0x45F), (0x2007, 0x2007), (0x2010, 0x2026), (0x20AC, 0x20AC), (0x2103, 0x2103),
+    (0x2116, 0x2116), (0x2122, 0x2122), (0x2126, 0x2126), (0x2190, 0x2195), (0x2264, 0x2265), (0x25A0, 0x25A1),
+    (0x25B2, 0x25CF))
 
 # In thousandths of the text size. They centre a capital letter in a line 4 pixels higher than the text size.
 ASCENT, DESCENT = 970, 240
@@ -116,9 +118,13 @@ def build(face, characters):
     return cached("fonts", f"{recipe}{sorted(characters)}", lambda: extend(base, characters)).read_bytes()
 
 
-def write_files(folder, *texts):
+def characters_in(texts):
     used = {ord(character) for text in texts for character in pathlib.Path(text).read_text(encoding="utf-8")}
-    characters = BASIC_CHARACTERS | {code for code in used if 0xA0 <= code <= 0xFFFF}
+    return {code for code in used if 0xA0 <= code <= 0xFFFF}
+
+
+def write_files(folder, *texts):
+    characters = BASIC_CHARACTERS | characters_in(texts)
     for file, face in FACES.items():
         write_if_changed(pathlib.Path(folder) / file, build(face, characters))
 
