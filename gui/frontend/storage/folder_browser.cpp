@@ -1,5 +1,7 @@
 #include "gui/frontend/storage/folder_browser.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 
 namespace ovi {
@@ -10,12 +12,25 @@ std::u16string ParentOf(const std::u16string& folder) {
   return separator == folder.npos ? folder : folder.substr(0, separator + 1);
 }
 
+// Padded with blanks as wide as digits, so that the names line up in a proportional font.
+std::u16string SizeColumn(const FileEntry& entry) {
+  constexpr char16_t kFigureSpace = u'\u2007';
+  constexpr size_t kDigits = 10;
+  // With its blank, this is as wide as five digits.
+  constexpr std::u16string_view kFolderMark = u" <DIR>";
+  constexpr size_t kFolderMarkDigits = 5;
+
+  if (entry.IsDirectory()) return std::u16string(kDigits - kFolderMarkDigits, kFigureSpace).append(kFolderMark);
+  std::u16string size = Format(u"%10d", entry.info.file_size);
+  std::replace(size.begin(), size.end(), u' ', kFigureSpace);
+  return size;
+}
+
 std::u16string LineOf(const FileEntry& entry) {
   const efi::Time& time = entry.info.modified;
   const std::u16string date =
       Format(u"%02d/%02d/%d %02d:%02d", time.month, time.day, time.year, time.hour, time.minute);
-  if (entry.IsDirectory()) return Format(u"%s          <DIR>        %s", date, entry.name);
-  return Format(u"%s     %10d        %s", date, entry.info.file_size, entry.name);
+  return Format(u"%s     %s        %s", date, SizeColumn(entry), entry.name);
 }
 
 }  // namespace
