@@ -1,5 +1,7 @@
 #include "gui/controls/layered_control.h"
 
+#include "gui/controls/picture_area.h"
+
 namespace ovi {
 
 LayeredControl::LayeredControl(View& view)
@@ -7,7 +9,14 @@ LayeredControl::LayeredControl(View& view)
 
 void LayeredControl::OnWidthChanged() {
   ItemControl::OnWidthChanged();
-  for (View* layer : {&lower_, &upper_}) layer->SetWidth(GetInnerView().GetWidth());
+  const View& inner = GetInnerView();
+  const bool has_picture = GetStyle().image[Look::Normal].IsSet();
+  const kit::IntRect area =
+      has_picture ? PictureArea(inner) : kit::IntRect::FromSize(inner.GetWidth(), inner.GetHeight());
+  for (View* layer : {&lower_, &upper_}) {
+    layer->SetX(area.left);
+    layer->SetWidth(area.right - area.left);
+  }
 }
 
 void LayeredControl::OnHeightChanged() {
@@ -17,8 +26,8 @@ void LayeredControl::OnHeightChanged() {
 
 void LayeredControl::OnPropertiesApplied() {
   // The margins may have come after the size.
-  OnWidthChanged();
   OnHeightChanged();
+  OnWidthChanged();
   UpdateVisualState();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gui/framework/gui_app.h"
+
 namespace ovi {
 namespace {
 
@@ -80,8 +82,8 @@ void ScrollingListBody::UpdateThumb() {
 
   const int64_t length = std::max<int64_t>(room - (content - room) * room / content, kMinimumThumbLength);
   const int64_t top = std::max<int64_t>(std::min(-content_.GetY() * room / content, room - length), 0);
-  thumb_.SetPosition({GetView().GetWidth() - kThumbInset, static_cast<int>(top)});
-  thumb_.SetSize(kThumbWidth, static_cast<int>(length));
+  thumb_.SetPosition({GetView().GetWidth() - GetApp().ScaleX(kThumbInset), static_cast<int>(top)});
+  thumb_.SetSize(GetApp().ScaleX(kThumbWidth), static_cast<int>(length));
 }
 
 }  // namespace ovi

@@ -1,5 +1,6 @@
 #include "gui/controls/spinner_control.h"
 
+#include "gui/controls/picture_area.h"
 #include "gui/framework/gui_app.h"
 #include "gui/kit/canvas.h"
 #include "resources/images/controls.h"
@@ -83,8 +84,9 @@ void SpinnerControl::Paint(PaintTarget& target) {
 
   kit::Canvas& canvas = target.GetCanvas();
   const kit::Canvas::Scope scope(canvas);
-  const kit::Rect area = kit::ToRect(kit::IntRect::FromSize(GetView().GetWidth(), GetView().GetHeight()));
-  if (primary_image_ != 0 && turning_) canvas.Rotate(static_cast<float>(angle_), {area.right / 2, area.bottom / 2});
+  const kit::Rect area = kit::ToRect(PictureArea(GetView()));
+  if (primary_image_ != 0 && turning_)
+    canvas.Rotate(static_cast<float>(angle_), {(area.left + area.right) / 2, area.bottom / 2});
   canvas.DrawBitmapRect(*image, area);
 }
 

@@ -24,15 +24,12 @@ PropertyRecord Scale(const PropertyRecord& record, const GuiApp& app) {
     case Property::HorizontalMargin:
     case Property::LabelX:
     case Property::LabelRightInset:
-    case Property::IconSize:
     case Property::ButtonWidth:
     case Property::PlotWidth:
     case Property::PlotHeight:
     case Property::PlotInsetX:
     case Property::PlotInsetY:
-    case Property::MinimumHeight:
     case Property::TitleX:
-    case Property::TitleY:
     case Property::DropButtonWidth:
     case Property::ColumnWidth:
     case Property::PickerButtonWidth:
@@ -43,6 +40,9 @@ PropertyRecord Scale(const PropertyRecord& record, const GuiApp& app) {
     case Property::Y:
     case Property::VerticalMargin:
     case Property::TextSize:
+    case Property::IconSize:
+    case Property::MinimumHeight:
+    case Property::TitleY:
     case Property::EntryHeight:
     case Property::DropButtonHeight:
     case Property::ColumnHeight:

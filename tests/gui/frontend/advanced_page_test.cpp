@@ -355,5 +355,14 @@ TEST_F(AdvancedPageTest, TheBoardMayDoWithoutTheOrnament) {
   EXPECT_TRUE(Shows(u"Search on FAQ"));
 }
 
+TEST_F(AdvancedPageTest, OnAWideScreenTheRowsKeepTheirPlacesAndTheIconsTheirShapes) {
+  SetDisplayModes({{1920, 1080}});
+  EnterSetup();
+  EXPECT_TRUE(Shows(u"Security"));
+  OpenTab(u"Overclocking");
+  EXPECT_TRUE(AllTextsFit());
+  EXPECT_TRUE(AdvancedPageMatches("advanced/wide_screen"));
+}
+
 }  // namespace
 }  // namespace ovi::bed
