@@ -61,7 +61,7 @@ constexpr ItemSpec kSide = {
                    Picture(ImageId::FanDrawing)}},
         {.type = Image, .style = {theme::kRule, Width(kSideWidth), Background(theme::kBand)}},
         {.type = PageContainer,
-         .style = {Size(kSideWidth, kOptimizeHeight), {Property::NavigationMode, PageNavMode::Transparent}},
+         .style = {Size(kSideWidth, kOptimizeHeight)},
          .children = {{.type = Button,
                        .id = Id::OptimizeAll,
                        .text = StringId::OptimizeAllFans,
