@@ -1,5 +1,6 @@
 // Passwords and driver health, through the board's own forms.
 #include "boot/password.h"
+#include "core/languages.h"
 #include "core/password_text.h"
 #include "core/variables/password_record.h"
 #include "core/variables/variable_cache.h"
@@ -63,7 +64,6 @@ TEST_F(PasswordPopupTest, APasswordIsSetChangedAndCleared) {
   Open();
   Type(u"mk 1+-?\ranother");
   EXPECT_TRUE(PopupMatches("password_popup"));
-  EXPECT_TRUE(AllTextsFit());
   Press(ScanCode::Escape);
   Open();
   Answer({u"mk 1+-?", u"twenty characters ok, no more", u"twenty characters ok"});
@@ -105,6 +105,19 @@ TEST_F(PasswordPopupTest, AWrongEntryChangesNothingAndMayBeTriedAgain) {
   Answer({u"", u"", u""});
   ClickText(u"Cancel");
   EXPECT_TRUE(Shows(u"Password Status"));
+}
+
+TEST_F(PasswordPopupTest, ItsTextsFitInEveryLanguage) {
+  Answer({u"old", u"old"});
+  Open();
+  for (const char* language : {"fr-FR", "zh-cht", "chs", "ja-JP", "de-DE", "es-ES", "ru-RU", "ko-KR", "en-US"}) {
+    WithinSetup([language] {
+      SetCurrentLanguage(language);
+      TheRun().display().GuiRefreshAllPages();
+    });
+    EXPECT_EQ(bool(Shows(kCurrentPrompt)), language == std::string_view("en-US"));
+    EXPECT_TRUE(AllTextsFit()) << language;
+  }
 }
 
 class DrivePasswordTest : public SetupTest {
