@@ -20,7 +20,8 @@ enum class FormId : uint16_t {
   DriveSecurity = 10023,
   DrivePasswords = 10024,
   HealthControllers = 10025,
-  // This board has none of the reserved forms. Where there are any, the tree map or the settings export leaves them out.
+  // This board has none of the reserved forms. Where there are any, the tree map or the settings export leaves them
+  // out.
   Reserved10026 = 10026,
   Reserved10027 = 10027,
   Reserved10028 = 10028,

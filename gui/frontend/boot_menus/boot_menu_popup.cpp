@@ -28,7 +28,9 @@ constexpr ItemSpec kBootMenu = {
     .children = {
         theme::kPopupShade,
         {.type = Image, .style = {theme::kPopupBand, At(0, kTop), Height(kHeight)}},
-        {.type = TextLabel, .text = StringId::BootMenuTitle, .style = {theme::kTitle, Box(kLeft, kTop + 16, kWidth, 28)}},
+        {.type = TextLabel,
+         .text = StringId::BootMenuTitle,
+         .style = {theme::kTitle, Box(kLeft, kTop + 16, kWidth, 28)}},
         {.type = Image, .style = {theme::kRule, At(kLeft, kTop + 50), Width(kWidth)}},
         {.type = ListBox,
          .id = Id::Entries,

@@ -38,15 +38,13 @@ constexpr ItemSpec kPage = {
          .id = Id::Hint,
          .style = {theme::kWrapped, TextColor(theme::kDim), At(frame::kLeftEdge, kListTop + kRowHeight),
                    Width(kColumnTextWidth)}},
-        {.type = PageContainer,
-         .id = Id::ListArea,
-         .style = {Box(kListLeft, kListTop, kListWidth, kListHeight)}},
+        {.type = PageContainer, .id = Id::ListArea, .style = {Box(kListLeft, kListTop, kListWidth, kListHeight)}},
         {.type = ItemRow,
          .style = {frame::kBottomBar},
          .children = {{.type = Button, .id = Id::Exit, .text = StringId::ExitButton, .style = {frame::kExitButton}}}},
     }};
 
-constexpr Style kList = {Size(kListWidth, kListHeight), {Property::Spacing, kRowGap}};
+constexpr Style kList = {theme::kScrollBar, Size(kListWidth, kListHeight), {Property::Spacing, kRowGap}};
 
 constexpr Style kRowStyle = {
     theme::kFlatButton,

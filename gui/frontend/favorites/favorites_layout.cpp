@@ -123,10 +123,8 @@ constexpr ItemSpec kPage = {
         kBackground,
         {.type = VerticalList,
          .id = Id::Forms,
-         .style = {Box(kFormsLeft, kListTop, kFormsWidth, kMapHeight), {Property::Spacing, 6}}},
-        {.type = PageContainer,
-         .id = Id::Trees,
-         .style = {Box(kTreeLeft, kListTop, kTreeWidth, kMapHeight)}},
+         .style = {theme::kScrollBar, Box(kFormsLeft, kListTop, kFormsWidth, kMapHeight), {Property::Spacing, 6}}},
+        {.type = PageContainer, .id = Id::Trees, .style = {Box(kTreeLeft, kListTop, kTreeWidth, kMapHeight)}},
         {.type = Button,
          .id = Id::PageUp,
          .style = {kPagingButton<ImageId::PageUpIcon, ImageId::PageUpIconFocused>, At(kToggleLeft - 68, kContentTop)}},
@@ -141,7 +139,8 @@ constexpr ItemSpec kPage = {
                    Box(kToggleLeft, kContentTop, kToggleWidth, kHeadingHeight)}},
         {.type = VerticalList,
          .id = Id::List,
-         .style = {Box(kPanelLeft, kListTop, kPanelWidth + kPanelPadding, kListBottom - kListTop - 8)}},
+         .style = {theme::kScrollBar,
+                   Box(kPanelLeft, kListTop, kPanelWidth + kPanelPadding, kListBottom - kListTop - 8)}},
         kBottomBar,
     }};
 
@@ -156,7 +155,8 @@ constexpr ItemSpec kFormButton = {.type = Button,
                                             TextSize(theme::kLargeTextSize),
                                             {Property::LabelX, frame::kLeftEdge - kFormsLeft}}};
 
-constexpr ItemSpec kTree = {.type = VerticalList, .style = {Size(kTreeWidth, kMapHeight), {Property::Spacing, 4}}};
+constexpr ItemSpec kTree = {.type = VerticalList,
+                            .style = {theme::kScrollBar, Size(kTreeWidth, kMapHeight), {Property::Spacing, 4}}};
 
 constexpr ItemSpec kTreeNode = {.type = Tree,
                                 .style = {kLitRow,

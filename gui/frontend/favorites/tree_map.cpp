@@ -20,9 +20,9 @@ constexpr size_t kDeepestLevel = 8;
 
 // Their questions stand for whichever drive, device or group the user chose on the way there, or are passwords.
 constexpr FormId kNeverExpanded[] = {
-    FormId::Security,          FormId::DriveSecurity, FormId::DrivePasswords,    FormId::HealthControllers,
-    FormId::DeviceInformation, FormId::DriverHealth,  FormId::BbsPriorities,     FormId::Reserved10027,
-    FormId::Reserved10028,
+    FormId::Security,          FormId::DriveSecurity,     FormId::DrivePasswords,
+    FormId::HealthControllers, FormId::DeviceInformation, FormId::DriverHealth,
+    FormId::BbsPriorities,     FormId::Reserved10027,     FormId::Reserved10028,
 };
 
 bool BelongsToBoard(const PageRecord& form) { return IsBoardForm(form, FormId{form.form_id}); }
@@ -63,7 +63,8 @@ TreeMap::TreeMap(ItemNode& page, QuestionHandler on_choice) : page_(page), on_ch
 }
 
 void TreeMap::TreeMapShowForm(const PageRecord& form) {
-  const auto wanted = std::find_if(forms_.begin(), forms_.end(), [&](const Form& each) { return each.record == &form; });
+  const auto wanted =
+      std::find_if(forms_.begin(), forms_.end(), [&](const Form& each) { return each.record == &form; });
   if (wanted == forms_.end()) return;
   if (shown_ && shown_ != &*wanted) {
     shown_->button->AddStyle(favorites::kClosedForm);

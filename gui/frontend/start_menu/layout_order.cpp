@@ -9,7 +9,8 @@ namespace ovi {
 ItemOrder ReadLayoutOrder() {
   using enum StartButton;
   ItemOrder usual;
-  for (const StartButton button : {EnterSetup, Continue, Shell, Boot, Bbs}) usual.push_back(static_cast<uint16_t>(button));
+  for (const StartButton button : {EnterSetup, Continue, Shell, Boot, Bbs})
+    usual.push_back(static_cast<uint16_t>(button));
 
   const Result<Bytes> variable = ReadVariable(kLayoutOrderVariable);
   if (!variable || variable->size() != BytesOfElements(usual).size()) return usual;
