@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "boot/boot_option.h"
 #include "base/legacy_order.h"
-#include "platform/string_token.h"
+#include "boot/boot_option.h"
 #include "platform/board/browser_variables.h"
+#include "platform/string_token.h"
 
 namespace ovi {
 

@@ -15,7 +15,8 @@ void BootOrderQuestionBuildOptions(ControlRecord& control, uint16_t position);
 void DriverOrderQuestionBuildOptions(ControlRecord& control, uint16_t position);
 void LegacyGroupQuestionBuildOptions(ControlRecord& control, uint16_t position);
 
-// The name of the option at `position` of its list, as a string of that package. The id stays the same from call to call.
+// The name of the option at `position` of its list, as a string of that package. The id stays the same from call to
+// call.
 StringToken BootOptionNameToken(efi::HiiHandle package, size_t position);
 StringToken DriverOptionNameToken(efi::HiiHandle package, size_t position);
 

@@ -106,7 +106,9 @@ void FlashPage::OviFlashShowCurrentBios() {
   FillPanel(item(Id::RunningFirmware), running.model, running.version, running.date);
 }
 
-void FlashPage::OviFlashShowFileBios(const ImageDescription& image) { FillPanel(item(Id::ChosenFile), image.model, image.version, image.date); }
+void FlashPage::OviFlashShowFileBios(const ImageDescription& image) {
+  FillPanel(item(Id::ChosenFile), image.model, image.version, image.date);
+}
 
 void FlashPage::OnExit() {
   if (!UserAgrees(StringId::FlashBoxTitle, StringId::FlashLeaveQuestion)) return;

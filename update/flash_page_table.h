@@ -1,7 +1,7 @@
 // The layout of the flash page.
 #pragma once
 
-#include "gui/frontend/items/item_spec.h"
+#include "gui/frontend/items/item_table.h"
 
 namespace ovi {
 

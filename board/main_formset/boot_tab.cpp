@@ -29,7 +29,8 @@ void WriteCsmForm(FormWriter& out) {
   };
   out.Form(FormId::Csm, Text::Csm, [&] {
     out.Choice({Text::LaunchCsm, Text::CsmHelp}, SETUP_FIELD(csm_choice),
-               {{Text::Auto, efi::kCsmAuto}, {Text::Enabled, efi::kCsmOn}, {Text::Disabled, efi::kCsmOff}}, efi::kCsmOff);
+               {{Text::Auto, efi::kCsmAuto}, {Text::Enabled, efi::kCsmOn}, {Text::Disabled, efi::kCsmOff}},
+               efi::kCsmOff);
     out.ShownIf(Is(SETUP_FIELD(csm_choice), efi::kCsmOn), [&] {
       out.Choice({Text::BootDeviceControl, Text::CsmHelp}, SETUP_FIELD(boot_device_control),
                  {{Text::UefiAndLegacy, 0}, {Text::LegacyOnly, 1}, {Text::UefiOnly, 2}}, 0);

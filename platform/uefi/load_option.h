@@ -1,8 +1,8 @@
 // The variables of the boot manager: load options, their orders and their hot keys.
 #pragma once
 
-#include "platform/variables.h"
 #include "platform/uefi/runtime_services.h"
+#include "platform/variables.h"
 
 namespace ovi::efi {
 

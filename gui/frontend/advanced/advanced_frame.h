@@ -1,7 +1,7 @@
 // The part of the Advanced page that never changes.
 #pragma once
 
-#include "gui/frontend/items/item_spec.h"
+#include "gui/frontend/items/item_table.h"
 
 namespace ovi::advanced {
 

@@ -1,7 +1,7 @@
 // What the fan page looks like.
 #pragma once
 
-#include "gui/frontend/items/item_spec.h"
+#include "gui/frontend/items/item_table.h"
 
 namespace ovi::fan_page {
 

@@ -1,7 +1,7 @@
 // The page table of My Favorite, and the tables of the items that are added to it.
 #pragma once
 
-#include "gui/frontend/items/item_spec.h"
+#include "gui/frontend/items/item_table.h"
 
 namespace ovi::favorites {
 

@@ -7,7 +7,7 @@
 #include "base/ref.h"
 #include "gui/framework/item_control.h"
 #include "gui/frontend/items/item.h"
-#include "gui/frontend/items/item_spec.h"
+#include "gui/frontend/items/item_table.h"
 
 namespace ovi {
 

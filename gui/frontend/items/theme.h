@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gui/framework/font_table.h"
-#include "gui/frontend/items/item_spec.h"
+#include "gui/frontend/items/item_table.h"
 
 namespace ovi::theme {
 

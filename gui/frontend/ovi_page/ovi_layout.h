@@ -1,7 +1,7 @@
 // What the Ovi page looks like: cards of readings on the left, and a column with the tuning mode and the boot order.
 #pragma once
 
-#include "gui/frontend/items/item_spec.h"
+#include "gui/frontend/items/item_table.h"
 
 namespace ovi::ovi_layout {
 
