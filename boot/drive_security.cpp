@@ -80,6 +80,11 @@ std::optional<DriveRecord> OpenDrive(efi::Handle handle, size_t position) {
   return record;
 }
 
+// A drive that was reconnected may have a new interface under its old handle.
+bool IsStillConnected(const DriveRecord& record) {
+  return HandleProtocol<DriveSecurityProtocol>(record.handle) == record.security;
+}
+
 // The text as a drive takes it, wiped when it goes out of scope.
 class PasswordBuffer {
  public:
@@ -118,12 +123,14 @@ bool BoardShowsMasterPassword() {
 std::span<DriveRecord> HddSecurityEnumerate() {
   Drives& drives = TheDrives();
   std::vector<efi::Handle> handles = LocateHandles<DriveSecurityProtocol>();
-  if (!drives.records.empty() && std::ranges::is_permutation(handles, drives.handles)) return drives.records;
+  const bool same_drives =
+      std::ranges::is_permutation(handles, drives.handles) && std::ranges::all_of(drives.records, IsStillConnected);
+  if (same_drives && !drives.records.empty()) return drives.records;
 
   decltype(drives.records) records;
   for (const efi::Handle handle : handles) {
     const auto known = std::ranges::find(drives.records, handle, &DriveRecord::handle);
-    if (known != drives.records.end()) {
+    if (known != drives.records.end() && IsStillConnected(*known)) {
       records.push_back(*known);
     } else if (const std::optional<DriveRecord> record = OpenDrive(handle, records.size())) {
       records.push_back(*record);

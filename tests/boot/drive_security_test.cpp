@@ -3,6 +3,7 @@
 #include "boot/drive_unlock.h"
 #include "boot/launch.h"
 #include "core/status_codes.h"
+#include "platform/firmware.h"
 #include "platform/protocols.h"
 #include "tests/boot/load_options_fixture.h"
 
@@ -123,6 +124,20 @@ TEST_F(DriveSecurityTest, SetupChecksChangesAndClearsThePassword) {
   EXPECT_EQ(HddPasswordSetFromQuestion(User(), u""), Status::Success);
   EXPECT_FALSE(Is(efi::kDriveSecurityEnabled));
   EXPECT_EQ(HddPasswordSetFromQuestion({.variable = VariableIndex::Passwords}, u"x"), Status::Unsupported);
+}
+
+TEST_F(DriveSecurityTest, AReconnectedDriveIsReachedThroughItsNewInterface) {
+  StartDriver();
+  const efi::DriveRecord before = HddSecurityEnumerate().front();
+  static efi::DriveSecurityProtocol reconnected = Drive();
+  reconnected.GetStatus = [](efi::DriveSecurityProtocol*, uint16_t* status) {
+    *status = efi::kDriveLocked;
+    return Status::Success;
+  };
+  const Guid& guid = efi::DriveSecurityProtocol::kGuid;
+  ASSERT_EQ(BootServices().ReinstallProtocolInterface(before.handle, &guid, before.security, &reconnected),
+            Status::Success);
+  EXPECT_EQ(HddSecurityEnumerate().front().security, &reconnected);
 }
 
 TEST_F(DriveSecurityTest, ADriveThatArrivesAfterAFreezeIsFrozenToo) {
