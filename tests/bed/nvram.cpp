@@ -155,8 +155,11 @@ void InEarlierBoot(const std::function<void()>& boot) {
   const int exchange = memfd_create("nvram", 0);
   const std::string path = Format("/proc/self/fd/%d", exchange);
   std::fflush(stdout);
+  // The limit that catches a hang holds for each boot, so that a test of many boots survives a slow host.
+  const unsigned seconds_left = alarm(0);
   const pid_t child = fork();
   if (child == 0) {
+    alarm(seconds_left);
     boot();
     tools::WriteHostFileOrQuit(path, PackStoredVariables());
     std::fflush(stdout);
@@ -164,6 +167,7 @@ void InEarlierBoot(const std::function<void()>& boot) {
   }
   int status = 0;
   waitpid(child, &status, 0);
+  alarm(seconds_left);
   EXPECT_EQ(status, 0) << "the earlier boot failed";
 
   const Bytes packed = tools::ReadHostFileOrQuit(path);

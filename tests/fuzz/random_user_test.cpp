@@ -97,7 +97,6 @@ TEST_F(BedTest, ARandomUserCausesNoCrashHangOrLeak) {
   auto& moves =
       *static_cast<size_t*>(mmap(nullptr, sizeof(size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   const size_t wanted = Setting("OVI_RANDOM_MOVES", 200);
-  alarm(0);
   for (size_t seed = Setting("OVI_RANDOM_SEED", 1); moves < wanted && !HasFailure(); ++seed) {
     SCOPED_TRACE(Format("OVI_RANDOM_SEED=%u", seed));
     OnAnotherMachine([&] { RandomUser(seed).Live(moves, std::min(wanted, moves + kMovesPerMachine)); });
