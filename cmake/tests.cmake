@@ -53,3 +53,9 @@ if(OVI_FLAVOR STREQUAL fuzz)
   add_executable(random_user tests/fuzz/random_user_test.cpp $<TARGET_OBJECTS:test_main>)
   target_link_libraries(random_user PRIVATE fuzz_fixtures)
 endif()
+
+if(OVI_FLAVOR STREQUAL bench)
+  # Cairo is only the yardstick; nothing in the firmware uses it.
+  ovi_tool(benchmarks gui_frontend_fixtures net_fixtures cairo)
+  target_include_directories(benchmarks SYSTEM PRIVATE /usr/include/cairo)
+endif()

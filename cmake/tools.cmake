@@ -25,12 +25,3 @@ if(OVI_FLAVOR STREQUAL host)
   add_custom_target(setup_data DEPENDS ${OVI_RESOURCES}/setup_data.bin)
   add_dependencies(resources setup_data)
 endif()
-
-if(OVI_FLAVOR STREQUAL bench)
-  ovi_tool(forms_bench core bed)
-  # Cairo is only the yardstick; nothing in the firmware uses it.
-  ovi_tool(kit_bench gui_framework cairo)
-  target_include_directories(kit_bench SYSTEM PRIVATE /usr/include/cairo)
-  ovi_tool(gui_bench gui_controls bed)
-  target_compile_options(gui_bench PRIVATE -fno-rtti)
-endif()

@@ -72,8 +72,9 @@ Status SetVariable(const char16_t* name, const Guid* vendor, uint32_t attributes
     if (exists) Variables().erase(found);
     return exists ? Status::Success : Status::NotFound;
   }
-  (exists ? *found : Variables().emplace_back()) = {name, *vendor, attributes,
-                                                    ToVector({static_cast<const uint8_t*>(data), size})};
+  // Not assigned to the conditional expression itself, where g++ 12 loses the data.
+  Variable& variable = exists ? *found : Variables().emplace_back();
+  variable = {name, *vendor, attributes, ToVector({static_cast<const uint8_t*>(data), size})};
   return Status::Success;
 }
 

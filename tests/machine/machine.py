@@ -33,6 +33,7 @@ class Machine:
         self.inherited_files = []  # descriptors that QEMU needs
         self.qemu_arguments = []
         self.expects_no_receipt = lambda: False  # ends the wait for an input's receipt
+        self.pause = 0.03  # seconds between two looks at what is waited for
         self._process = None
         self._pointer = None
         for log in ("serial.log", "debug.log"):
@@ -103,12 +104,12 @@ class Machine:
 
     # Looking
 
-    def wait(self, condition, what, patience=PATIENCE, pause=0.03):
+    def wait(self, condition, what, patience=PATIENCE, pause=None):
         deadline = time.monotonic() + patience
         while not (result := condition()):
             assert "Exception Type" not in self.serial_log(), f"the processor faulted:\n{self.serial_log()[-1500:]}"
             assert time.monotonic() < deadline, f"waited in vain for {what}"
-            time.sleep(pause)
+            time.sleep(pause or self.pause)
         return result
 
     def debug_log(self):

@@ -1,6 +1,4 @@
-// Times the graphical framework on the test bed: whole frames, small changes, and the layout of a long list.
-#include <cstdio>
-
+// Times the graphical framework on the test bed: whole frames, small changes, and passes with nothing to do.
 #include "gui/controls/vertical_list_container.h"
 #include "gui/framework/font_table.h"
 #include "gui/framework/gui_app.h"
@@ -8,11 +6,10 @@
 #include "gui/kit/canvas.h"
 #include "platform/protocols.h"
 #include "platform/uefi/graphics_output.h"
-#include "tests/bed/display.h"
-#include "tests/bed/machine.h"
-#include "tools/common/timing.h"
+#include "tests/bed/bed.h"
+#include "tools/benchmarks/benchmarks.h"
 
-namespace ovi {
+namespace ovi::bench {
 namespace {
 
 constexpr double kCompositionGoalMs = 4;
@@ -33,7 +30,7 @@ class Veil final : public Control {
   }
 };
 
-CVerticalListContainer& AddList(View& page) {
+void AddList(View& page) {
   auto& list = page.Add<CVerticalListContainer>();
   list.ApplyProperties({{Property::Width, 800}, {Property::Height, 600}});
   for (int i = 0; i < kRows; ++i) {
@@ -43,57 +40,58 @@ CVerticalListContainer& AddList(View& page) {
     label.GetView().SetSize(780, kRowHeight);
     label.SetText(u"Selects the order in which the firmware tries the boot devices");
   }
-  return list;
 }
 
-void Report(const char* scene, const std::function<void()>& work) {
-  std::printf("%-44s %9.3f ms\n", scene, tools::Milliseconds(work));
-}
-
-void Run(GuiApp& app) {
+void MeasureComposition(GuiApp& app) {
+  for (int layer = 0; layer < 3; ++layer) app.GetPageLayer().Add<Veil>();
   RenderManager& renderer = app.GetRenderManager();
   // The bed's display says nothing about a real one.
   renderer.SetFlushSuspended(true);
-  const auto whole_frame = [&] {
+  const double time = BestTime([&] {
     renderer.InvalidateScreen();
     renderer.Render();
-  };
+  });
+  renderer.SetFlushSuspended(false);
+  Report("Composing three translucent screens", time, "ms", kCompositionGoalMs);
+}
 
-  for (int layer = 0; layer < 3; ++layer) app.GetPageLayer().Add<Veil>();
-  const double composition = tools::Milliseconds(whole_frame);
-  std::printf("%-44s %9.3f ms  goal: at most %.0f, %s\n", "frame of three translucent views", composition,
-              kCompositionGoalMs, tools::Verdict(composition <= kCompositionGoalMs));
-
+void MeasureQuietPasses(GuiApp& app) {
   View& page = app.GetPageLayer().CreateChild();
   page.SetSize(app.GetScreenWidth(), app.GetScreenHeight());
   page.SetBackgroundColor(kit::kBlack);
   page.SetColor(kit::kWhite);
-  Report("building and dropping a list of 300 rows", [&] { AddList(page).GetView().RemoveFromParent(); });
+  AddList(page);
+  View& mark = page.CreateChild();
+  mark.SetSize(kRowHeight, kRowHeight);
+  bed::Start([&app] { app.Run(); });
+  const auto run = [] { bed::RunFor(Seconds(1)); };
+  run();
 
-  View& rows = AddList(page).GetContentView();
-  View& cursor = app.GetCursorView();
-  cursor.SetVisible(true);
-  Report("frame of that list on an opaque page", whole_frame);
-  Report("scrolling it by one row", [&] {
-    rows.SetY(rows.GetY() - kRowHeight);
-    renderer.Render();
-  });
-  Report("moving the cursor over it", [&] {
-    cursor.SetX(cursor.GetX() + 1);
-    renderer.Render();
-  });
+  const size_t blts = bed::CallCount(bed::Call::Blt);
+  const size_t allocations = AllocationCount();
+  run();
+  const size_t idle_allocations = AllocationCount() - allocations;
+  Report("A second of idle passes, Blt calls", bed::CallCount(bed::Call::Blt) - blts, "", 0);
+  Report("A second of idle passes, allocations", idle_allocations, "", 0);
+
+  const uint64_t flushed = bed::PixelsFlushed();
+  mark.SetBackgroundColor(kit::kWhite);
+  run();
+  Report("A change of 30 by 30 pixels, flushed", bed::PixelsFlushed() - flushed, "px", kRowHeight * kRowHeight);
 }
 
 }  // namespace
-}  // namespace ovi
 
-int main() {
-  using namespace ovi;
+void MeasureFramework() {
   bed::PowerOn();
   bed::SetDisplayModes({{GuiApp::kReferenceWidth, GuiApp::kReferenceHeight}});
   bed::InstallBoard();
   LoadFvDataFiles();
-  const OpenImageFile images;
-  GuiApp app(*LocateProtocol<efi::GraphicsOutputProtocol>(), nullptr);
-  Run(app);
+  // The main loop is still running when the process ends.
+  static const OpenImageFile images;
+  static GuiApp app(*LocateProtocol<efi::GraphicsOutputProtocol>(), nullptr);
+  MeasureComposition(app);
+  MeasureQuietPasses(app);
 }
+
+}  // namespace ovi::bench

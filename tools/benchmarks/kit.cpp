@@ -2,7 +2,6 @@
 #include <cairo-ft.h>
 #include <cairo.h>
 
-#include <cstdio>
 #include <functional>
 #include <numbers>
 
@@ -11,18 +10,14 @@
 #include "gui/framework/surface.h"
 #include "gui/kit/freetype.h"
 #include "gui/kit/typeface.h"
-#include "tools/common/timing.h"
+#include "tools/benchmarks/benchmarks.h"
 
-namespace ovi {
+namespace ovi::bench {
 namespace {
-
-using tools::Milliseconds;
-using tools::Verdict;
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr double kRatioGoal = 1.5;
-constexpr double kCompositionGoalMs = 4;
 constexpr int kRows = 32;
 constexpr int kRowHeight = kHeight / kRows;
 
@@ -55,7 +50,6 @@ kit::Rect RowRect(int row) { return kit::ToRect(kit::IntRect::FromXYWH(11, row *
 class Bench {
  public:
   void Run() {
-    std::printf("%-34s %9s %9s %7s  goal: at most %.1f\n", "scene", "kit ms", "Cairo ms", "ratio", kRatioGoal);
     Fills("opaque fills", 0xFF1A1D20);
     Fills("translucent fills", 0x801CECFE);
     RoundRects();
@@ -63,8 +57,7 @@ class Bench {
     Blend("translucent bitmap, faded", 160);
     Stretch();
     Text();
-    Composition();
-    std::printf("%-34s %9.3f\n", "backdrop blur", Milliseconds([&] { BoxBlur(screen_.bitmap(), kWidth, kHeight); }));
+    Report("Blurring the screen behind a popup", BestTime([&] { BoxBlur(screen_.bitmap(), kWidth, kHeight); }), "ms");
   }
 
  private:
@@ -72,10 +65,9 @@ class Bench {
                const std::function<void(cairo_t*)>& with_cairo) {
     const CairoSurface target = ForCairo(screen_.bitmap());
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(target.get()), cairo_destroy);
-    const double ours = Milliseconds(with_kit);
-    const double theirs = Milliseconds([&] { with_cairo(cairo.get()); });
-    std::printf("%-34s %9.3f %9.3f %7.2f  %s\n", scene, ours, theirs, ours / theirs,
-                Verdict(ours <= theirs * kRatioGoal));
+    const double ours = BestTime(with_kit);
+    const double theirs = BestTime([&] { with_cairo(cairo.get()); });
+    Report(std::string("Against Cairo: ") + scene, ours / theirs, "x", kRatioGoal);
   }
 
   void Fills(const char* scene, kit::Color color) {
@@ -164,21 +156,11 @@ class Bench {
     });
   }
 
-  void Composition() {
-    const kit::Bitmap layers[] = {TranslucentLayer(kWidth, kHeight), TranslucentLayer(kWidth, kHeight),
-                                  TranslucentLayer(kWidth, kHeight)};
-    const double time = Milliseconds([&] {
-      for (const kit::Bitmap& layer : layers) canvas_.DrawBitmap(layer, {});
-    });
-    std::printf("%-34s %9.3f %17s  goal: at most %.0f ms, %s\n", "three translucent screens", time, "",
-                kCompositionGoalMs, Verdict(time <= kCompositionGoalMs));
-  }
-
   Surface screen_{kWidth, kHeight};
   kit::Canvas& canvas_ = screen_.canvas();
 };
 
 }  // namespace
-}  // namespace ovi
+void MeasureKit() { Bench().Run(); }
 
-int main() { ovi::Bench().Run(); }
+}  // namespace ovi::bench

@@ -1,5 +1,5 @@
 // Times the forms engine on large form sets, from the export of the package to the finished model.
-#include <cstdio>
+#include <gtest/gtest.h>
 
 #include "board/form_driver.h"
 #include "board/ifr_builder.h"
@@ -8,14 +8,12 @@
 #include "core/model/setup_data.h"
 #include "core/model/setup_tables.h"
 #include "tests/bed/machine.h"
-#include "tools/common/timing.h"
+#include "tools/benchmarks/benchmarks.h"
 
-namespace ovi {
+namespace ovi::bench {
 namespace {
 
 using board::Expr;
-using tools::Milliseconds;
-using tools::Verdict;
 
 constexpr Guid kFormsetGuid = MakeGuid("3D92B7E0-15AC-4F68-8C43-A07E59D1C2B6");
 constexpr uint16_t kStore = 1;
@@ -49,33 +47,31 @@ Bytes Forms(uint16_t questions) {
   return ifr.Finish();
 }
 
-void Run() {
+}  // namespace
+
+void MeasureForms() {
   bed::PowerOn();
   IndexSetupData({.pages = {{}}, .variables = std::vector<VariableRecord>(kFixedVariableCount)});
   board::FormDriver driver(kFormsetGuid);
   driver.AddVarstore({kFormsetGuid, u"Values", 10 * kQuestions});
   const auto build = [&](uint16_t questions) {
     driver.Publish(Forms(questions), {});
-    return Milliseconds(InitSetupDataFromHii);
+    return BestTime(InitSetupDataFromHii);
   };
   const double large = build(10 * kQuestions);
   const double small = build(kQuestions);
 
   size_t shown = 0;
-  const double conditions = Milliseconds([&] {
+  const double conditions = BestTime([&] {
     shown = 0;
     for (const ControlRecord* control : Tables().pages[1].controls) {
       shown += CheckControlCondition(*control) == ConditionResult::Shown;
     }
   });
-  std::printf("%u questions: %.2f ms (goal %g: %s)\n", kQuestions, small, kParseGoalMs, Verdict(small <= kParseGoalMs));
-  std::printf("ten times as many: %.1f times as long (goal %g: %s)\n", large / small, kGrowthGoal,
-              Verdict(large / small <= kGrowthGoal));
-  std::printf("conditions of %zu rows: %.3f ms (goal %g: %s)\n", shown, conditions, kConditionsGoalMs,
-              Verdict(conditions <= kConditionsGoalMs));
+  EXPECT_GE(shown, kRowsPerForm);
+  Report("Parsing 5,000 questions with conditions", small, "ms", kParseGoalMs);
+  Report("Parsing ten times as many", large / small, "x", kGrowthGoal);
+  Report("Conditions of a form of 200 rows", conditions, "ms", kConditionsGoalMs);
 }
 
-}  // namespace
-}  // namespace ovi
-
-int main() { ovi::Run(); }
+}  // namespace ovi::bench

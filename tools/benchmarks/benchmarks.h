@@ -1,0 +1,32 @@
+// The figures of tools/bench that are taken on the test bed.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ovi::bench {
+
+// Each powers the bed on for itself, and so needs a process of its own.
+void MeasureForms();
+void MeasureKit();
+void MeasureFramework();
+void MeasureAdvancedPage();
+void MeasureLongForm();
+void MeasureDownload();
+
+// Hands one row to the table. The goal is an upper limit.
+void Report(const std::string& figure, double value, const char* unit, std::optional<double> goal = std::nullopt);
+
+// In milliseconds of processor time.
+double TimeOnce(const std::function<void()>& work);
+// Other work on the machine only ever adds time.
+double BestTime(const std::function<void()>& work, int runs = 60);
+
+// Of the C++ heap and of the pool, which in the firmware are one.
+size_t AllocationCount();
+
+// The part of the screen that `work` sends to the display.
+double FlushedPercent(const std::function<void()>& work);
+
+}  // namespace ovi::bench
