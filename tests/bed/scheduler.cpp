@@ -23,6 +23,7 @@ struct Scheduler {
   std::function<void()> work;
   bool stopped = false;
   std::optional<efi::ResetType> reset;
+  pthread_t thread{};
   uint64_t now = 0;
   uint64_t pause_at = 0;
   uint64_t foreground_waited = 0;
@@ -71,9 +72,7 @@ void Start(std::function<void()> work) {
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kStackSize);
-  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-  pthread_t thread;
-  if (pthread_create(&thread, &attributes, RunInBackground, nullptr) != 0) Misuse("no thread");
+  if (pthread_create(&scheduler.thread, &attributes, RunInBackground, nullptr) != 0) Misuse("no thread");
   pthread_attr_destroy(&attributes);
   RunFor({});
 }
@@ -81,7 +80,11 @@ void Start(std::function<void()> work) {
 void RunFor(Duration time) {
   Scheduler& scheduler = TheScheduler();
   scheduler.pause_at = scheduler.now + time.hundreds_of_nanoseconds;
-  if (scheduler.work && !scheduler.stopped) scheduler.Switch(true);
+  if (scheduler.work && !scheduler.stopped) {
+    scheduler.Switch(true);
+    // The sanitizer miscounts the heap while a thread is ending.
+    if (!scheduler.work) pthread_join(scheduler.thread, nullptr);
+  }
   if (!scheduler.work) PassTime(scheduler.pause_at);
 }
 
