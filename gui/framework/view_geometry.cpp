@@ -146,13 +146,14 @@ void View::KeepInsideWindow() {
 // A size that is being set stands: the children that change on the way are only following it.
 void View::AutoSize() {
   const auto fitting_size = [this] {
-    Position size = children_.empty() ? auto_size_extra_ : Position{};
+    // With no child in sight the view keeps just its extra room.
+    Position extent;
     for (const Ref<View>& child : children_) {
       if (!child->visible_) continue;
-      size.x = std::max(size.x, child->position_.x + child->width_ + auto_size_extra_.x);
-      size.y = std::max(size.y, child->position_.y + child->height_ + auto_size_extra_.y);
+      extent.x = std::max(extent.x, child->position_.x + child->width_);
+      extent.y = std::max(extent.y, child->position_.y + child->height_);
     }
-    return size;
+    return Position{extent.x + auto_size_extra_.x, extent.y + auto_size_extra_.y};
   };
   if ((auto_size_ || auto_width_) && !setting_width_) {
     if (const int width = fitting_size().x; width != width_) SetWidth(width);

@@ -97,6 +97,18 @@ TEST_F(ViewTest, ALongListIsArrangedWithoutNestingAndItsHeightFollowsItsRows) {
   EXPECT_EQ(list.GetWidth(), 0);
 }
 
+TEST_F(ViewTest, AnAutoSizedViewKeepsItsExtraRoomWhenNoChildIsShown) {
+  View& box = layer().CreateChild();
+  box.SetLayout<Stack>();
+  box.SetAutoSize(true);
+  box.SetAutoSizeExtra({6, 3});
+  View& child = box.CreateChild();
+  child.SetSize(10, 10);
+  EXPECT_EQ((Position{box.GetWidth(), box.GetHeight()}), (Position{16, 13}));
+  child.SetVisible(false);
+  EXPECT_EQ((Position{box.GetWidth(), box.GetHeight()}), (Position{6, 3}));
+}
+
 TEST_F(ViewTest, AControlThatSizesItselfKeepsItsMargins) {
   auto& control = Add<ItemControl>(layer(), {{Property::AutoHeight, true}, {Property::VerticalMargin, 4}});
   control.GetView().SetHeight(40);
