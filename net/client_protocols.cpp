@@ -70,7 +70,8 @@ NetDownloadProtocol download = {
     .Download_File = [](std::string_view host, std::string_view path, Flags<DownloadStep> steps) -> Result<NamedFile> {
       if (!download.session) return Status::NotStarted;
       Result<NamedFile> file = DownloadFile(*download.session, host, path, steps);
-      if (file) CopyTerminated(file_name, file->name);
+      // Only an unzip names the file; the archive keeps the name that the buffer starts with.
+      if (file && steps.Has(DownloadStep::Unzip)) CopyTerminated(file_name, file->name);
       return file;
     },
     .GetDownloadProgress = [] { return download.session ? download.session->progress() : DownloadProgress{}; },

@@ -69,7 +69,7 @@ struct NetHttpProtocol {
   Result<std::vector<IndexEntry>> (*GetIdx)(HttpContext& context, std::string_view host, std::string_view path);
   void* unused;
   Status (*Disconnect)(HttpContext& context);
-  const char16_t* FileName;  // of the last download
+  const char16_t* FileName;  // of the member that the last unzip gave
 };
 
 struct NetDownloadProtocol {

@@ -28,7 +28,7 @@ TEST_F(ServerConnectionTest, StaysWithTheDeviceThatCameUp) {
   EXPECT_EQ(network.children + second.children, 0u);
 }
 
-TEST_F(ServerConnectionTest, ASilentNameServerIsReplacedByThePublicOneTwice) {
+TEST_F(ServerConnectionTest, ASilentOrMissingNameServerGivesWayToThePublicOne) {
   const FixedIpSettings settings{kFakeLease, {10, 0, 2, 99}};
   EXPECT_EQ(connection.ConnectByFixedIp(settings), Status::NotFound);
 
@@ -41,6 +41,16 @@ TEST_F(ServerConnectionTest, ASilentNameServerIsReplacedByThePublicOneTwice) {
   EXPECT_EQ(connection.ConnectByFixedIp(settings), Status::Timeout);
   EXPECT_EQ(asked, (std::vector{settings.dns_server, settings::kPublicDnsServer, settings::kPublicDnsServer}));
   EXPECT_EQ(network.children, 0u);
+
+  // A link that names no server, as IPCP without a DNS option does, is not left to time out first.
+  asked.clear();
+  network.dns = [&](const Ipv4Address& server, ByteSpan query) {
+    asked.push_back(server);
+    return DnsReply(query);
+  };
+  EXPECT_EQ(connection.ConnectByFixedIp({kFakeLease, kNoAddress}), Status::Success);
+  EXPECT_EQ(asked, (std::vector{settings::kPublicDnsServer}));
+  EXPECT_LT(Now(), Seconds(31));
 }
 
 TEST_F(ServerConnectionTest, AnUnknownHostIsNeverConnectedTo) {
