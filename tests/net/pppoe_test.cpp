@@ -184,6 +184,22 @@ TEST_F(PppoeTest, RepeatedAndLatePacketsLeaveTheAssignedAddressAlone) {
   EXPECT_TRUE(client.link()->failed());
 }
 
+TEST(PppoeAccount, TakesOnlyWhatItCanSendAsTyped) {
+  const std::pair<std::u16string, std::optional<Bytes>> cases[] = {
+      {u"caf\u00E9", Bytes{'c', 'a', 'f', 0xE9}},
+      {u"\u0141ukasz", std::nullopt},
+      {std::u16string(PppoeAccountRecord::kMaxLength, u'a'), Bytes(PppoeAccountRecord::kMaxLength, 'a')},
+      {std::u16string(PppoeAccountRecord::kMaxLength + 1, u'a'), std::nullopt},
+  };
+  for (const auto& [text, bytes] : cases) {
+    const std::optional<PppoeAccountRecord> as_name = PppoeAccountRecord::From(text, u"secret");
+    const std::optional<PppoeAccountRecord> as_password = PppoeAccountRecord::From(u"user", text);
+    ASSERT_EQ(as_name.has_value(), bytes.has_value());
+    ASSERT_EQ(as_password.has_value(), bytes.has_value());
+    if (bytes) EXPECT_TRUE(SameBytes(as_name->name, *bytes) && SameBytes(as_password->password, *bytes));
+  }
+}
+
 TEST_F(PppoeTest, NoiseNeverMakesAFrameThatTheLineCannotCarry) {
   std::mt19937 random(1);
   const PppProtocol protocols[] = {PppProtocol::Lcp, PppProtocol::Ipcp, PppProtocol::Chap, PppProtocol{0x80FD}};
