@@ -16,7 +16,7 @@ constexpr MacAddress kPeer = {2, 0, 0, 0, 0, 2};
 constexpr MacAddress kStranger = {2, 0, 0, 0, 0, 3};
 constexpr uint16_t kSession = 0x1234;
 
-enum Code : uint8_t { kRequest = 1, kAck, kNak, kReject, kTerminate, kEcho = 9 };
+enum Code : uint8_t { kRequest = 1, kAck, kNak, kReject, kTerminate, kProtocolReject = 8, kEcho };
 
 ByteSpan Text(std::string_view text) { return BytesOfElements(text); }
 
@@ -153,6 +153,10 @@ TEST_F(PppoeTest, LcpObjectsToWhatItCannotDoAndDropsWhatThePeerRejects) {
   EXPECT_EQ(LastSent(PppProtocol::Lcp, kReject)->data, (Bytes{13, 3, 6}));
   Send({PppProtocol::Lcp, kRequest, 3, own_magic});
   EXPECT_EQ(LastSent(PppProtocol::Lcp, kNak)->identifier, 3);
+  Send({PppProtocol::Lcp, kRequest, 4, {3, 4, 0xC2, 0x27}});
+  EXPECT_EQ(LastSent(PppProtocol::Lcp, kNak)->data, (Bytes{3, 4, 0xC0, 0x23})) << "an unknown protocol gets PAP";
+  Send({PppProtocol{0x8057}, kRequest, 5, {1, 10}});
+  EXPECT_EQ(LastSent(PppProtocol::Lcp, kProtocolReject)->data, (Bytes{0x80, 0x57, kRequest, 5, 0, 6, 1, 10}));
 
   Answer(PppProtocol::Lcp, kReject, Bytes{1, 4, 5, 0xD4});
   EXPECT_EQ(LastSent(PppProtocol::Lcp, kRequest)->data, own_magic);
@@ -182,6 +186,18 @@ TEST_F(PppoeTest, RepeatedAndLatePacketsLeaveTheAssignedAddressAlone) {
 
   Send({PppProtocol::Lcp, kTerminate, 9, {}});
   EXPECT_TRUE(client.link()->failed());
+}
+
+TEST_F(PppoeTest, IpcpNamesNoEmptyServerAndCannotDoWithoutAnAddress) {
+  OpenLcp({3, 4, 0xC0, 0x23});
+  EXPECT_EQ(LastSent(PppProtocol::Pap, kRequest)->data,
+            (Bytes{4, 'u', 's', 'e', 'r', 6, 's', 'e', 'c', 'r', 'e', 't'}));
+  Answer(PppProtocol::Pap, kAck, Bytes{0});
+  Send({PppProtocol::Ipcp, kRequest, 1, {3, 6, 10, 0, 0, 1, 129, 6, 0, 0, 0, 0, 131, 6, 10, 0, 0, 1}});
+  EXPECT_EQ(LastSent(PppProtocol::Ipcp, kReject)->data, (Bytes{129, 6, 0, 0, 0, 0}));
+  Answer(PppProtocol::Ipcp, kReject, Bytes{3, 6, 0, 0, 0, 0});
+  EXPECT_TRUE(client.link()->failed());
+  EXPECT_EQ(client.link()->phase(), Phase::Ipcp);
 }
 
 TEST(PppoeAccount, TakesOnlyWhatItCanSendAsTyped) {
