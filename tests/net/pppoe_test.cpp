@@ -42,11 +42,14 @@ class PppoeTest : public testing::Test {
     return std::nullopt;
   }
 
-  Bytes Tags(std::string_view service = "BIOS") {
+  Bytes Tags(std::string_view service = "BIOS", std::optional<PppoeTag> left_out = std::nullopt) {
     ByteWriter tags;
-    PppoeAddTag(tags, PppoeTag::ConcentratorName, Text("ac"));
-    PppoeAddTag(tags, PppoeTag::ServiceName, Text(service));
-    PppoeAddTag(tags, PppoeTag::HostUniq, *PppoeTags::Parse(Parse(sent.back()).payload)->host_uniq);
+    const auto add = [&](PppoeTag tag, ByteSpan value) {
+      if (tag != left_out) PppoeAddTag(tags, tag, value);
+    };
+    add(PppoeTag::ConcentratorName, Text("ac"));
+    add(PppoeTag::ServiceName, Text(service));
+    add(PppoeTag::HostUniq, *PppoeTags::Parse(Parse(sent.back()).payload)->host_uniq);
     return tags.Finish();
   }
 
@@ -97,6 +100,12 @@ TEST_F(PppoeTest, RefusedOffersDoNotKeepDiscoveryAlive) {
     wrong_uniq.back() ^= 1;
     client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, wrong_uniq});
     client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("other")});
+    client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("BIOS", PppoeTag::ConcentratorName)});
+    client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("BIOS", PppoeTag::HostUniq)});
+    ByteWriter with_error;
+    with_error.Append(Tags());
+    PppoeAddTag(with_error, PppoeTag::SystemError, Text("busy"));
+    client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, with_error.bytes()});
     client.Receive({kOwn, kPeer, PppoeCode::Pado, 7, Tags()});
     client.Receive({kBroadcastAddress, kPeer, PppoeCode::Pado, 0, Tags()});
     EXPECT_EQ(client.state(), State::PadiSent);
