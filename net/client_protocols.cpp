@@ -8,7 +8,6 @@
 #include "platform/firmware.h"
 #include "platform/protocols.h"
 #include "platform/settings.h"
-#include "platform/uefi/dhcp4.h"
 
 namespace ovi {
 namespace {
@@ -37,7 +36,7 @@ Result<std::vector<IndexEntry>> GetIdx(HttpContext& context, std::string_view ho
   return entries;
 }
 
-NetCableProtocol cable = {.DeviceHandle = DevicesServing<efi::Dhcp4Protocol>, .Start = CableStart, .Stop = [] {}};
+NetCableProtocol cable = {.DeviceHandle = CableDeviceHandle, .Start = CableStart, .Stop = [] {}};
 
 NetPppoeProtocol pppoe = {
     .DeviceHandle = DevicesServing<efi::ManagedNetworkProtocol>,

@@ -1,5 +1,8 @@
 #include "net/ppp/authentication.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "net/ppp/md5.h"
 
 namespace ovi {
@@ -10,10 +13,15 @@ enum ChapCode : uint8_t { kChallenge = 1, kResponse, kSuccess, kFailure };
 
 uint8_t LengthOf(ByteSpan field) { return static_cast<uint8_t>(field.size()); }
 
+bool FitsTheRecord(std::u16string_view text) {
+  return text.size() <= PppoeAccountRecord::kMaxLength &&
+         std::ranges::all_of(text, [](char16_t c) { return c <= std::numeric_limits<uint8_t>::max(); });
+}
+
 }  // namespace
 
 std::optional<PppoeAccountRecord> PppoeAccountRecord::From(std::u16string_view name, std::u16string_view password) {
-  if (name.size() > kMaxLength || password.size() > kMaxLength) return std::nullopt;
+  if (!FitsTheRecord(name) || !FitsTheRecord(password)) return std::nullopt;
   return PppoeAccountRecord{{name.begin(), name.end()}, {password.begin(), password.end()}};
 }
 

@@ -10,7 +10,8 @@ namespace ovi {
 struct PppoeAccountRecord {
   static constexpr size_t kMaxLength = 40;
 
-  // Of each character the low byte. Nothing for a text that is too long: a credential is never sent cut.
+  // Each character as one byte. Nothing for a text that is too long or holds a character that no byte can stand
+  // for: a credential is never sent other than it was typed.
   static std::optional<PppoeAccountRecord> From(std::u16string_view name, std::u16string_view password);
 
   SecretBytes name;

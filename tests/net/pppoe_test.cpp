@@ -16,7 +16,7 @@ constexpr MacAddress kPeer = {2, 0, 0, 0, 0, 2};
 constexpr MacAddress kStranger = {2, 0, 0, 0, 0, 3};
 constexpr uint16_t kSession = 0x1234;
 
-enum Code : uint8_t { kRequest = 1, kAck, kNak, kReject, kTerminate, kEcho = 9 };
+enum Code : uint8_t { kRequest = 1, kAck, kNak, kReject, kTerminate, kProtocolReject = 8, kEcho };
 
 ByteSpan Text(std::string_view text) { return BytesOfElements(text); }
 
@@ -42,11 +42,14 @@ class PppoeTest : public testing::Test {
     return std::nullopt;
   }
 
-  Bytes Tags(std::string_view service = "BIOS") {
+  Bytes Tags(std::string_view service = "BIOS", std::optional<PppoeTag> left_out = std::nullopt) {
     ByteWriter tags;
-    PppoeAddTag(tags, PppoeTag::ConcentratorName, Text("ac"));
-    PppoeAddTag(tags, PppoeTag::ServiceName, Text(service));
-    PppoeAddTag(tags, PppoeTag::HostUniq, *PppoeTags::Parse(Parse(sent.back()).payload)->host_uniq);
+    const auto add = [&](PppoeTag tag, ByteSpan value) {
+      if (tag != left_out) PppoeAddTag(tags, tag, value);
+    };
+    add(PppoeTag::ConcentratorName, Text("ac"));
+    add(PppoeTag::ServiceName, Text(service));
+    add(PppoeTag::HostUniq, *PppoeTags::Parse(Parse(sent.back()).payload)->host_uniq);
     return tags.Finish();
   }
 
@@ -97,6 +100,12 @@ TEST_F(PppoeTest, RefusedOffersDoNotKeepDiscoveryAlive) {
     wrong_uniq.back() ^= 1;
     client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, wrong_uniq});
     client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("other")});
+    client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("BIOS", PppoeTag::ConcentratorName)});
+    client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("BIOS", PppoeTag::HostUniq)});
+    ByteWriter with_error;
+    with_error.Append(Tags());
+    PppoeAddTag(with_error, PppoeTag::SystemError, Text("busy"));
+    client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, with_error.bytes()});
     client.Receive({kOwn, kPeer, PppoeCode::Pado, 7, Tags()});
     client.Receive({kBroadcastAddress, kPeer, PppoeCode::Pado, 0, Tags()});
     EXPECT_EQ(client.state(), State::PadiSent);
@@ -153,6 +162,10 @@ TEST_F(PppoeTest, LcpObjectsToWhatItCannotDoAndDropsWhatThePeerRejects) {
   EXPECT_EQ(LastSent(PppProtocol::Lcp, kReject)->data, (Bytes{13, 3, 6}));
   Send({PppProtocol::Lcp, kRequest, 3, own_magic});
   EXPECT_EQ(LastSent(PppProtocol::Lcp, kNak)->identifier, 3);
+  Send({PppProtocol::Lcp, kRequest, 4, {3, 4, 0xC2, 0x27}});
+  EXPECT_EQ(LastSent(PppProtocol::Lcp, kNak)->data, (Bytes{3, 4, 0xC0, 0x23})) << "an unknown protocol gets PAP";
+  Send({PppProtocol{0x8057}, kRequest, 5, {1, 10}});
+  EXPECT_EQ(LastSent(PppProtocol::Lcp, kProtocolReject)->data, (Bytes{0x80, 0x57, kRequest, 5, 0, 6, 1, 10}));
 
   Answer(PppProtocol::Lcp, kReject, Bytes{1, 4, 5, 0xD4});
   EXPECT_EQ(LastSent(PppProtocol::Lcp, kRequest)->data, own_magic);
@@ -182,6 +195,34 @@ TEST_F(PppoeTest, RepeatedAndLatePacketsLeaveTheAssignedAddressAlone) {
 
   Send({PppProtocol::Lcp, kTerminate, 9, {}});
   EXPECT_TRUE(client.link()->failed());
+}
+
+TEST_F(PppoeTest, IpcpNamesNoEmptyServerAndCannotDoWithoutAnAddress) {
+  OpenLcp({3, 4, 0xC0, 0x23});
+  EXPECT_EQ(LastSent(PppProtocol::Pap, kRequest)->data,
+            (Bytes{4, 'u', 's', 'e', 'r', 6, 's', 'e', 'c', 'r', 'e', 't'}));
+  Answer(PppProtocol::Pap, kAck, Bytes{0});
+  Send({PppProtocol::Ipcp, kRequest, 1, {3, 6, 10, 0, 0, 1, 129, 6, 0, 0, 0, 0, 131, 6, 10, 0, 0, 1}});
+  EXPECT_EQ(LastSent(PppProtocol::Ipcp, kReject)->data, (Bytes{129, 6, 0, 0, 0, 0}));
+  Answer(PppProtocol::Ipcp, kReject, Bytes{3, 6, 0, 0, 0, 0});
+  EXPECT_TRUE(client.link()->failed());
+  EXPECT_EQ(client.link()->phase(), Phase::Ipcp);
+}
+
+TEST(PppoeAccount, TakesOnlyWhatItCanSendAsTyped) {
+  const std::pair<std::u16string, std::optional<Bytes>> cases[] = {
+      {u"caf\u00E9", Bytes{'c', 'a', 'f', 0xE9}},
+      {u"\u0141ukasz", std::nullopt},
+      {std::u16string(PppoeAccountRecord::kMaxLength, u'a'), Bytes(PppoeAccountRecord::kMaxLength, 'a')},
+      {std::u16string(PppoeAccountRecord::kMaxLength + 1, u'a'), std::nullopt},
+  };
+  for (const auto& [text, bytes] : cases) {
+    const std::optional<PppoeAccountRecord> as_name = PppoeAccountRecord::From(text, u"secret");
+    const std::optional<PppoeAccountRecord> as_password = PppoeAccountRecord::From(u"user", text);
+    ASSERT_EQ(as_name.has_value(), bytes.has_value());
+    ASSERT_EQ(as_password.has_value(), bytes.has_value());
+    if (bytes) EXPECT_TRUE(SameBytes(as_name->name, *bytes) && SameBytes(as_password->password, *bytes));
+  }
 }
 
 TEST_F(PppoeTest, NoiseNeverMakesAFrameThatTheLineCannotCarry) {
