@@ -181,7 +181,7 @@ std::optional<std::u16string> OcProfilePage::AskForPath(StringToken prompt, std:
       run().Get<EditBoxPopup>().ShowEditBox(StringId::ProfileTitle, prompt, {}, kMaxNameLength).value_or(u"");
   if (name.empty()) return std::nullopt;
   const bool allowed = name.find_first_of(kForbiddenInNames) == name.npos;
-  const std::optional<std::u16string> path = allowed ? browser().PathOf(name.append(ending)) : std::nullopt;
+  std::optional<std::u16string> path = allowed ? browser().PathOf(name.append(ending)) : std::nullopt;
   if (!path) Report(StringId::ProfileTitle, StringId::ProfileSaveFailed);
   return path;
 }

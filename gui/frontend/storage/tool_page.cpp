@@ -33,8 +33,10 @@ void ToolPage::BuildToolPage(const ItemSpec& table) {
   std::vector<ItemText> labels;
   for (const StorageVolume& drive : drives_) labels.emplace_back(drive.label);
   item(Id::Drives).SetOptions(std::move(labels)).SetValue(uint64_t{0}).SetVisible(has_drives());
+  // The path follows the chosen drive even when its root cannot be read, or a save would go to the one left.
   item(Id::Drives).OnChoice([this](uint64_t index) {
-    if (browser_->Open(drives_[index].name)) FillFileList();
+    browser_->StartAt(drives_[index]);
+    FillFileList();
   });
   item(Id::Files).OnChoice([this](uint64_t index) { OnEntryChosen(index); }).SetVisible(has_drives());
   item(Id::Exit).OnPress([this] { OnExit(); });

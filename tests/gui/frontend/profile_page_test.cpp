@@ -98,6 +98,22 @@ TEST_F(ProfilePageTest, ListsTheUsbDrivesWithTheirFoldersAndProfiles) {
   EXPECT_EQ(FocusedPrompt(), u"Tarv O.C. Profile");
 }
 
+TEST_F(ProfilePageTest, ADriveWhoseRootCannotBeReadIsStillTheOneChosen) {
+  usb_.Put(u"\\FIRST.CMO", Bytes(1));
+  Drive& second = Drive::Attach({.capacity = uint64_t{512} << 20});
+  EnterSetup();
+  OpenPage();
+  FailCall(Call::FileOpen, Status::DeviceError);
+  ClickText(u"fs1:\\ [USB 512 MB]");
+  EXPECT_TRUE(Shows(u"File Path: fs2:\\"));
+  EXPECT_FALSE(ShowsPart(u"FIRST.CMO"));
+
+  SaveAs(u"P");
+  ExpectMessage(u"BIOS settings saved: fs2:\\P.CMO");
+  EXPECT_EQ(second.FilePaths(), Paths{u"\\P.CMO"});
+  EXPECT_EQ(usb_.FilePaths(), Paths{u"\\FIRST.CMO"});
+}
+
 TEST_F(ProfilePageTest, ASavedProfileRestoresTheSettings) {
   usb_.Put(u"\\FAST.CMO", Bytes(4000, 0xEE));
   EnterSetup();
