@@ -18,6 +18,9 @@ using Database = efi::HiiDatabaseProtocol;
 struct Language {
   std::string code;
   std::map<StringToken, std::u16string> strings;
+  // The package made of them, kept until they change: the driver exports the whole database whenever it reads forms.
+  mutable Bytes exported;
+  mutable StringToken exported_last_id = 0;
 };
 
 struct PackageList {
@@ -85,16 +88,22 @@ void AddStrings(PackageList& list, ByteSpan package) {
   }
 }
 
-Bytes ExportStrings(const Language& language, StringToken last_id) {
+const Bytes& ExportStrings(const Language& language, StringToken last_id) {
+  if (!language.exported.empty() && language.exported_last_id == last_id) return language.exported;
   const auto size = static_cast<uint32_t>(sizeof(efi::HiiStringPackageHeader) + language.code.size() + 1);
   ByteWriter out;
   out.Write(efi::HiiStringPackageHeader{.header_size = size, .blocks_offset = size, .language_name = 1});
   out.TerminatedAscii(language.code);
+  auto text = language.strings.begin();
   for (StringToken id = 1; id <= last_id; ++id) {
-    out.Write(efi::HiiStringBlock::Ucs2).TerminatedUtf16(language.strings.contains(id) ? language.strings.at(id) : u"");
+    while (text != language.strings.end() && text->first < id) ++text;
+    const bool known = text != language.strings.end() && text->first == id;
+    out.Write(efi::HiiStringBlock::Ucs2).TerminatedUtf16(known ? text->second : u"");
   }
   out.Write(efi::HiiStringBlock::End).Patch(0, efi::HiiPackageHeader::Make(HiiPackageType::Strings, out.size()));
-  return out.Finish();
+  language.exported = out.Finish();
+  language.exported_last_id = last_id;
+  return language.exported;
 }
 
 std::vector<Bytes> SplitList(const efi::HiiPackageListHeader* header) {
@@ -222,7 +231,9 @@ Status NewString(efi::HiiStringProtocol*, efi::HiiHandle handle, StringToken* id
   if (!FindLanguage(*list, code)) list->languages.push_back({code});
   *id = ++list->last_id;
   for (Language& language : list->languages) language.strings[*id];
-  FindLanguage(*list, code)->strings[*id] = text;
+  Language& language = *FindLanguage(*list, code);
+  language.strings[*id] = text;
+  language.exported.clear();
   return Status::Success;
 }
 
@@ -246,6 +257,7 @@ Status SetString(efi::HiiStringProtocol*, efi::HiiHandle handle, StringToken id,
   Language* language = list ? FindLanguage(*list, code) : nullptr;
   if (!language || id > list->last_id) return Status::NotFound;
   language->strings[id] = text;
+  language->exported.clear();
   return Status::Success;
 }
 
