@@ -34,7 +34,11 @@ enum class HookId : uint32_t {
   ValuesSaved = 0xFFFF000D,
   DefaultsLoaded = 0xFFFF000E,
   PostWaitPass = 0xFFFF000F,
-  // 0xFFFF0010 to 0xFFFF0013, 0xFFFF0024 and 0xFFFF0027 are reserved: no point of the flow calls them.
+  // Reserved: no point of the flow calls them. Like every hook they have a row, which runs nothing, never a default.
+  Reserved10 = 0xFFFF0010,
+  Reserved11 = 0xFFFF0011,
+  Reserved12 = 0xFFFF0012,
+  Reserved13 = 0xFFFF0013,
   EncodePassword = 0xFFFF0014,
   ColorScheme = 0xFFFF0015,
   KeyRefused = 0xFFFF0016,
@@ -51,9 +55,14 @@ enum class HookId : uint32_t {
   PostScreenStarted = 0xFFFF0021,
   FormsParsed = 0xFFFF0022,
   TextPostScreenShown = 0xFFFF0023,
+  Reserved24 = 0xFFFF0024,
   LeaveQuietBoot = 0xFFFF0025,
   SetupRunStart = 0xFFFF0026,
+  Reserved27 = 0xFFFF0027,
 };
+
+constexpr HookId kFirstHookId = HookId::QuietBootScreen;
+constexpr HookId kLastHookId = HookId::Reserved27;
 
 // The call form of a hook's functions.
 template <HookId>
@@ -71,6 +80,17 @@ struct HookForm<HookId::LoadDefaultsCommand> : std::type_identity<void(const Var
 };
 template <>
 struct HookForm<HookId::MouseEventToAction> : std::type_identity<BrowserAction(const PointerEvent&)> {};
+// The reserved hooks take one or two machine words; one argument gives an answer.
+template <>
+struct HookForm<HookId::Reserved10> : std::type_identity<uintptr_t(uintptr_t)> {};
+template <>
+struct HookForm<HookId::Reserved11> : std::type_identity<uintptr_t(uintptr_t)> {};
+template <>
+struct HookForm<HookId::Reserved12> : std::type_identity<uintptr_t(uintptr_t)> {};
+template <>
+struct HookForm<HookId::Reserved13> : std::type_identity<uintptr_t(uintptr_t)> {};
+template <>
+struct HookForm<HookId::Reserved24> : std::type_identity<void(uintptr_t, uintptr_t)> {};
 
 template <typename Form>
 class HookRow;
@@ -85,6 +105,7 @@ class HookRow<Value(Parameters...)> {
 
   // What runs while the hook has no row in the table.
   void SetDefault(Function function) { default_ = function; }
+  bool HasRow() const { return functions_.has_value(); }
 
   // Yes-or-no answers are OR-ed together; of any other kind the last one counts.
   Value Call(Parameters... arguments) const {

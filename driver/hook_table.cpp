@@ -1,4 +1,4 @@
-// What runs at each hook, in call order. A hook without a row runs its default, if it has one.
+// What runs at each hook, in call order. Every hook has a row, so no default runs unless a board drops one.
 #include "boot/board_hooks.h"
 #include "boot/boot_now.h"
 #include "boot/browser_state.h"
@@ -82,6 +82,26 @@ void FillBootHooks() {
   Hook<HookId::BootMenu>().Register({SetBbsPopupCalled});
 }
 
+// The points of the flow at which this board adds nothing, and the reserved hooks.
+void FillEmptyRows() {
+  Hook<HookId::BeforeBoot>().Register({});
+  Hook<HookId::RunToBootEntry>().Register({});
+  Hook<HookId::PostWaitPass>().Register({});
+  Hook<HookId::Reserved10>().Register({});
+  Hook<HookId::Reserved11>().Register({});
+  Hook<HookId::Reserved12>().Register({});
+  Hook<HookId::Reserved13>().Register({});
+  Hook<HookId::KeyRefused>().Register({});
+  Hook<HookId::UserDefaultsRestored>().Register({});
+  Hook<HookId::DefaultsCachesBuilt>().Register({});
+  Hook<HookId::ValueChanged>().Register({});
+  Hook<HookId::BootNow>().Register({});
+  Hook<HookId::PostScreenStarted>().Register({});
+  Hook<HookId::Reserved24>().Register({});
+  Hook<HookId::LeaveQuietBoot>().Register({});
+  Hook<HookId::Reserved27>().Register({});
+}
+
 }  // namespace
 
 void FillHookTable() {
@@ -91,6 +111,7 @@ void FillHookTable() {
   FillInputHooks();
   FillSetupHooks();
   FillBootHooks();
+  FillEmptyRows();
 }
 
 }  // namespace ovi

@@ -3,6 +3,7 @@
 #include "boot/post_services.h"
 #include "core/flow_state.h"
 #include "core/form_browser.h"
+#include "core/hooks.h"
 #include "core/model/setup_data.h"
 #include "core/model/setup_data_format.h"
 #include "core/variables/variable_cache.h"
@@ -21,6 +22,12 @@ tools::VolumeSection& BlobSection() {
     if (section.type == efi::SectionType::FreeformGuid) return section;
   }
   std::abort();
+}
+
+template <uint32_t... Offsets>
+bool EveryHookHasARow(std::integer_sequence<uint32_t, Offsets...>) {
+  constexpr auto first = static_cast<uint32_t>(kFirstHookId);
+  return (Hook<static_cast<HookId>(first + Offsets)>().HasRow() && ...);
 }
 
 void ExpectCleanFailure(Status expected) {
@@ -64,6 +71,21 @@ TEST_F(StartUp, FailsCleanlyWhenItCannotWatchTheDisplay) {
     FailCall(call, Status::OutOfResources);
     ExpectCleanFailure(Status::OutOfResources);
   }
+}
+
+TEST_F(StartUp, GivesEveryHookARowSoThatNoDefaultStandsIn) {
+  LoadQuietDriver();
+  constexpr uint32_t count = static_cast<uint32_t>(kLastHookId) - static_cast<uint32_t>(kFirstHookId) + 1;
+  EXPECT_TRUE(EveryHookHasARow(std::make_integer_sequence<uint32_t, count>()));
+
+  static int defaults = 0;
+  Hook<HookId::Reserved10>().SetDefault([](uintptr_t word) { return ++defaults, word; });
+  Hook<HookId::Reserved24>().SetDefault([](uintptr_t, uintptr_t) { ++defaults; });
+  Hook<HookId::Reserved27>().SetDefault([] { ++defaults; });
+  EXPECT_EQ(CallHook<HookId::Reserved10>(uintptr_t{7}), 0u);
+  CallHook<HookId::Reserved24>(uintptr_t{1}, uintptr_t{2});
+  CallHook<HookId::Reserved27>();
+  EXPECT_EQ(defaults, 0);
 }
 
 TEST_F(StartUp, HasWhatAnEarlierBootStored) {
