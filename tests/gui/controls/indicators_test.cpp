@@ -126,6 +126,30 @@ TEST_F(IndicatorTest, TransitionComesToRestEvenWhenRestarted) {
   EXPECT_EQ(sliding.GetWidth(), 200);
 }
 
+// A wide screen keeps a square picture in the middle of its control.
+TEST_F(LargeScreenTest, TransitionComesToRestWhereThePictureLies) {
+  auto& control = Make<ImageTransitionControl>(Box(0, 0, 375, 281) + Style{{Image, ImageId::SwitchOff}});
+  const View& sliding = control.GetSlidingView();
+  const int rest_x = sliding.GetX();
+  const int rest_width = sliding.GetWidth();
+  ASSERT_GT(rest_x, 0);
+
+  control.Start();
+  RunFor(Milliseconds(100));
+  EXPECT_NEAR(sliding.GetX(), rest_x + rest_width * 3 / 4, 10);
+  RunFor(Milliseconds(400));
+  EXPECT_EQ(sliding.GetX(), rest_x);
+  EXPECT_EQ(sliding.GetWidth(), rest_width);
+
+  control.SetGrowMode(true);
+  control.Start();
+  RunFor(Milliseconds(200));
+  EXPECT_EQ(sliding.GetX(), rest_x);
+  EXPECT_NEAR(sliding.GetWidth(), rest_width / 2, 10);
+  RunFor(Milliseconds(300));
+  EXPECT_EQ(sliding.GetWidth(), rest_width);
+}
+
 TEST_F(IndicatorTest, HoveredPictureGoesWithThePointer) {
   auto& image =
       Make<ImageControl>(Box(0, 0, 120, 28) + Style{{Image, ImageId::SwitchOff}, {HoveredImage, ImageId::SwitchOn}});
