@@ -1,4 +1,5 @@
 // The controls that only show something.
+#include "core/languages.h"
 #include "gui/controls/clock_control.h"
 #include "gui/controls/gauge_control.h"
 #include "gui/controls/graph_control.h"
@@ -80,6 +81,17 @@ TEST_F(IndicatorTest, ClockFollowsTheFirmwareAndOnlyAPressReachesItsItem) {
   bed::Click(160, 8);
   bed::MovePointer(400, 400);
   EXPECT_EQ(TakeReports(), Reports{"Commit"});
+}
+
+TEST_F(IndicatorTest, ClockNamesTheWeekdayInTheLanguageWithinItsRoom) {
+  const efi::Time sunday{2024, 3, 3, 12, 0, 0};
+  ASSERT_EQ(RuntimeServices().SetTime(&sunday), Status::Success);
+  SetCurrentLanguage("ru-RU");
+  auto& clock = Make<ClockControl>(Box(0, 0, 180, 44));
+  const auto& weekday = *static_cast<LabelControl*>(clock.GetInnerView().GetChildren()[2]->GetControl());
+  EXPECT_EQ(weekday.GetText(), u"Воскресенье");
+  EXPECT_LE(weekday.MeasureWidth(), weekday.GetView().GetWidth());
+  EXPECT_GE(weekday.GetFontSize(), 10);
 }
 
 class LargeScreenTest : public ControlTest {
