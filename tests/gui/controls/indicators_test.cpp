@@ -162,6 +162,22 @@ TEST_F(LargeScreenTest, TransitionComesToRestWhereThePictureLies) {
   EXPECT_EQ(sliding.GetWidth(), rest_width);
 }
 
+TEST_F(LargeScreenTest, TitleLiesOnItsPicture) {
+  const Style square = Box(0, 0, 375, 281) + Style{{Image, ImageId::SwitchOff}};
+  const Binding reading{ValueTypeCode::RawText, u"1.350 V"s};
+  auto& centred = Make<TitledImageControl>(square, reading);
+  const View& picture = centred.GetContentView();
+  const kit::IntRect title = centred.GetTitle().GetView().GetBounds();
+  ASSERT_GT(picture.GetX(), 0);
+  EXPECT_NEAR(title.left + title.right, 2 * picture.GetX() + picture.GetWidth(), 4);
+  EXPECT_NEAR(title.top + title.bottom, picture.GetHeight(), 2);
+
+  auto& placed = Make<TitledImageControl>(square + Style{{TitleX, 10}}, reading);
+  EXPECT_EQ(placed.GetTitle().GetView().GetPosition(), (Position{picture.GetX() + 10, -1}));
+  placed.SetValue(uint64_t{5});
+  EXPECT_EQ(placed.GetTitle().GetText(), u"");
+}
+
 TEST_F(IndicatorTest, HoveredPictureGoesWithThePointer) {
   auto& image =
       Make<ImageControl>(Box(0, 0, 120, 28) + Style{{Image, ImageId::SwitchOff}, {HoveredImage, ImageId::SwitchOn}});
