@@ -1,8 +1,10 @@
 #include "gui/controls/check_control.h"
 
+#include "core/hii_strings.h"
 #include "gui/controls/image_properties.h"
 #include "gui/controls/label_parts.h"
 #include "resources/images/controls.h"
+#include "resources/strings/controls.h"
 
 namespace ovi {
 namespace {
@@ -62,22 +64,23 @@ void CheckControl::OnPropertiesApplied() {
     ApplyFont(*label, GetStyle());
     label->GetView().SetVisible(kind_ != CheckKind::Box);
   }
-  NamePositions(u"On", u"Off");
+  NamePositions(StringId::SwitchOn, StringId::SwitchOff);
   UpdateVisualState();
 }
 
 void CheckControl::SetValue(ItemValue value) {
   if (const auto* number = std::get_if<uint64_t>(&value)) checked_ = static_cast<uint8_t>(*number) != 0;
   ItemControl::SetValue(std::move(value));
-  NamePositions(u"ON", u"OFF");
+  NamePositions(StringId::SwitchOnValue, StringId::SwitchOffValue);
   UpdateVisualState();
 }
 
 // The first texts stay.
-void CheckControl::NamePositions(std::u16string_view on, std::u16string_view off) {
+void CheckControl::NamePositions(StringToken on, StringToken off) {
   if (kind_ == CheckKind::Box || !on_label_.GetText().empty()) return;
-  on_label_.SetText(kind_ == CheckKind::OnOffSwitch ? on : u"PWM");
-  off_label_.SetText(kind_ == CheckKind::OnOffSwitch ? off : u"DC");
+  const bool on_off = kind_ == CheckKind::OnOffSwitch;
+  on_label_.SetText(OwnText(on_off ? on : StringId::FanModePwm));
+  off_label_.SetText(OwnText(on_off ? off : StringId::FanModeDc));
 }
 
 void CheckControl::OnWidthChanged() {

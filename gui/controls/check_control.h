@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/controls/responsive_control.h"
+#include "platform/string_token.h"
 
 namespace ovi {
 
@@ -34,7 +35,7 @@ class CheckControl final : public ResponsiveControl {
   void OnPropertiesApplied() override;
   void OnHoverChanged(bool entered, const PointerInfo&) override { ReportHover(entered); }
 
-  void NamePositions(std::u16string_view on, std::u16string_view off);
+  void NamePositions(StringToken on, StringToken off);
   void LayOut();
   ImageSlot FindImage(Look look) const;
 

@@ -1,18 +1,17 @@
 #include "gui/controls/clock_control.h"
 
+#include "core/hii_strings.h"
 #include "gui/controls/label_parts.h"
 #include "gui/controls/part_button.h"
 #include "gui/controls/value_text.h"
 #include "gui/framework/gui_app.h"
 #include "platform/firmware.h"
 #include "resources/images/controls.h"
+#include "resources/strings/text_application.h"
 #include "textui/calendar.h"
 
 namespace ovi {
 namespace {
-
-constexpr std::u16string_view kWeekdays[] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
-                                             u"Thursday", u"Friday", u"Saturday"};
 
 constexpr ButtonImages kButtonImages{ImageId::ClockSettings, ImageId::ClockSettingsFocused,
                                      ImageId::ClockSettingsHovered};
@@ -66,6 +65,7 @@ void ClockControl::OnPropertiesApplied() {
   SetMiddle(time_, height / 2 - GetApp().ScaleY(kTimeLift));
   SetMiddle(weekday_, height / 4 + height / 2);
   ShowTime();
+  ShrinkToWidth(weekday_, GetApp().ScaleY(kSmallTextSize));
 }
 
 void ClockControl::ShowTime() {
@@ -73,7 +73,11 @@ void ClockControl::ShowTime() {
   if (RuntimeServices().GetTime(&now, nullptr) != Status::Success) return;
   date_.SetText(*FormatItemValue(now, ValueTypeCode::Date));
   time_.SetText(*FormatItemValue(now, ValueTypeCode::TimeShort));
-  weekday_.SetText(kWeekdays[DayOfWeek(now)]);
+  // Some languages have names too long for the room under the date: those are drawn smaller.
+  const std::u16string weekday = OwnText(static_cast<StringToken>(StringId::Sunday + DayOfWeek(now)));
+  if (weekday == weekday_.GetText()) return;
+  weekday_.SetText(weekday);
+  ShrinkToWidth(weekday_, GetApp().ScaleY(kSmallTextSize));
 }
 
 void ClockControl::SetState(ControlState state) {

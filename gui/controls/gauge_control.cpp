@@ -131,7 +131,7 @@ void GaugeControl::DrawScale(kit::Canvas& canvas) const {
     canvas.DrawLine({center.x, top}, {center.x, top + tick.length},
                     {.color = tick.color, .anti_alias = true, .stroke_width = tick.width});
     // Zero has no number, and neither has the end of a full circle, which lies in the same place.
-    if (major && angle != 0 && angle != kFullTurn) {
+    if (major && angle != 0 && !(angle == sweep && sweep == kFullTurn)) {
       DrawCenteredText(canvas, Format(u"%d", kFullScale * angle / sweep), kNumberTextSize, top + kNumberDistance);
     }
   }

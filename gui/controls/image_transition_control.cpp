@@ -31,25 +31,26 @@ void ImageTransitionControl::UpdateVisualState() { lower_.ShowImage(GetStyle().i
 
 void ImageTransitionControl::Start() {
   Finish();
+  // On a wide screen the picture keeps its shape in the middle, and that is where it must come to rest.
+  rest_x_ = lower_.GetX();
+  rest_width_ = lower_.GetWidth();
   upper_.SetHasImage(!grows_);
   Step(0);
   animation_.Start();
 }
 
 void ImageTransitionControl::Step(double progress) {
-  const int width = GetInnerView().GetWidth();
   if (grows_) {
-    lower_.SetWidth(Interpolate(0, width, progress));
+    lower_.SetWidth(Interpolate(0, rest_width_, progress));
   } else {
-    lower_.SetX(Interpolate(width, 0, progress));
+    lower_.SetX(Interpolate(rest_x_ + rest_width_, rest_x_, progress));
     upper_.SetAlpha(static_cast<uint8_t>(Interpolate(kit::kOpaque, 0, progress)));
   }
 }
 
 void ImageTransitionControl::Finish() {
   upper_.SetHasImage(false);
-  lower_.SetX(0);
-  lower_.SetWidth(GetInnerView().GetWidth());
+  LayeredControl::OnWidthChanged();
 }
 
 }  // namespace ovi

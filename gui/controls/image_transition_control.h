@@ -31,6 +31,9 @@ class ImageTransitionControl final : public LayeredControl {
   void Finish();
 
   Animation animation_;
+  // Where the sliding picture lies when no transition runs.
+  int rest_x_ = 0;
+  int rest_width_ = 0;
   bool grows_ = false;
 };
 

@@ -21,6 +21,13 @@ void FitToText(LabelControl& label) {
   label.GetView().SetHeight(label.MeasureHeight());
 }
 
+void ShrinkToWidth(LabelControl& label, int text_size) {
+  label.SetFontSize(text_size);
+  const int room = label.GetView().GetWidth();
+  const int needed = label.MeasureWidth();
+  if (needed > room && room > 0) label.SetFontSize(text_size * room / needed);
+}
+
 void CenterOn(View& view, Position center) {
   view.SetPosition({center.x - view.GetWidth() / 2, center.y - view.GetHeight() / 2});
 }

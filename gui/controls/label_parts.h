@@ -15,6 +15,8 @@ LabelControl& AddLabel(View& parent, int text_size, kit::Color color);
 void KeepToOneLine(LabelControl& label);
 // Sizes the label's view to its text, unwrapped.
 void FitToText(LabelControl& label);
+// Gives the label that text size, or the largest smaller one at which its text fits the width of its view.
+void ShrinkToWidth(LabelControl& label, int text_size);
 void CenterOn(View& view, Position center);
 // For a control that sizes itself to its text: a view that follows its children would lose the margins.
 void StopFollowingChildren(View& view);

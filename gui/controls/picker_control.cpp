@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "core/hii_strings.h"
 #include "gui/controls/free_layout.h"
 #include "gui/controls/image_properties.h"
 #include "gui/controls/label_parts.h"
@@ -11,6 +12,8 @@
 #include "gui/framework/font_table.h"
 #include "gui/framework/gui_app.h"
 #include "resources/images/controls.h"
+#include "resources/strings/boxes.h"
+#include "resources/strings/controls.h"
 
 namespace ovi {
 namespace {
@@ -124,8 +127,8 @@ void PickerControl::LayOutPanel() {
   for (PartButton* button : {parts_.set, parts_.cancel}) {
     button->GetView().SetSize((row_width - gap) / 2, column_size_.height);
   }
-  parts_.set->SetText(u"Set");
-  parts_.cancel->SetText(u"Cancel");
+  parts_.set->SetText(OwnText(StringId::PickerSet));
+  parts_.cancel->SetText(OwnText(StringId::Cancel));
 
   layout_.SetPlacement(placement, GetApp());
   panel_.SetWidth(GetApp().ScaleX(placement.start_x) + row_width);

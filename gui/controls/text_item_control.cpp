@@ -17,7 +17,9 @@ void TextItemControl::SetValue(ItemValue value) {
 }
 
 void TextItemControl::OnClick(const PointerInfo&) {
-  if (IsActive()) Notify(ItemEvent::TextClicked);
+  if (!IsActive()) return;
+  UpdateVisualState();
+  Notify(ItemEvent::TextClicked);
 }
 
 }  // namespace ovi

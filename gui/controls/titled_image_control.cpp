@@ -33,10 +33,12 @@ void TitledImageControl::SetValue(ItemValue value) {
   ItemControl::SetValue(std::move(value));
   title_.SetText(FormatItemValue(GetValue(), ValueTypeCode::Text).value_or(u""));
   FitToText(title_);
+  // The title lies on the picture, which a wide screen may have narrowed and moved to the middle.
+  const Position picture = lower_.GetPosition();
   if (title_position_ == Position{kUnset, kUnset}) {
-    CenterOn(title_.GetView(), {(lower_.GetWidth() - kRightEdge) / 2, lower_.GetHeight() / 2});
+    CenterOn(title_.GetView(), {picture.x + (lower_.GetWidth() - kRightEdge) / 2, picture.y + lower_.GetHeight() / 2});
   } else {
-    title_.GetView().SetPosition(title_position_);
+    title_.GetView().SetPosition({picture.x + title_position_.x, picture.y + title_position_.y});
   }
 }
 

@@ -1,6 +1,8 @@
+#include "core/languages.h"
 #include "gui/controls/button_control.h"
 #include "gui/controls/check_control.h"
 #include "gui/controls/text_item_control.h"
+#include "gui/framework/label_control.h"
 #include "resources/images/controls.h"
 #include "tests/gui/controls/control_fixture.h"
 
@@ -84,6 +86,23 @@ TEST_F(CheckBoxTest, SwitchIsThrownByEnterOrByAClickOnItsOtherHalf) {
   Type(u"\r");
   EXPECT_EQ(TakeReports(), Reports{"Commit 0"});
   EXPECT_TRUE(control.IsChecked());
+}
+
+// A switch names its positions once, in the words of whichever of its properties and its value comes first.
+TEST_F(CheckBoxTest, SwitchNamesItsPositionsInTheCurrentLanguage) {
+  const auto names = [](CheckControl& control) {
+    std::u16string texts;
+    for (const Ref<View>& label : control.GetContentView().GetChildren()) {
+      texts += static_cast<LabelControl*>(label->GetControl())->GetText() + u" ";
+    }
+    return texts;
+  };
+  SetCurrentLanguage("de-DE");
+  EXPECT_EQ(names(Make<CheckControl>(Box(0, 0, 126, 28), {ValueTypeCode::Bool, uint64_t{1}})), u"Ein Aus ");
+  EXPECT_EQ(names(Make<CheckControl>(Box(0, 40, 126, 28) + Style{{CheckKind, CheckKind::FanModeSwitch}})), u"PWM DC ");
+  CheckControl& valued = page_.Add<CheckControl>();
+  valued.SetValue(uint64_t{0});
+  EXPECT_EQ(names(valued), u"EIN AUS ");
 }
 
 TEST_F(CheckBoxTest, PlainBoxTogglesWhereverItIsClicked) {

@@ -4,7 +4,9 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "core/hii_strings.h"
 #include "gui/controls/page_container.h"
+#include "platform/firmware.h"
 
 namespace ovi {
 namespace {
@@ -78,6 +80,9 @@ ControlTest::ControlTest(std::optional<bed::Resolution> resolution)
       item_([](ItemControl& control, ItemReport& report) {
         if (report.event == ItemEvent::Commit && report.value.index() != 0) control.SetValue(report.value);
       }) {
+  // Some controls name their parts in the current language.
+  HiiLocateProtocols();
+  RegisterDriverStrings(ImageHandle());
   page_.SetSize(app().GetScreenWidth(), app().GetScreenHeight());
   page_.SetBackgroundColor(kPageColor);
 }

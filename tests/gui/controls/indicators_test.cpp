@@ -1,4 +1,5 @@
 // The controls that only show something.
+#include "core/languages.h"
 #include "gui/controls/clock_control.h"
 #include "gui/controls/gauge_control.h"
 #include "gui/controls/graph_control.h"
@@ -82,6 +83,17 @@ TEST_F(IndicatorTest, ClockFollowsTheFirmwareAndOnlyAPressReachesItsItem) {
   EXPECT_EQ(TakeReports(), Reports{"Commit"});
 }
 
+TEST_F(IndicatorTest, ClockNamesTheWeekdayInTheLanguageWithinItsRoom) {
+  const efi::Time sunday{2024, 3, 3, 12, 0, 0};
+  ASSERT_EQ(RuntimeServices().SetTime(&sunday), Status::Success);
+  SetCurrentLanguage("ru-RU");
+  auto& clock = Make<ClockControl>(Box(0, 0, 180, 44));
+  const auto& weekday = *static_cast<LabelControl*>(clock.GetInnerView().GetChildren()[2]->GetControl());
+  EXPECT_EQ(weekday.GetText(), u"Воскресенье");
+  EXPECT_LE(weekday.MeasureWidth(), weekday.GetView().GetWidth());
+  EXPECT_GE(weekday.GetFontSize(), 10);
+}
+
 class LargeScreenTest : public ControlTest {
  protected:
   LargeScreenTest() : ControlTest(bed::Resolution{1920, 1080}) {}
@@ -124,6 +136,46 @@ TEST_F(IndicatorTest, TransitionComesToRestEvenWhenRestarted) {
   EXPECT_NEAR(sliding.GetWidth(), 100, 10);
   RunFor(Milliseconds(300));
   EXPECT_EQ(sliding.GetWidth(), 200);
+}
+
+// A wide screen keeps a square picture in the middle of its control.
+TEST_F(LargeScreenTest, TransitionComesToRestWhereThePictureLies) {
+  auto& control = Make<ImageTransitionControl>(Box(0, 0, 375, 281) + Style{{Image, ImageId::SwitchOff}});
+  const View& sliding = control.GetSlidingView();
+  const int rest_x = sliding.GetX();
+  const int rest_width = sliding.GetWidth();
+  ASSERT_GT(rest_x, 0);
+
+  control.Start();
+  RunFor(Milliseconds(100));
+  EXPECT_NEAR(sliding.GetX(), rest_x + rest_width * 3 / 4, 10);
+  RunFor(Milliseconds(400));
+  EXPECT_EQ(sliding.GetX(), rest_x);
+  EXPECT_EQ(sliding.GetWidth(), rest_width);
+
+  control.SetGrowMode(true);
+  control.Start();
+  RunFor(Milliseconds(200));
+  EXPECT_EQ(sliding.GetX(), rest_x);
+  EXPECT_NEAR(sliding.GetWidth(), rest_width / 2, 10);
+  RunFor(Milliseconds(300));
+  EXPECT_EQ(sliding.GetWidth(), rest_width);
+}
+
+TEST_F(LargeScreenTest, TitleLiesOnItsPicture) {
+  const Style square = Box(0, 0, 375, 281) + Style{{Image, ImageId::SwitchOff}};
+  const Binding reading{ValueTypeCode::RawText, u"1.350 V"s};
+  auto& centred = Make<TitledImageControl>(square, reading);
+  const View& picture = centred.GetContentView();
+  const kit::IntRect title = centred.GetTitle().GetView().GetBounds();
+  ASSERT_GT(picture.GetX(), 0);
+  EXPECT_NEAR(title.left + title.right, 2 * picture.GetX() + picture.GetWidth(), 4);
+  EXPECT_NEAR(title.top + title.bottom, picture.GetHeight(), 2);
+
+  auto& placed = Make<TitledImageControl>(square + Style{{TitleX, 10}}, reading);
+  EXPECT_EQ(placed.GetTitle().GetView().GetPosition(), (Position{picture.GetX() + 10, -1}));
+  placed.SetValue(uint64_t{5});
+  EXPECT_EQ(placed.GetTitle().GetText(), u"");
 }
 
 TEST_F(IndicatorTest, HoveredPictureGoesWithThePointer) {
