@@ -29,7 +29,11 @@ constexpr ItemSpec kMenuPopup = {
     .children = {
         theme::kPopupShade,
         {.type = Image, .style = {theme::kPopupBand, At(0, kTop), Height(kHeight)}},
-        {.type = TextLabel, .id = Id::Title, .style = {theme::kTitle, Box(kLeft, kTop + 16, kWidth, 28)}},
+        // Its own title until a caller names one.
+        {.type = TextLabel,
+         .id = Id::Title,
+         .text = StringId::SelectFileSystem,
+         .style = {theme::kTitle, Box(kLeft, kTop + 16, kWidth, 28)}},
         {.type = TextLabel, .id = Id::Message, .style = {TextColor(theme::kDim), Box(kLeft, kTop + 48, kWidth, 60)}},
         {.type = Image, .style = {theme::kRule, At(kLeft, kTop + 112), Width(kWidth)}},
         {.type = ListBox,

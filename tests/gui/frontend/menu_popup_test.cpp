@@ -8,12 +8,12 @@ namespace {
 
 class MenuPopupTest : public BedTest {
  protected:
-  void OpenMenu(std::vector<efi::MenuItem> items) {
+  void OpenMenu(std::vector<efi::MenuItem> items, StringToken title = StringId::SelectBootDevice) {
     items_ = std::move(items);
     status_.reset();
-    WithinSetup([this] {
-      status_ = LocateProtocol<efi::PostServicesProtocol>()->ShowMenu(
-          nullptr, StringId::SelectBootDevice, StringId::BootMenuLegend, items_.data(), items_.size(), &selection_);
+    WithinSetup([this, title] {
+      status_ = LocateProtocol<efi::PostServicesProtocol>()->ShowMenu(nullptr, title, StringId::BootMenuLegend,
+                                                                      items_.data(), items_.size(), &selection_);
     });
   }
 
@@ -45,6 +45,12 @@ TEST_F(MenuPopupTest, OnlyAnEntryIsAChoiceAndItCountsInTheCallersArray) {
     EXPECT_EQ(status_, Status::Unsupported);
     EXPECT_TRUE(TheRun().MainPageShown());
   }
+
+  // The popup's own title is not shown in place of one that a caller leaves out.
+  OpenMenu(items, kNoString);
+  EXPECT_FALSE(ShowsPart(u"Select a File System"));
+  EXPECT_TRUE(Shows(u"Folder"));
+  Press(efi::ScanCode::Escape);
 
   OpenMenu({items[0], items[2]});
   EXPECT_EQ(status_, Status::Unsupported);
