@@ -8,6 +8,7 @@ namespace ovi {
 class LayeredControl : public ResponsiveControl {
  public:
   View& GetContentView() override { return lower_; }
+  void ApplyProperty(const PropertyRecord& record) override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
@@ -18,6 +19,9 @@ class LayeredControl : public ResponsiveControl {
 
   View& lower_;
   View& upper_;
+
+ private:
+  HorizontalAlignment picture_alignment_ = HorizontalAlignment::Center;
 };
 
 }  // namespace ovi

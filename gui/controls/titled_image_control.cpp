@@ -18,6 +18,7 @@ TitledImageControl::TitledImageControl(View& view)
 }
 
 void TitledImageControl::ApplyProperty(const PropertyRecord& record) {
+  ImageControl::ApplyProperty(record);
   if (record.id() == Property::TitleX) title_position_.x = record.AsInt();
   if (record.id() == Property::TitleY) title_position_.y = record.AsInt();
   if (record.id() == Property::TextColor) title_.GetView().SetColor(record.AsColor());

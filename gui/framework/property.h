@@ -115,6 +115,9 @@ enum class Property : uint16_t {
   // Vertical list, list box and drop-down.
   ScrollBarColor = 1026,
 
+  // Image, titled image, image button and image transition.
+  PictureAlignment = 1027,  // of a picture that keeps its shape in a box made wider by the screen
+
   // Horizontal list.
   ActivateOnFocus = 388,
   StopAtEnds = 400,

@@ -12,6 +12,50 @@ bool IsBlank(char32_t code_point) { return code_point != 0 && code_point <= U' '
 
 bool EndsLine(char32_t code_point) { return code_point == U'\n' || code_point == 0; }
 
+struct CodePointRange {
+  char32_t first;
+  char32_t last;
+
+  bool Holds(char32_t code_point) const { return code_point >= first && code_point <= last; }
+};
+
+constexpr CodePointRange kHangulLetters{U'\u3130', U'\u318F'};
+constexpr CodePointRange kIdeographicRanges[] = {
+    {U'\u2E80', U'\u9FFF'},          // radicals, punctuation, kana and the common ideographs
+    {U'\uF900', U'\uFAFF'},          // compatibility ideographs
+    {U'\uFF00', U'\uFFEF'},          // full-width forms
+    {U'\U00020000', U'\U0003FFFF'},  // the rarer ideographs
+};
+
+// Chinese and Japanese set no blanks between words, so a line may end beside any of their characters. Korean keeps
+// its blanks, and breaks at them as Latin text does.
+bool IsIdeographic(char32_t code_point) {
+  if (kHangulLetters.Holds(code_point)) return false;
+  return std::ranges::any_of(kIdeographicRanges,
+                             [code_point](CodePointRange range) { return range.Holds(code_point); });
+}
+
+// Closing marks, small kana and the prolonged sound mark hold on to what stands before them.
+bool MayNotOpenLine(char32_t code_point) {
+  constexpr std::u32string_view kClosing =
+      U")]},.:;!?%\u2026\u3001\u3002\u3005\u3009\u300B\u300D\u300F\u3011\u3015\u30FB\u30FC"
+      U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E"
+      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6"
+      U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D";
+  return kClosing.find(code_point) != kClosing.npos;
+}
+
+// Opening marks hold on to what follows them.
+bool MayNotCloseLine(char32_t code_point) {
+  constexpr std::u32string_view kOpening = U"([{\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\uFF3B\uFF5B";
+  return kOpening.find(code_point) != kOpening.npos;
+}
+
+// Between two characters that are not blanks, of which at least one is Chinese or Japanese.
+bool MayBreakBetween(char32_t before, char32_t after) {
+  return (IsIdeographic(before) || IsIdeographic(after)) && !MayNotOpenLine(after) && !MayNotCloseLine(before);
+}
+
 bool BreaksAtWords(WrapMode mode) { return mode == WrapMode::OneLineWords || mode == WrapMode::Words; }
 
 bool IsOneLine(WrapMode mode) { return mode == WrapMode::OneLineWords || mode == WrapMode::OneLinePlain; }
@@ -51,14 +95,14 @@ size_t TextBreakWords(std::u16string_view text, const kit::Paint& paint, float w
   const kit::Fixed limit = ToFixed(width);
   kit::Fixed sum = 0;
   size_t word_start = 0;
-  bool after_blank = true;
+  char32_t previous = U' ';
   for (std::u16string_view rest = text; !rest.empty();) {
     const size_t position = text.size() - rest.size();
     const char32_t code_point = kit::TakeCodePoint(rest);
     const size_t next = text.size() - rest.size();
     if (EndsLine(code_point)) return next;
-    if (after_blank && !IsBlank(code_point)) word_start = position;
-    after_blank = IsBlank(code_point);
+    if (!IsBlank(code_point) && (IsBlank(previous) || MayBreakBetween(previous, code_point))) word_start = position;
+    previous = code_point;
 
     sum += kit::MeasureGlyph(code_point, paint);
     if (sum <= limit) continue;

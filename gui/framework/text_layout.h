@@ -23,7 +23,8 @@ class Canvas;
 int TextMeasureWidth(std::u16string_view text, const kit::Paint& paint);
 // The units of the first line when it may break anywhere. The character that reaches the width is still taken.
 size_t TextBreakPlain(std::u16string_view text, const kit::Paint& paint, float width);
-// The units of the first line when it breaks after blanks and line feeds. A word wider than the line is cut.
+// The units of the first line when it breaks after blanks and line feeds, or beside a Chinese or Japanese character.
+// A word wider than the line is cut.
 size_t TextBreakWords(std::u16string_view text, const kit::Paint& paint, float width);
 
 enum class WrapMode : uint8_t { OneLineWords, Words, OneLinePlain, Anywhere };

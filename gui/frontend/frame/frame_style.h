@@ -29,7 +29,9 @@ inline constexpr ItemSpec kHeader = {
 inline constexpr ItemSpec kHeaderRule = {.type = LayoutTypeId::Image,
                                          .style = {theme::kRule, At(0, kHeaderHeight), Width(theme::kScreenWidth)}};
 inline constexpr ItemSpec kLogo = {.type = LayoutTypeId::Image,
-                                   .style = {Box(kLeftEdge, 11, 68, 22), Picture(ImageId::HeaderLogo)}};
+                                   .style = {Box(kLeftEdge, 11, 68, 22),
+                                             Picture(ImageId::HeaderLogo),
+                                             {Property::PictureAlignment, HorizontalAlignment::Left}}};
 // The name of the page, after the logo.
 inline constexpr Style kPageTitle = {theme::kMiddle, TextSize(theme::kLargeTextSize), Box(kLeftEdge + 78, 10, 600, 24)};
 

@@ -67,6 +67,12 @@ TEST_F(TextLayoutTest, BreaksLines) {
        u"a",
        u"", 1, 1},
       {std::u16string_view(u"a\U0001F600", 2), u"wwww", 2, 2},
+      // Chinese and Japanese break beside their characters, but not before a closing mark or after an opening one.
+      {u"選んで F4 キーを押す", u"選んで F4 キー", 9, 10},
+      {u"押すと、その", u"押すと", 2, 3},
+      {u"所有（全部）", u"所有（", 2, 3},
+      {u"画面F4", u"画面F", 2, 4},
+      {u"항목에서 키를", u"항목에서 키", 5, 7},
   };
   for (const auto& test : kCases) {
     EXPECT_EQ(TextBreakWords(test.text, paint_, WidthOf(test.what_fits)), test.at_words) << &test - kCases;

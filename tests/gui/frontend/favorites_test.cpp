@@ -1,4 +1,5 @@
 #include "base/bytes.h"
+#include "core/languages.h"
 #include "core/model/setup_tables.h"
 #include "gui/framework/view.h"
 #include "gui/frontend/favorites/favorite_list.h"
@@ -14,6 +15,8 @@ namespace {
 using efi::ScanCode;
 
 constexpr size_t kDefaultCount = 16;
+// Of the forms down the left side.
+constexpr size_t kAdvancedForm = 2;
 
 class FavoritesTest : public SetupTest {
  protected:
@@ -191,6 +194,18 @@ TEST_F(FavoritesTest, TheToggleAndThePagingButtonsWorkOnTheShownTree) {
   ClickText(u"collapse all");
   EXPECT_TRUE(Shows(u"Trusted Computing"));
   EXPECT_FALSE(Shows(u"SATA Mode"));
+}
+
+// Japanese sets no blanks between its words, so the help below the list must wrap beside its characters.
+TEST_F(FavoritesTest, TheExpandedTreeLooksRightInJapanese) {
+  EnterSetup();
+  SetCurrentLanguage("ja-JP");
+  WithinSetup([] { TheRun().GuiRunSetup(); });
+  Press(ScanCode::F3);
+  ClickView(*The<FavoritesPage>().item(favorites::Id::Forms).children()[kAdvancedForm]->view());
+  ClickView(*The<FavoritesPage>().item(favorites::Id::Toggle).view());
+  MovePointer(0, 0);
+  EXPECT_TRUE(ScreenMatches("menus/favorites_expanded_ja-JP"));
 }
 
 TEST_F(FavoritesTest, FormsThatLinkToEachOtherGiveOneLevelEach) {
