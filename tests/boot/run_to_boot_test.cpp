@@ -1,4 +1,4 @@
-#include "board/load_options.h"
+#include "base/load_option.h"
 #include "boot/post_hot_keys.h"
 #include "core/announcements.h"
 #include "core/model/setup_data.h"
@@ -282,7 +282,7 @@ TEST_F(RunToBootTest, RowMessageClosesItself) {
 TEST_F(BedTest, BootManagerKeepsOneOptionForEachBootableDrive) {
   const DevicePath menu = DevicePath().With(efi::path::kFirmwareFile, BytesOf(board::kBoardGuid));
   Write({u"Boot0000", efi::kGlobalVariableGuid},
-        board::EncodeLoadOption(Flags<efi::LoadOptionFlag>::FromBits(0x109), u"Menu", menu));
+        EncodeLoadOption(Flags<efi::LoadOptionFlag>::FromBits(0x109), u"Menu", menu));
   Write({u"Key0000", efi::kGlobalVariableGuid}, BytesOf(efi::KeyOptionHeader{}));
   Write(efi::kBootOrderVariable, BytesOf(uint16_t{0}));
   const auto boot_from = [](std::initializer_list<Bus> buses, size_t options) {
