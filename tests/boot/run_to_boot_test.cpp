@@ -22,14 +22,13 @@ void Write(const VariableName& variable, ByteSpan value) { WriteVariable(variabl
 bool RunUntilBooted(Duration limit = Seconds(5)) { return RunUntil(Halted, limit); }
 
 TEST_F(RunToBootTest, MissingTimeoutMeansTenSecondsAndIsWrittenBack) {
-  constexpr VariableName kTimeout{u"Timeout", efi::kGlobalVariableGuid};
   AddOption(OperatingSystem("os"));
   Load();
-  DeleteVariable(kTimeout);
+  DeleteVariable(efi::kTimeoutVariable);
   Start([] { Post().RunToBoot(); });
   EXPECT_FALSE(RunUntilBooted(Milliseconds(9900)));
   EXPECT_TRUE(RunUntilBooted(Milliseconds(400)));
-  EXPECT_EQ(ReadVariableAs<uint16_t>(kTimeout), 10);
+  EXPECT_EQ(ReadVariableAs<uint16_t>(efi::kTimeoutVariable), 10);
 }
 
 TEST_F(RunToBootTest, EndlessTimeoutEndsOnlyWithASetupKey) {
