@@ -18,11 +18,6 @@ constexpr VariableName kDriveOptionsVariable{u"DriveOptions", kBoardGuid};
 constexpr uint32_t kApplicationCategory = 0x100;
 constexpr size_t kNumberDigits = 4;
 
-struct StoredOption {
-  uint32_t attributes = 0;
-  DevicePath path;  // Empty when the variable is malformed.
-};
-
 std::u16string BootVariableName(uint16_t number) { return Format(u"Boot%04X", number); }
 
 // The global variables that are called `prefix` and a number, by that number.
@@ -38,14 +33,11 @@ std::map<uint16_t, ListedVariable> NumberedVariables(std::u16string_view prefix)
   return found;
 }
 
-std::map<uint16_t, StoredOption> ReadBootOptions() {
-  std::map<uint16_t, StoredOption> options;
+// A malformed option is listed with an empty path.
+std::map<uint16_t, LoadOption> ReadBootOptions() {
+  std::map<uint16_t, LoadOption> options;
   for (const auto& [number, variable] : NumberedVariables(u"Boot")) {
-    const Bytes data = ReadVariable(variable).value_or({});
-    ByteReader in(data);
-    const auto header = in.Read<efi::LoadOptionHeader>();
-    in.TerminatedUtf16();
-    options[number] = {header.attributes, DevicePath::Parse(in.Take(header.path_list_size)).value_or(DevicePath())};
+    options[number] = ParseLoadOption(ReadVariable(variable).value_or({})).value_or(LoadOption());
   }
   return options;
 }
@@ -76,7 +68,7 @@ std::optional<std::u16string> DescribeBootableDrive(efi::Handle drive, const Dev
 
 // An option that someone has since pointed elsewhere is no longer the board's to remove.
 void RemoveOptionsOfAbsentDrives() {
-  const std::map<uint16_t, StoredOption> options = ReadBootOptions();
+  const std::map<uint16_t, LoadOption> options = ReadBootOptions();
   EditNumbers(kDriveOptionsVariable, [&](std::vector<uint16_t>& numbers) {
     std::erase_if(numbers, [&](uint16_t number) {
       const auto option = options.find(number);
@@ -91,12 +83,6 @@ void RemoveOptionsOfAbsentDrives() {
 }
 
 }  // namespace
-
-Bytes EncodeLoadOption(Flags<efi::LoadOptionFlag> attributes, std::u16string_view description, const DevicePath& path,
-                       ByteSpan optional_data) {
-  const efi::LoadOptionHeader header{attributes.bits(), static_cast<uint16_t>(path.bytes().size())};
-  return ByteWriter().Write(header).TerminatedUtf16(description).Append(path.bytes()).Append(optional_data).Finish();
-}
 
 Result<uint16_t> AddBootOption(std::u16string_view description, const DevicePath& path) {
   const std::map<uint16_t, ListedVariable> taken = NumberedVariables(u"Boot");
@@ -121,14 +107,14 @@ void RemoveBootOption(uint16_t number) {
 
 void RemoveFirmwareMenu() {
   for (const auto& [number, option] : ReadBootOptions()) {
-    if ((option.attributes & kApplicationCategory) != 0 && option.path.Find(efi::path::kFirmwareFile))
+    if ((option.attributes.bits() & kApplicationCategory) != 0 && option.path.Find(efi::path::kFirmwareFile))
       RemoveBootOption(number);
   }
 }
 
 void UpdateDriveOptions() {
   RemoveOptionsOfAbsentDrives();
-  const std::map<uint16_t, StoredOption> options = ReadBootOptions();
+  const std::map<uint16_t, LoadOption> options = ReadBootOptions();
   for (const efi::Handle drive : LocateHandles<efi::SimpleFileSystemProtocol>()) {
     const std::optional<DevicePath> path = DevicePath::OfHandle(drive);
     const auto leads_to_drive = [&](const auto& option) { return option.second.path.StartsWith(*path); };

@@ -3,14 +3,9 @@
 
 #include <string_view>
 
-#include "base/device_path.h"
-#include "base/flags.h"
-#include "platform/uefi/load_option.h"
+#include "base/load_option.h"
 
 namespace ovi::board {
-
-Bytes EncodeLoadOption(Flags<efi::LoadOptionFlag> attributes, std::u16string_view description, const DevicePath& path,
-                       ByteSpan optional_data = {});
 
 // Writes an active option under the lowest free number, which it gives, and puts it at the end of BootOrder.
 Result<uint16_t> AddBootOption(std::u16string_view description, const DevicePath& path);

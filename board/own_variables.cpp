@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "platform/event.h"
 #include "platform/firmware.h"
+#include "platform/uefi/load_option.h"
 #include "platform/variables.h"
 
 namespace ovi::board {
@@ -16,7 +17,6 @@ constexpr char kLanguageCodes[] = "en-US;fr-FR;zh-cht;chs;ja-JP;de-DE;es-ES;ru-R
 constexpr char kFactoryLanguage[] = "en-US";
 constexpr VariableName kLanguageList{u"PlatformLangCodes", efi::kGlobalVariableGuid};
 constexpr VariableName kLanguage{u"PlatformLang", efi::kGlobalVariableGuid};
-constexpr VariableName kTimeout{u"Timeout", efi::kGlobalVariableGuid};
 
 efi::RuntimeServices firmware;
 Event exit_boot_services;
@@ -26,7 +26,7 @@ bool Names(const VariableName& variable, const char16_t* name, const Guid* vendo
 }
 
 const Guid* StoredUnder(const char16_t* name, const Guid* vendor) {
-  return Names(kLanguage, name, vendor) || Names(kTimeout, name, vendor) ? &kBoardGuid : vendor;
+  return Names(kLanguage, name, vendor) || Names(efi::kTimeoutVariable, name, vendor) ? &kBoardGuid : vendor;
 }
 
 Status GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attributes, size_t* size, void* data) {

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "base/bytes.h"
+#include "base/hash_blocks.h"
 
 namespace ovi::board {
 namespace {
@@ -11,8 +11,7 @@ namespace {
 using State = std::array<uint32_t, 8>;
 using std::rotr;
 
-constexpr size_t kBlockSize = 64;
-constexpr size_t kBlockWords = kBlockSize / sizeof(uint32_t);
+constexpr size_t kBlockWords = kHashBlockSize / sizeof(uint32_t);
 
 constexpr State kInitialState = {0x6A09E667, 0xBB67AE85, 0x3C6EF372, 0xA54FF53A,
                                  0x510E527F, 0x9B05688C, 0x1F83D9AB, 0x5BE0CD19};
@@ -51,21 +50,9 @@ void Compress(State& state, ByteSpan block) {
 
 }  // namespace
 
-// The message may be a password, so it is padded block by block and never copied to the heap.
 efi::Sha256Digest Sha256(ByteSpan message) {
-  constexpr uint8_t kEndMark = 0x80;
   State state = kInitialState;
-  const size_t padded_size = AlignUp(message.size() + sizeof(kEndMark) + sizeof(uint64_t), kBlockSize);
-  std::array<uint8_t, kBlockSize> block;
-  for (size_t offset = 0; offset < padded_size; offset += kBlockSize) {
-    CopyZeroExtended(block, Slice(message, offset, kBlockSize));
-    if (offset <= message.size()) WriteAt(block, message.size() - offset, kEndMark);
-    if (offset + kBlockSize == padded_size) {
-      WriteAt(block, kBlockSize - sizeof(uint64_t), __builtin_bswap64(uint64_t{8} * message.size()));
-    }
-    Compress(state, block);
-  }
-  Wipe(block);
+  ForEachPaddedBlock(message, LengthOrder::BigEndian, [&](ByteSpan block) { Compress(state, block); });
 
   for (uint32_t& word : state) word = __builtin_bswap32(word);
   return std::bit_cast<efi::Sha256Digest>(state);

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "base/device_path.h"
-#include "base/flags.h"
+#include "base/load_option.h"
 #include "platform/uefi/legacy_bios.h"
-#include "platform/uefi/load_option.h"
 
 namespace ovi {
 
@@ -17,14 +15,9 @@ struct LegacyDeviceEntry {
   std::u16string name;
 };
 
-struct BootOption {
+struct BootOption : LoadOption {
   uint16_t number = 0;
   std::u16string variable_name;
-  Flags<efi::LoadOptionFlag> attributes;
-  std::u16string description;
-  DevicePath path;
-  Bytes further_paths;  // The rest of the path list.
-  Bytes optional_data;
 
   // A BBS option stands for a group of legacy devices.
   std::optional<size_t> group_offset;  // In LegacyDevOrder, stored and cached alike.

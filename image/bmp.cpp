@@ -57,16 +57,12 @@ Result<BltImage> ConvertBmpToBlt(ByteSpan file) {
 Result<Buffer> EncodeBmp(const BltImage& image, size_t min_size) {
   constexpr uint16_t kDepth = 24;
   const size_t row_size = BmpRowSize(image.width(), kDepth);
-  const size_t file_size = sizeof(BmpHeader) + row_size * image.height();
+  const BmpHeader header = BmpHeaderFor(image.width(), image.height(), kDepth);
+  const size_t file_size = header.file_size;
   std::optional<Buffer> file = Buffer::Allocate(std::max(file_size, min_size));
   if (!file) return Status::OutOfResources;
 
-  WriteAt(*file, 0,
-          BmpHeader{.file_size = static_cast<uint32_t>(file_size),
-                    .width = image.width(),
-                    .height = image.height(),
-                    .bits_per_pixel = kDepth,
-                    .image_size = static_cast<uint32_t>(file_size - sizeof(BmpHeader))});
+  WriteAt(*file, 0, header);
   for (size_t y = 0; y < image.height(); ++y) {
     uint8_t* out = file->data() + file_size - (y + 1) * row_size;
     for (const uint32_t pixel : image.pixels().subspan(y * image.width(), image.width())) {

@@ -30,6 +30,16 @@ static_assert(sizeof(BmpHeader) == 54 && offsetof(BmpHeader, width) == 18 && off
 // With the padding to a multiple of four bytes.
 constexpr size_t BmpRowSize(size_t width, size_t bits_per_pixel) { return AlignUp(width * bits_per_pixel, 32) / 8; }
 
+// The headers of an uncompressed, bottom-up file with no palette.
+constexpr BmpHeader BmpHeaderFor(uint32_t width, uint32_t height, uint16_t bits_per_pixel) {
+  const size_t image_size = BmpRowSize(width, bits_per_pixel) * height;
+  return {.file_size = static_cast<uint32_t>(sizeof(BmpHeader) + image_size),
+          .width = width,
+          .height = height,
+          .bits_per_pixel = bits_per_pixel,
+          .image_size = static_cast<uint32_t>(image_size)};
+}
+
 inline bool IsBmp(ByteSpan file) { return ReadAt<uint16_t>(file) == BmpHeader::kSignature; }
 
 // Decodes an uncompressed, bottom-up BMP of 1, 4, 8, 24 or 32 bits per pixel. Anything else, and any file that is cut

@@ -7,6 +7,7 @@
 #include "platform/board/browser_variables.h"
 #include "platform/board/drive_security.h"
 #include "platform/board/setup_variables.h"
+#include "platform/uefi/load_option.h"
 
 namespace ovi::board {
 
@@ -84,7 +85,7 @@ inline constexpr FormVariable kSetup{1,
                                      efi::kVariableStored,
                                      FormVariable::kThroughDriver};
 inline constexpr FormVariable kLanguage{2, efi::kPlatformLang, 2, efi::kVariableStored};
-inline constexpr FormVariable kTimeout{3, {u"Timeout", efi::kGlobalVariableGuid}, 2, efi::kVariableStored};
+inline constexpr FormVariable kTimeout{3, efi::kTimeoutVariable, 2, efi::kVariableStored};
 // The operating system has no business reading the passwords.
 inline constexpr FormVariable kPasswords{4, efi::kPasswordRecordVariable, 81, efi::kVariableStoredBootOnly};
 inline constexpr FormVariable kFans{5, efi::kFanSettings, 2 * sizeof(efi::FanSettings), efi::kVariableStored};

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "base/device_path.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "gui/framework/firmware_file.h"
 #include "platform/protocols.h"
@@ -12,6 +13,8 @@
 
 namespace ovi {
 namespace {
+
+constexpr std::u16string_view kFileSystemPrefix = u"fs";
 
 // Memory that the file may or may not own.
 class MemoryFile final : public DeviceFile {
@@ -195,7 +198,7 @@ std::unique_ptr<DeviceFile> FileOpenByName(std::u16string_view name, File::Mode 
   if (const efi::Handle labelled = FileSystemNumber(device) ? nullptr : FindVolumeByLabel(device)) {
     return FileOpenSimpleFs(labelled, path, mode);
   }
-  if (StartsWith(device, u"fs")) {
+  if (StartsWith(device, kFileSystemPrefix)) {
     return FileOpenSimpleFs(NumberedHandle<efi::SimpleFileSystemProtocol>(device), path, mode);
   }
   if (StartsWith(device, u"fv")) {
@@ -212,11 +215,12 @@ std::unique_ptr<DeviceFile> FileOpenMemory(ByteSpan bytes) {
 }
 
 std::optional<size_t> FileSystemNumber(std::u16string_view device) {
-  constexpr std::u16string_view kPrefix = u"fs";
-  if (!StartsWith(device, kPrefix)) return std::nullopt;
-  const std::u16string_view digits = device.substr(kPrefix.size());
+  if (!StartsWith(device, kFileSystemPrefix)) return std::nullopt;
+  const std::u16string_view digits = device.substr(kFileSystemPrefix.size());
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) return std::nullopt;
   return StrToNumber(digits, NumberBase::Decimal);
 }
+
+std::u16string FileSystemRoot(size_t number) { return Format(u"%s%u:\\", kFileSystemPrefix, number); }
 
 }  // namespace ovi

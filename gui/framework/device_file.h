@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/file.h"
@@ -51,5 +52,8 @@ std::unique_ptr<DeviceFile> FileOpenMemory(ByteSpan bytes);
 
 // The N of a device name "fsN", in any letter case.
 std::optional<size_t> FileSystemNumber(std::u16string_view device);
+
+// "fsN:\", the root of the file system with that number, as FileOpenByName reads it.
+std::u16string FileSystemRoot(size_t number);
 
 }  // namespace ovi

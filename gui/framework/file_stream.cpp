@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/format.h"
 #include "base/text.h"
 #include "gui/framework/built_in_font.h"
 #include "platform/firmware.h"
@@ -24,7 +23,9 @@ std::optional<size_t> BootVolumeNumber(const std::vector<efi::Handle>& volumes) 
 }
 
 std::unique_ptr<DeviceFile> SearchVolumes(std::u16string_view path, File::Mode mode) {
-  const auto open_on = [&](size_t number) { return FileOpenByName(Format(u"fs%u:\\%s", number, path), mode); };
+  const auto open_on = [&](size_t number) {
+    return FileOpenByName(FileSystemRoot(number) + std::u16string(path), mode);
+  };
   const std::vector<efi::Handle> volumes = LocateHandles<efi::SimpleFileSystemProtocol>();
   const std::optional<size_t> boot_volume = BootVolumeNumber(volumes);
   std::unique_ptr<DeviceFile> file = boot_volume ? open_on(*boot_volume) : nullptr;

@@ -2,17 +2,14 @@
 
 #include <bit>
 
-#include "base/bytes.h"
-#include "base/secret.h"
+#include "base/hash_blocks.h"
 
 namespace ovi {
 namespace {
 
 using State = std::array<uint32_t, 4>;
 
-constexpr size_t kBlockSize = 64;
 constexpr size_t kStepsPerRound = 16;
-constexpr uint8_t kEndMark = 0x80;
 constexpr State kInitialState = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476};
 constexpr int kRotations[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
@@ -43,14 +40,8 @@ void Md5Transform(State& state, ByteSpan block) {
 }  // namespace
 
 std::array<uint8_t, 16> ChapMd5(ByteSpan input) {
-  const uint64_t bit_count = input.size() * 8;
-  SecretBytes padded(AlignUp(input.size() + sizeof(kEndMark) + sizeof(bit_count), kBlockSize));
-  CopyZeroExtended(padded, input);
-  padded[input.size()] = kEndMark;
-  WriteAt(padded, padded.size() - sizeof(bit_count), bit_count);
-
   State state = kInitialState;
-  for (ByteReader in(padded); !in.AtEnd();) Md5Transform(state, in.Take(kBlockSize));
+  ForEachPaddedBlock(input, LengthOrder::LittleEndian, [&](ByteSpan block) { Md5Transform(state, block); });
   return std::bit_cast<std::array<uint8_t, 16>>(state);
 }
 

@@ -38,6 +38,8 @@ inline constexpr VariableName kDriverOrderVariable{u"DriverOrder", kGlobalVariab
 inline constexpr VariableName kBootNextVariable{u"BootNext", kGlobalVariableGuid};
 inline constexpr VariableName kBootCurrentVariable{u"BootCurrent", kGlobalVariableGuid};
 inline constexpr VariableName kBootOptionSupportVariable{u"BootOptionSupport", kGlobalVariableGuid};
+// The seconds that the boot manager waits for a key.
+inline constexpr VariableName kTimeoutVariable{u"Timeout", kGlobalVariableGuid};
 
 inline constexpr std::u16string_view kRemovableMediaLoader = u"\\EFI\\BOOT\\BOOTX64.EFI";
 

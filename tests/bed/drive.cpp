@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "platform/protocols.h"
 #include "tests/bed/internal.h"
+#include "tests/bed/protocol_members.h"
 
 namespace ovi::bed {
 namespace {
@@ -82,16 +83,16 @@ class Drive::OpenFile : public efi::FileProtocol {
  public:
   OpenFile(Drive& drive, std::u16string path, bool writable)
       : efi::FileProtocol{.revision = 0x10000,
-                          .Open = Forward<&OpenFile::OpenChild>,
-                          .Close = Forward<&OpenFile::Release>,
-                          .Delete = Forward<&OpenFile::Remove>,
-                          .Read = Forward<&OpenFile::ReadData>,
-                          .Write = Forward<&OpenFile::WriteData>,
-                          .GetPosition = Forward<&OpenFile::Tell>,
-                          .SetPosition = Forward<&OpenFile::Seek>,
-                          .GetInfo = Forward<&OpenFile::Describe>,
-                          .SetInfo = Forward<&OpenFile::Change>,
-                          .Flush = Forward<&OpenFile::Commit>},
+                          .Open = CallMember<&OpenFile::OpenChild>,
+                          .Close = CallMember<&OpenFile::Release>,
+                          .Delete = CallMember<&OpenFile::Remove>,
+                          .Read = CallMember<&OpenFile::ReadData>,
+                          .Write = CallMember<&OpenFile::WriteData>,
+                          .GetPosition = CallMember<&OpenFile::Tell>,
+                          .SetPosition = CallMember<&OpenFile::Seek>,
+                          .GetInfo = CallMember<&OpenFile::Describe>,
+                          .SetInfo = CallMember<&OpenFile::Change>,
+                          .Flush = CallMember<&OpenFile::Commit>},
         drive_(drive),
         path_(std::move(path)),
         writable_(writable) {
@@ -99,11 +100,6 @@ class Drive::OpenFile : public efi::FileProtocol {
   }
 
  private:
-  template <auto Method, typename... Arguments>
-  static Status Forward(efi::FileProtocol* self, Arguments... arguments) {
-    return (static_cast<OpenFile*>(self)->*Method)(arguments...);
-  }
-
   Entry& entry() { return drive_.entries_.at(KeyOf(path_)); }
   bool Exists(const std::u16string& path) const { return drive_.entries_.contains(KeyOf(path)); }
 

@@ -6,11 +6,12 @@
 #include "base/device_path.h"
 #include "platform/uefi/block_io.h"
 #include "platform/uefi/file_system.h"
+#include "platform/uefi/load_option.h"
 #include "platform/uefi/usb_io.h"
 
 namespace ovi::bed {
 
-inline constexpr std::u16string_view kDefaultLoader = u"\\EFI\\BOOT\\BOOTX64.EFI";
+inline constexpr std::u16string_view kDefaultLoader = efi::kRemovableMediaLoader;
 
 enum class Bus { Usb, Sata, Nvme, Scsi };
 

@@ -18,7 +18,7 @@ TEST_F(BootOptionListTest, OrderGetsEveryOptionOnceWithTheInactiveOnesLast) {
   PutLoader(2, "two");
   PutLoader(3, "three");
   PutOrder({1, 3, 9, 3, 3, 3});
-  PutVariable(u"Driver0007", board::EncodeLoadOption(kActive, u"driver", LoaderDrive().path()));
+  PutVariable(u"Driver0007", EncodeLoadOption(kActive, u"driver", LoaderDrive().path()));
   StartDriver();
   Load();
 
@@ -48,9 +48,7 @@ TEST_F(BootOptionListTest, AListingThatBreaksOffLosesNothingOfTheOrder) {
 }
 
 TEST_F(BootOptionListTest, TakesOnlyGlobalVariablesWithFourHexDigitsAndEachNumberOnce) {
-  const auto option = [&](std::u16string_view text) {
-    return board::EncodeLoadOption(kActive, text, LoaderDrive().path());
-  };
+  const auto option = [&](std::u16string_view text) { return EncodeLoadOption(kActive, text, LoaderDrive().path()); };
   for (const auto name : {u"BOOT000B", u"boot000a", u"Boot000A", u"Boot00G1", u"Boot001", u"Boot00011"}) {
     PutVariable(name, option(name));
   }
@@ -65,7 +63,7 @@ TEST_F(BootOptionListTest, TakesOnlyGlobalVariablesWithFourHexDigitsAndEachNumbe
 }
 
 TEST_F(BootOptionListTest, MalformedOptionsAreSkipped) {
-  const Bytes good = board::EncodeLoadOption(kActive, u"good", LoaderDrive().path(), Bytes{1, 2, 3});
+  const Bytes good = EncodeLoadOption(kActive, u"good", LoaderDrive().path(), Bytes{1, 2, 3});
   for (size_t size = 0; size < good.size() - 3; ++size) EXPECT_FALSE(ParseBootOption(0, Slice(good, 0, size))) << size;
   const size_t first_node_length = sizeof(efi::LoadOptionHeader) + sizeof(u"good") + 2;
   uint16_t number = 1;

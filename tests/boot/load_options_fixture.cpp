@@ -14,8 +14,7 @@ void LoadOptionsTest::PutVariable(std::u16string_view name, ByteSpan value) {
 
 void LoadOptionsTest::PutOption(uint16_t number, std::u16string_view description, const DevicePath& path,
                                 Attributes attributes, ByteSpan optional_data) {
-  PutVariable(BootOptions().VariableNameOf(number),
-              board::EncodeLoadOption(attributes, description, path, optional_data));
+  PutVariable(BootOptions().VariableNameOf(number), EncodeLoadOption(attributes, description, path, optional_data));
 }
 
 // On a bus that gives the descriptions no size, and the legacy BIOS no disk.

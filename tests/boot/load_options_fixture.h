@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/load_options.h"
+#include "base/load_option.h"
 #include "boot/boot_option_list.h"
 #include "core/status_codes.h"
 #include "core/variables/variable_cache.h"

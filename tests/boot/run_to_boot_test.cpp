@@ -1,4 +1,4 @@
-#include "board/load_options.h"
+#include "base/load_option.h"
 #include "boot/post_hot_keys.h"
 #include "core/announcements.h"
 #include "core/model/setup_data.h"
@@ -22,14 +22,13 @@ void Write(const VariableName& variable, ByteSpan value) { WriteVariable(variabl
 bool RunUntilBooted(Duration limit = Seconds(5)) { return RunUntil(Halted, limit); }
 
 TEST_F(RunToBootTest, MissingTimeoutMeansTenSecondsAndIsWrittenBack) {
-  constexpr VariableName kTimeout{u"Timeout", efi::kGlobalVariableGuid};
   AddOption(OperatingSystem("os"));
   Load();
-  DeleteVariable(kTimeout);
+  DeleteVariable(efi::kTimeoutVariable);
   Start([] { Post().RunToBoot(); });
   EXPECT_FALSE(RunUntilBooted(Milliseconds(9900)));
   EXPECT_TRUE(RunUntilBooted(Milliseconds(400)));
-  EXPECT_EQ(ReadVariableAs<uint16_t>(kTimeout), 10);
+  EXPECT_EQ(ReadVariableAs<uint16_t>(efi::kTimeoutVariable), 10);
 }
 
 TEST_F(RunToBootTest, EndlessTimeoutEndsOnlyWithASetupKey) {
@@ -282,7 +281,7 @@ TEST_F(RunToBootTest, RowMessageClosesItself) {
 TEST_F(BedTest, BootManagerKeepsOneOptionForEachBootableDrive) {
   const DevicePath menu = DevicePath().With(efi::path::kFirmwareFile, BytesOf(board::kBoardGuid));
   Write({u"Boot0000", efi::kGlobalVariableGuid},
-        board::EncodeLoadOption(Flags<efi::LoadOptionFlag>::FromBits(0x109), u"Menu", menu));
+        EncodeLoadOption(Flags<efi::LoadOptionFlag>::FromBits(0x109), u"Menu", menu));
   Write({u"Key0000", efi::kGlobalVariableGuid}, BytesOf(efi::KeyOptionHeader{}));
   Write(efi::kBootOrderVariable, BytesOf(uint16_t{0}));
   const auto boot_from = [](std::initializer_list<Bus> buses, size_t options) {

@@ -7,13 +7,10 @@
 #include "textui/key_input.h"
 
 namespace ovi {
-namespace {
 
 Position CenterOf(const View& view) {
   return {view.GetAbsX() + view.GetWidth() / 2, view.GetAbsY() + view.GetHeight() / 2};
 }
-
-}  // namespace
 
 GuiTest::GuiTest(board::Omitted omitted, std::optional<bed::Resolution> resolution) {
   bed::SetDisplayModes({resolution.value_or(bed::Resolution{GuiApp::kReferenceWidth, GuiApp::kReferenceHeight})});

@@ -17,6 +17,9 @@ namespace ovi {
 
 using Properties = std::initializer_list<PropertyRecord>;
 
+// Where a click on the view lands, on the screen.
+Position CenterOf(const View& view);
+
 // The application's main loop runs in the background from the start. It stands still between the test's calls of
 // bed::Press, bed::Click, bed::RunFor and the like, so the test may build and inspect views freely.
 class GuiTest : public bed::BedTest {

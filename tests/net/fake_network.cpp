@@ -14,6 +14,7 @@
 #include "platform/uefi/dhcp4.h"
 #include "platform/uefi/tcp4.h"
 #include "platform/uefi/udp4.h"
+#include "tests/bed/protocol_members.h"
 
 namespace ovi::bed {
 namespace {
@@ -23,21 +24,12 @@ Status Complete(efi::CompletionToken& token, Status outcome) {
   return BootServices().SignalEvent(token.event);
 }
 
-// Lets a protocol's function pointer be a member function of the class that derives from the protocol.
-template <auto Method>
-constexpr auto kMember = nullptr;
-template <typename Class, typename... Arguments, Status (Class::*Method)(Arguments...)>
-constexpr auto kMember<Method> =
-    [](auto* self, Arguments... arguments) { return (static_cast<Class*>(self)->*Method)(arguments...); };
-
-constexpr auto kSucceed = [](auto...) { return Status::Success; };
-
 struct FakeDhcp : efi::Dhcp4Protocol {
   using Protocol = efi::Dhcp4Protocol;
   explicit FakeDhcp(FakeNetwork& network)
-      : Protocol{.GetModeData = kMember<&FakeDhcp::Describe>,
+      : Protocol{.GetModeData = CallMember<&FakeDhcp::Describe>,
                  .Configure = kSucceed,
-                 .Start = kMember<&FakeDhcp::Begin>,
+                 .Start = CallMember<&FakeDhcp::Begin>,
                  .Stop = kSucceed},
         network(network) {}
 
@@ -63,9 +55,9 @@ struct FakeUdp : efi::Udp4Protocol {
       : Protocol{.GetModeData = kSucceed,
                  .Configure = kSucceed,
                  .Routes = kSucceed,
-                 .Transmit = kMember<&FakeUdp::Send>,
-                 .Receive = kMember<&FakeUdp::Take>,
-                 .Cancel = kMember<&FakeUdp::Withdraw>,
+                 .Transmit = CallMember<&FakeUdp::Send>,
+                 .Receive = CallMember<&FakeUdp::Take>,
+                 .Cancel = CallMember<&FakeUdp::Withdraw>,
                  .Poll = kSucceed},
         network(network) {}
   ~FakeUdp() { EXPECT_FALSE(waiting) << "a token was left in the queue"; }
@@ -101,14 +93,14 @@ struct FakeUdp : efi::Udp4Protocol {
 struct FakeTcp : efi::Tcp4Protocol {
   using Protocol = efi::Tcp4Protocol;
   explicit FakeTcp(FakeNetwork& network)
-      : Protocol{.Configure = kMember<&FakeTcp::Set>,
+      : Protocol{.Configure = CallMember<&FakeTcp::Set>,
                  .Routes = kSucceed,
-                 .Connect = kMember<&FakeTcp::Open>,
-                 .Transmit = kMember<&FakeTcp::Send>,
-                 .Receive = kMember<&FakeTcp::Take>,
+                 .Connect = CallMember<&FakeTcp::Open>,
+                 .Transmit = CallMember<&FakeTcp::Send>,
+                 .Receive = CallMember<&FakeTcp::Take>,
                  .Close = [](Protocol*,
                              efi::Tcp4CloseToken* token) { return Complete(token->completion, Status::Success); },
-                 .Poll = kMember<&FakeTcp::Deliver>},
+                 .Poll = CallMember<&FakeTcp::Deliver>},
         network(network) {}
   ~FakeTcp() { EXPECT_FALSE(waiting) << "a token was left in the queue"; }
 
@@ -158,7 +150,7 @@ template <typename Child>
 struct Service : efi::ServiceBindingProtocol {
   using Protocol = typename Child::Protocol;
   explicit Service(FakeNetwork& network)
-      : ServiceBindingProtocol{kMember<&Service::Create>, kMember<&Service::Destroy>}, network(network) {
+      : ServiceBindingProtocol{CallMember<&Service::Create>, CallMember<&Service::Destroy>}, network(network) {
     InstallProtocol(network.device, Protocol::kServiceGuid, this);
   }
 

@@ -91,6 +91,9 @@ TEST(Md5, MatchesTheReferenceDigests) {
   const auto start = [](std::string_view text) { return ByteReader(ChapMd5(Text(text))).U32BigEndian(); };
   EXPECT_EQ(start(""), 0xD41D8CD9);
   EXPECT_EQ(start("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), 0xD174AB98);
+  // Where the end mark and the length just fit in one block, just do not, and the message fills one.
+  const std::pair<size_t, uint32_t> digests_of_letters_a[] = {{55, 0xEF1772B6}, {56, 0x3B0C8AC7}, {64, 0x014842D4}};
+  for (const auto& [length, expected] : digests_of_letters_a) EXPECT_EQ(start(std::string(length, 'a')), expected);
 }
 
 TEST_F(PppoeTest, RefusedOffersDoNotKeepDiscoveryAlive) {

@@ -51,12 +51,8 @@ std::optional<Buffer> BmpFileOf(const kit::Bitmap& frame) {
   const ByteSpan pixels = BytesOfElements(frame.pixels());
   std::optional<Buffer> file = Buffer::Allocate(sizeof(BmpHeader) + pixels.size());
   if (!file || pixels.empty()) return std::nullopt;
-  WriteAt(*file, 0,
-          BmpHeader{.file_size = static_cast<uint32_t>(file->size()),
-                    .width = static_cast<uint32_t>(frame.width()),
-                    .height = static_cast<uint32_t>(frame.height()),
-                    .bits_per_pixel = 32,
-                    .image_size = static_cast<uint32_t>(pixels.size())});
+  constexpr uint16_t kDepth = 8 * sizeof(kit::Pixel);
+  WriteAt(*file, 0, BmpHeaderFor(static_cast<uint32_t>(frame.width()), static_cast<uint32_t>(frame.height()), kDepth));
   const size_t row_size = frame.width() * sizeof(kit::Pixel);
   for (size_t row = 0; row < pixels.size(); row += row_size) {
     std::copy_n(pixels.data() + row, row_size, file->end() - row - row_size);

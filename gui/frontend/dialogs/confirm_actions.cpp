@@ -10,6 +10,7 @@
 #include "gui/frontend/run/boot_from_setup.h"
 #include "gui/frontend/run/edited_boot_order.h"
 #include "gui/frontend/run/setup_run.h"
+#include "platform/uefi/load_option.h"
 #include "resources/strings/frontend.h"
 
 namespace ovi {
@@ -18,7 +19,6 @@ namespace {
 using enum ConfirmAction;
 
 constexpr uint16_t kEnterFlashUtility = 0x27;
-constexpr std::u16string_view kRemovableMediaLoader = u"\\EFI\\BOOT\\BOOTX64.EFI";
 
 struct UsualQuestion {
   ConfirmAction action;
@@ -124,7 +124,7 @@ void CarryOut(SetupRun& run, ConfirmAction action) {
       OpenStartMenu(run);
       break;
     default:
-      LaunchShellFromSetup(run, kRemovableMediaLoader);
+      LaunchShellFromSetup(run, efi::kRemovableMediaLoader);
   }
 }
 

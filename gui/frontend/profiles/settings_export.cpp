@@ -4,6 +4,7 @@
 #include "core/hii_strings.h"
 #include "core/model/setup_tables.h"
 #include "core/variables/variable_cache.h"
+#include "gui/frontend/review/change_log.h"
 #include "gui/frontend/review/setting_text.h"
 #include "platform/board/setup_variables.h"
 #include "platform/firmware.h"
@@ -30,7 +31,7 @@ std::u16string SettingLine(const ControlRecord& question) {
 std::u16string TimeLine() {
   efi::Time now{};
   if (Failed(RuntimeServices().GetTime(&now, nullptr))) now = {};
-  return Format(u"[%02d/%02d/%02d %02d:%02d:%02d]", now.year, now.month, now.day, now.hour, now.minute, now.second);
+  return DateLine(now);
 }
 
 }  // namespace

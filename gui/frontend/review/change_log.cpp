@@ -7,10 +7,14 @@
 
 namespace ovi {
 
+std::u16string DateLine(const efi::Time& time) {
+  return Format(u"[%02d/%02d/%02d %02d:%02d:%02d]", time.year, time.month, time.day, time.hour, time.minute,
+                time.second);
+}
+
 Status WriteChangeLog(const efi::Time& time, std::span<const std::u16string> changes) {
   ByteWriter log;
-  log.TerminatedUtf16(
-      Format(u"[%02d/%02d/%02d %02d:%02d:%02d]", time.year, time.month, time.day, time.hour, time.minute, time.second));
+  log.TerminatedUtf16(DateLine(time));
   for (const std::u16string& line : changes.first(std::min(changes.size(), kMostChangeLogLines - 1))) {
     log.TerminatedUtf16(line);
   }

@@ -15,6 +15,9 @@ inline constexpr VariableName kChangeLogVariable{u"BiosEventLog", efi::kFrontEnd
 inline constexpr size_t kLongestChangeLine = 99;
 inline constexpr size_t kMostChangeLogLines = 255;
 
+// "[2026/01/02 03:04:05]": the log's first line, and the first of a file of exported settings.
+std::u16string DateLine(const efi::Time& time);
+
 // Replaces the log. Changes that do not fit are left out.
 Status WriteChangeLog(const efi::Time& time, std::span<const std::u16string> changes);
 

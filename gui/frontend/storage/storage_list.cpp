@@ -3,6 +3,7 @@
 #include "base/device_path.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "gui/framework/device_file.h"
 #include "platform/protocols.h"
 
 namespace ovi {
@@ -32,10 +33,8 @@ std::optional<uint64_t> VolumeSizeInMib(efi::Handle volume) {
   return entry ? std::optional(entry->info.volume_size / kBytesPerMib) : std::nullopt;
 }
 
-std::u16string VolumeName(size_t number) { return Format(u"fs%d:\\", number); }
-
 std::u16string VolumeLabel(size_t number, std::u16string_view bus, std::optional<uint64_t> size_in_mib) {
-  return size_in_mib ? Format(u"%s [%s%d MB]", VolumeName(number), bus, *size_in_mib) : VolumeName(number);
+  return size_in_mib ? Format(u"%s [%s%d MB]", FileSystemRoot(number), bus, *size_in_mib) : FileSystemRoot(number);
 }
 
 std::u16string_view WideTrimChar(std::u16string_view text, char16_t character) {
@@ -51,7 +50,8 @@ StorageList StorageList::Enumerate() {
   for (const efi::Handle handle : LocateHandles<efi::SimpleFileSystemProtocol>()) {
     const size_t number = list.volumes_.size();
     const std::optional<uint64_t> size = VolumeSizeInMib(handle);
-    list.volumes_.push_back({handle, VolumeName(number), VolumeLabel(number, u"", size), size, IsUsbVolume(handle)});
+    list.volumes_.push_back(
+        {handle, FileSystemRoot(number), VolumeLabel(number, u"", size), size, IsUsbVolume(handle)});
   }
   return list;
 }

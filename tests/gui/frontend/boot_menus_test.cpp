@@ -51,7 +51,7 @@ TEST_F(BootMenusTest, KindsGoByTheDevicePath) {
   };
   uint16_t number = 0;
   for (const auto& [path, kind] : kCases) {
-    BootOptions().Add({.number = number, .path = path});
+    BootOptions().Add({LoadOption{.path = path}, number});
     EXPECT_EQ(BootOptionKind(number), kind) << number;
     ++number;
   }

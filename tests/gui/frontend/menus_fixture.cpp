@@ -4,14 +4,12 @@
 
 #include "gui/framework/view.h"
 #include "tests/gui/frontend/advanced_fixture.h"
+#include "tests/gui/gui_fixture.h"
 
 namespace ovi::bed {
 namespace {
 
-Position CenterOfText(std::u16string_view text) {
-  const View& view = *FindText(text);
-  return {view.GetAbsX() + view.GetWidth() / 2, view.GetAbsY() + view.GetHeight() / 2};
-}
+Position CenterOfText(std::u16string_view text) { return CenterOf(*FindText(text)); }
 
 }  // namespace
 

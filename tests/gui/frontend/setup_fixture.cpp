@@ -6,6 +6,7 @@
 #include "gui/framework/gui_app.h"
 #include "gui/framework/label_control.h"
 #include "gui/frontend/items/page.h"
+#include "tests/gui/gui_fixture.h"
 
 namespace ovi::bed {
 namespace {
@@ -15,10 +16,6 @@ constexpr Duration kFewPasses = Milliseconds(50);
 constexpr int kMostKeyPresses = 200;
 
 const std::u16string& TextOf(const View& label) { return ControlAs<LabelControl>(&label)->GetText(); }
-
-Position CenterOf(const View& view) {
-  return {view.GetAbsX() + view.GetWidth() / 2, view.GetAbsY() + view.GetHeight() / 2};
-}
 
 bool IsInSight(const View& view) {
   const Position center = CenterOf(view);
