@@ -26,7 +26,15 @@ SimulatedDevice::SimulatedDevice(const Description& description)
 
 Status SimulatedDevice::Install() {
   Status status = InstallProtocol(driver_, names_);
-  if (Succeeded(status)) status = InstallProtocol(controller_, *controller_path_.get());
+  // On the emulator a real controller may sit in the same slot. The drive then hangs under that one: a second handle
+  // with the same path would hide the drive's driver from whoever walks up the drive's path to ask for its name.
+  const std::optional<DevicePath::Located> present = controller_path_.Locate(efi::DevicePathProtocol::kGuid);
+  const bool shares_slot = present && present->rest.empty();
+  if (shares_slot) {
+    controller_ = present->handle;
+  } else if (Succeeded(status)) {
+    status = InstallProtocol(controller_, *controller_path_.get());
+  }
   if (Succeeded(status)) status = InstallProtocol(drive_, *drive_path_.get());
 
   // Opening the controller is how a driver puts on record what it manages.
@@ -34,7 +42,8 @@ Status SimulatedDevice::Install() {
     void* path = nullptr;
     return BootServices().OpenProtocol(controller_, &efi::DevicePathProtocol::kGuid, &path, driver_, on_behalf_of, how);
   };
-  if (Succeeded(status)) status = open(controller_, efi::kOpenByDriver);
+  // A controller that its own driver holds refuses a second; the drive is put on record as ours all the same.
+  if (Succeeded(status) && !shares_slot) status = open(controller_, efi::kOpenByDriver);
   if (Succeeded(status)) status = open(drive_, efi::kOpenByChildController);
   return status;
 }

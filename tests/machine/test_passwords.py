@@ -47,6 +47,8 @@ def test_passwords_are_set_asked_for_and_cleared(machine):
     machine.power_on()
     enter_setup(machine)
     open_security(machine)
+    # Named by the driver that manages it, which shares its controller's slot with the emulator's own.
+    machine.wait_text("P1:Ovi Vault SSD", FORM)
     machine.press("down", "ret")
     fill_popup(machine, ADMINISTRATOR, ADMINISTRATOR)
     machine.press("down", "ret")

@@ -206,8 +206,7 @@ bool SetupRow::Reread() {
   const ControlRecord& record = question();
   if (PollsDriver()) {
     if (UserIsBusy()) return false;
-    SaveControlValueForCallback(nullptr);
-    CallFormCallBack(record, FormAction::Change);
+    PollDriverNow();
     return true;
   }
   if (record.type != ControlType::Action) return Succeeded(ReloadControlValue(record));
@@ -216,6 +215,13 @@ bool SetupRow::Reread() {
   if (record.flags.Has(ControlFlag::Interactive) && Failed(CallFormCallBackAction(record))) return false;
   if (ItemNode* above = previous_sibling()) above->Refresh();
   return true;
+}
+
+void SetupRow::PollDriverNow() {
+  if (!PollsDriver()) return;
+  countdown_ = RefreshInterval();
+  SaveControlValueForCallback(nullptr);
+  CallFormCallBack(question(), FormAction::Change);
 }
 
 void SetupRow::TickReadouts() {

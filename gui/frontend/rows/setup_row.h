@@ -33,6 +33,9 @@ class SetupRow final : public ItemNode {
 
   // Once a second: reads the value again when its refresh interval is over, and the read-outs every third time.
   void ItemTreeRefreshTick();
+  // When its form is shown again: a reading that the driver is asked for would otherwise show what it was at the last
+  // poll, which on the first visit is the moment setup began.
+  void PollDriverNow();
 
  private:
   void BuildItemRowNodes(ItemText prompt);

@@ -22,6 +22,8 @@ void StatementList::RefreshPageItems() {
     const auto first = std::find_if(controls_.begin(), controls_.end(), is_repeated);
     if (first != controls_.end()) BuildRows(first - controls_.begin());
   }
+  // A copy, because a driver that is called may lead to the rows being made anew.
+  for (const Ref<SetupRow>& row : std::vector(rows_)) row->PollDriverNow();
   Refresh();
 
   if (!had_focus || page()->FocusedItem()) return;

@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "board/main_formset/forms.h"
+#include "board/sensors.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/advanced/advanced_frame.h"
 #include "platform/board/board_item_control.h"
@@ -282,6 +283,27 @@ TEST_F(AdvancedPageTest, TheOverclockingRowsShowTheBoardsReadings) {
   EXPECT_TRUE(AdvancedPageMatches("advanced/readings"));
   OpenTab(u"Boot");
   EXPECT_EQ(ValueBeside(u"Fast Boot"), u"Disabled");
+}
+
+TEST_F(AdvancedPageTest, TheMonitorTabShowsTheReadingsOfTheMomentItOpens) {
+  using board::Sensor;
+  EnterSetup(BareAdvancedPage);
+  const auto shows_reading = [] {
+    return ValueBeside(u"Motherboard Temperature") == Format(u"%d°C", board::ReadSensor(Sensor::BoardTemperature));
+  };
+  const auto warm_board_by = [](int32_t degrees) {
+    int32_t offsets[8] = {};
+    offsets[static_cast<size_t>(Sensor::BoardTemperature)] = degrees;
+    WriteVariable(board::kSensorOffsets, efi::kVariableStored, BytesOf(offsets));
+  };
+  // Both the first visit, long after setup began, and a later one, after the tab was left.
+  warm_board_by(20);
+  OpenTab(u"Monitor");
+  EXPECT_TRUE(shows_reading());
+  OpenTab(u"Boot");
+  warm_board_by(40);
+  OpenTab(u"Monitor");
+  EXPECT_TRUE(shows_reading());
 }
 
 TEST_F(AdvancedPageTest, TheSidePanelStepsOnlyWhileThePageIsInFront) {
