@@ -29,14 +29,26 @@ class DeferredCall final : public RefCounted {
 
 class DeferredCallList {
  public:
-  // Runs the posted calls, the youngest first, and again whatever they post, until none is left.
+  // Runs the posted calls, the youngest first, until none is left. What a call posts that is older than itself runs
+  // later in the same walk; anything younger, itself included, in the next one.
   void RunPending();
+  bool IsRunning() const { return depth_ > 0; }
 
  private:
   friend class DeferredCall;
 
-  std::vector<Weak<DeferredCall>> posted_;
+  struct Pending {
+    uint64_t serial;
+    Weak<DeferredCall> call;
+  };
+  static bool IsYounger(const Pending& a, const Pending& b) { return a.serial > b.serial; }
+  // Moves the posted calls older than `serial` into the part of the walk that lies ahead.
+  void JoinWalk(std::vector<Pending>& walk, size_t ahead, uint64_t serial);
+
+  std::vector<Pending> posted_;
   uint64_t next_serial_ = 0;
+  // A call may run the list again, as a focus change that must see the final layout does.
+  int depth_ = 0;
 };
 
 }  // namespace ovi

@@ -127,8 +127,7 @@ class View final : public RefCounted {
 
   template <typename T, typename... Arguments>
   T& SetLayout(Arguments&&... arguments) {
-    layout_ = std::make_unique<T>(std::forward<Arguments>(arguments)...);
-    Arrange();
+    AdoptLayout(std::make_unique<T>(std::forward<Arguments>(arguments)...));
     return static_cast<T&>(*layout_);
   }
   Layout* GetLayout() const { return layout_.get(); }
@@ -282,9 +281,11 @@ class View final : public RefCounted {
   void Move(Position position, ViewChange change);
   void Resize(int width, int height, ViewChange change);
   void OnChildMoved(const View& child);
+  void OnChildResized();
   void UpdateAbsolutePosition();
   void ApplyAlignment();
   void RequestLayout(View& child);
+  void AdoptLayout(std::unique_ptr<Layout> layout);
   void Arrange();
   void OnChildSetChanged();
 
@@ -314,6 +315,7 @@ class View final : public RefCounted {
   std::unique_ptr<Control> control_;
   std::unique_ptr<Layout> layout_;
   std::vector<Observer> observers_;
+  Ref<DeferredCall> arrange_call_;
 
   Position position_;
   Position absolute_;

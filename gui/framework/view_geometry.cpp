@@ -73,10 +73,7 @@ void View::Resize(int width, int height, ViewChange change) {
   }
   NotifyObservers(change);
   if (control_) change == ViewChange::Width ? control_->OnWidthChanged() : control_->OnHeightChanged();
-  if (resized && parent_) {
-    parent_->Relayout();
-    parent_->AutoSize();
-  }
+  if (resized && parent_) parent_->OnChildResized();
   if (keep_in_window_) KeepInsideWindow();
 }
 
@@ -86,6 +83,14 @@ void View::OnChildMoved(const View& child) {
     return;
   }
   if (!child.no_parent_relayout_) Relayout();
+  AutoSize();
+}
+
+// The rows of a list learn their heights through deferred calls, each in turn. Arranged after each, the list would move
+// every row once for each row above it; so within a run of deferred calls it is arranged once, after the rest.
+void View::OnChildResized() {
+  if (arrange_call_ && app_.GetDeferredCallList().IsRunning()) return arrange_call_->Post();
+  Relayout();
   AutoSize();
 }
 
@@ -167,6 +172,19 @@ void View::RequestLayout(View& child) {
   if (!layout_) return;
   layout_->OnChildAdded(child);
   OnChildSetChanged();
+}
+
+// The arrangement's deferred call is as old as the layout: younger than the calls of the views around the list, which
+// then see it arranged, and older than those of the rows, which it follows.
+void View::AdoptLayout(std::unique_ptr<Layout> layout) {
+  layout_ = std::move(layout);
+  if (!arrange_call_) {
+    arrange_call_ = MakeRef<DeferredCall>(app_.GetDeferredCallList(), [this] {
+      Relayout();
+      AutoSize();
+    });
+  }
+  Arrange();
 }
 
 void View::Relayout() {

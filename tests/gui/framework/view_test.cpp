@@ -109,6 +109,33 @@ TEST_F(ViewTest, AnAutoSizedViewKeepsItsExtraRoomWhenNoChildIsShown) {
   EXPECT_EQ((Position{box.GetWidth(), box.GetHeight()}), (Position{6, 3}));
 }
 
+// As the rows of a setup form do when it opens: each learns its height in a deferred call of its own. What watches the
+// list, as its scroll bar does, sees it only when it is arranged.
+TEST_F(ViewTest, RowsResizedInOneRunOfDeferredCallsAreArrangedOnceAndInTheEndAsAtOnce) {
+  View& list = layer().CreateChild();
+  list.SetAutoHeight(true);
+  std::vector<int> heights_seen;
+  const auto resized = list.AddObserver(ViewChange::Height, [&] { heights_seen.push_back(list.GetHeight()); });
+  Stack& stack = list.SetLayout<Stack>();
+  std::vector<Ref<DeferredCall>> calls;
+  for (int i = 0; i < 300; ++i) {
+    View& row = list.Add<Control>().GetView();
+    row.SetHeight(10);
+    calls.push_back(MakeRef<DeferredCall>(app().GetDeferredCallList(), [&row, i] { row.SetHeight(10 + i % 3); }));
+    calls.back()->Post();
+  }
+  stack.arrangements = 0;
+  app().GetDeferredCallList().RunPending();
+  EXPECT_LE(stack.arrangements, 2);
+  EXPECT_EQ(list.GetLastChild()->GetY(), 3300 - 12);
+  EXPECT_EQ(heights_seen, std::vector{3300});
+
+  // Outside such a run the list follows at once.
+  list.GetFirstChild()->SetHeight(20);
+  EXPECT_EQ(list.GetLastChild()->GetY(), 3300 - 12 + 10);
+  EXPECT_EQ(list.GetHeight(), 3310);
+}
+
 TEST_F(ViewTest, AControlThatSizesItselfKeepsItsMargins) {
   auto& control = Add<ItemControl>(layer(), {{Property::AutoHeight, true}, {Property::VerticalMargin, 4}});
   control.GetView().SetHeight(40);
