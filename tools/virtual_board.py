@@ -35,6 +35,31 @@ def make_drive(image, folder, size=64 * MIB, label="DRIVE"):
         subprocess.run(["mcopy", *partition, "-s", *entries, "::"], check=True)
 
 
+def kvm_runs_firmware():
+    """Whether KVM is there and can run firmware from flash, which some nested hosts cannot do.
+
+    The test is a flash part whose reset vector does what the platform's first code does, a floating-point reset, and
+    then leaves through the debug exit port; a host that cannot run it stops the machine with an internal error.
+    """
+    if not os.access("/dev/kvm", os.R_OK | os.W_OK):
+        return False
+    reset_vector = 0xFFF0
+    fwait_fninit, leave = bytes([0x9B, 0xDB, 0xE3]), bytes([0xB0, 0x00, 0xE6, 0xF4, 0xF4])  # mov al, 0; out 0xf4, al; hlt
+    exit_port, left = "iobase=0xf4,iosize=4", 1
+    with tempfile.NamedTemporaryFile(suffix=".fd") as flash:
+        image = bytearray(b"\xff" * 0x10000)
+        image[reset_vector : reset_vector + 8] = fwait_fninit + leave
+        flash.write(image)
+        flash.flush()
+        command = ["qemu-system-x86_64", "-nodefaults", "-display", "none", "-machine", "q35", "-accel", "kvm"]
+        command += ["-drive", f"if=pflash,format=raw,readonly=on,file={flash.name}"]
+        command += ["-device", f"isa-debug-exit,{exit_port}"]
+        try:
+            return subprocess.run(command, capture_output=True, timeout=2).returncode == left
+        except subprocess.TimeoutExpired:
+            return False
+
+
 def partition_of(image):
     """How mtools names the partition of a drive from make_drive."""
     return f"{image}@@{PARTITION_START}"
@@ -172,7 +197,10 @@ def main():
         contents = sum(path.stat().st_size for path in Path(folder).rglob("*"))
         board.add_usb_drive(folder, size=(contents // MIB + 64) * MIB)
 
-    command = board.command(kvm=os.access("/dev/kvm", os.R_OK | os.W_OK)) + display_options(arguments.headless)
+    kvm = kvm_runs_firmware()
+    if not kvm and os.access("/dev/kvm", os.R_OK | os.W_OK):
+        print("KVM cannot run this board's firmware here, so QEMU emulates the processor: expect it to be slower.")
+    command = board.command(kvm=kvm) + display_options(arguments.headless)
     if arguments.qmp:
         command += ["-qmp", f"unix:{arguments.qmp},server=on,wait=off"]
     if arguments.serial:
