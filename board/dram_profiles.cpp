@@ -21,6 +21,11 @@ struct Profile {
   uint8_t timings[sizeof(BoardSettings::dram_timings)];
 };
 
+// In the order of the timing form.
+enum Timing : size_t { kCasLatency, kReadDelay, kWriteDelay, kRowPrecharge, kRowActive };
+constexpr uint16_t kMillivoltsPerVolt = 1000;
+constexpr uint16_t kMillivoltsPerHundredth = 10;
+
 constexpr Profile kProfiles[] = {{3200, 1350, {16, 18, 18, 18, 36}}, {2933, 1300, {14, 16, 16, 16, 32}}};
 constexpr Profile kAllAutomatic{};
 
@@ -37,8 +42,10 @@ uint8_t Selection() {
 void Describe(uint8_t option) {
   if (option >= std::size(kProfiles)) return CopyTerminated(service.description, u"Disabled");
   const auto& [megahertz, millivolts, timings] = kProfiles[option];
-  CopyTerminated(service.description, Format(u"DDR4-%d %d-%d-%d-%d %d.%02dV", megahertz, timings[0], timings[1],
-                                             timings[3], timings[4], millivolts / 1000, millivolts % 1000 / 10));
+  CopyTerminated(service.description,
+                 Format(u"DDR4-%d %d-%d-%d-%d %d.%02dV", megahertz, timings[kCasLatency], timings[kReadDelay],
+                        timings[kRowPrecharge], timings[kRowActive], millivolts / kMillivoltsPerVolt,
+                        millivolts % kMillivoltsPerVolt / kMillivoltsPerHundredth));
 }
 
 Status Select(uint8_t option) {

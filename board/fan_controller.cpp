@@ -32,8 +32,9 @@ class Registers {
 
  private:
   static constexpr size_t kBanks = 3;
+  static constexpr size_t kRegistersPerBank = 256;  // every value of the 8-bit index
 
-  uint8_t values_[kBanks][256] = {};
+  uint8_t values_[kBanks][kRegistersPerBank] = {};
 };
 
 // The start duty and the stop temperature act at once; the rest of a curve waits for the latch.

@@ -9,6 +9,8 @@ namespace {
 
 using efi::SensorId;
 
+constexpr int32_t kTenthsPerDegree = 10;
+
 constexpr std::pair<SensorId, Sensor> kInputs[] = {
     {SensorId::CpuTemperature, Sensor::CpuTemperature},
     {SensorId::BoardTemperature, Sensor::BoardTemperature},
@@ -28,7 +30,7 @@ int32_t ReadInput(SensorId id) {
 }
 
 efi::HardwareMonitorProtocol monitor = {
-    .ReadTemperature = [](SensorId id) { return ReadInput(id) * 10; },
+    .ReadTemperature = [](SensorId id) { return ReadInput(id) * kTenthsPerDegree; },
     .ReadVoltage = ReadInput,
     .ReadFanSpeed = ReadInput,
 };

@@ -47,9 +47,11 @@ ByteWriter StartFrame(const MacAddress& destination, const MacAddress& source, E
 void ClampSegmentSize(MutableByteSpan packet) {
   constexpr size_t kProtocolOffset = 9, kFlagsOffset = 13, kChecksumOffset = 16, kOptionsOffset = 20;
   constexpr uint8_t kTcp = 6, kSyn = 0x02;
+  constexpr uint8_t kHeaderWords = 0x0F;           // of the first byte: the IP header's length, in 32-bit words
+  constexpr unsigned kCarryShift = 16;             // a ones' complement sum adds its carry back in
   constexpr uint16_t kSegmentSizeOption = 0x0204;  // every stack puts it first
   ByteReader in(packet);
-  const size_t tcp = (in.U8() & 0x0F) * sizeof(uint32_t);
+  const size_t tcp = (in.U8() & kHeaderWords) * sizeof(uint32_t);
   if (in.Seek(kProtocolOffset).U8() != kTcp || !(in.Seek(tcp + kFlagsOffset).U8() & kSyn)) return;
   const uint16_t checksum = in.Seek(tcp + kChecksumOffset).U16BigEndian();
   if (in.Seek(tcp + kOptionsOffset).U16BigEndian() != kSegmentSizeOption) return;
@@ -58,7 +60,7 @@ void ClampSegmentSize(MutableByteSpan packet) {
   if (size <= kLargestSegment) return;
   const uint32_t sum = checksum + size - kLargestSegment;
   WriteAt(packet, size_offset, __builtin_bswap16(kLargestSegment));
-  WriteAt(packet, tcp + kChecksumOffset, __builtin_bswap16(static_cast<uint16_t>(sum + (sum >> 16))));
+  WriteAt(packet, tcp + kChecksumOffset, __builtin_bswap16(static_cast<uint16_t>(sum + (sum >> kCarryShift))));
 }
 
 Bytes Wrap(ByteSpan ip_packet) {

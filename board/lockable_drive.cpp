@@ -108,6 +108,7 @@ Status Identify(efi::DiskInfoProtocol*, void* data, uint32_t* size) {
   efi::AtaIdentifyData drive{};
   if (std::exchange(*size, sizeof(drive)) < sizeof(drive)) return Status::BufferTooSmall;
   const std::u16string_view model = kDescription.drive_name;
+  // An identify string holds two characters to a word, the first in its high byte.
   for (size_t i = 0; i < sizeof(drive.model); ++i)
     drive.model[i ^ 1] = i < model.size() ? static_cast<char>(model[i]) : ' ';
   drive.command_sets = drive.kLongAddresses;

@@ -26,6 +26,10 @@ constexpr Layout kLetters = {"1234567890\b", "qwertyuiop-", "asdfghjkl_\r", "^zx
 constexpr uint32_t kGap = 3;
 constexpr uint32_t kKeyWidth = 37;
 constexpr uint32_t kKeyHeight = 29;
+// A key is an odd number of pixels wide and high, so its glyph centres on its middle pixel.
+static_assert(kKeyWidth % 2 == 1 && kKeyHeight % 2 == 1);
+constexpr uint32_t kKeyMiddleX = kKeyWidth / 2;
+constexpr uint32_t kKeyMiddleY = kKeyHeight / 2;
 constexpr uint32_t kColumnPitch = kKeyWidth + kGap;
 constexpr uint32_t kRowPitch = kKeyHeight + kGap;
 constexpr uint32_t kHeight = kRows * kRowPitch + kGap;
@@ -105,8 +109,8 @@ class OnScreenKeyboard {
   BltPixel PixelAt(Point point) const {
     const std::optional<char> key = KeyAt(point);
     if (!key) return kBackground;
-    const float ink = InkAt(*key, static_cast<float>(point.x % kColumnPitch) - kGap - kKeyWidth / 2,
-                            static_cast<float>(point.y % kRowPitch) - kGap - kKeyHeight / 2);
+    const float ink = InkAt(*key, static_cast<float>(point.x % kColumnPitch) - kGap - kKeyMiddleX,
+                            static_cast<float>(point.y % kRowPitch) - kGap - kKeyMiddleY);
     const bool lit = key == held_ || (key == kShiftGlyph && shifted_);
     return lit ? Mix(kLitCap, kBackground, ink) : Mix(kCap, kInk, ink);
   }

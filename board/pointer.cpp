@@ -13,6 +13,9 @@ namespace {
 using efi::PointerButton;
 using Protocol = efi::CursorPointerProtocol;
 
+// The subclass of a HID interface that does not speak a boot protocol.
+constexpr uint8_t kNoBootInterface = 0;
+
 // Nobody may be polling: during POST, or while a loader runs.
 constexpr size_t kMaxWaitingStates = 32;
 
@@ -117,7 +120,7 @@ bool IsTablet(efi::UsbIoProtocol& usb) {
   return Succeeded(usb.GetDeviceDescriptor(&usb, &device)) && Succeeded(usb.GetInterfaceDescriptor(&usb, &interface)) &&
          device.vendor_id == kTabletVendor &&
          interface.interface_class == efi::UsbInterfaceDescriptor::kHumanInterfaceClass &&
-         interface.interface_subclass == 0;
+         interface.interface_subclass == kNoBootInterface;
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ efi::M2PortProtocol m2_port = {.reserved = {}, .record = &kM2Port};
 
 Status InstallProcessorServices() {
   const OperatingPoint& point = CurrentOperatingPoint();
+  constexpr uint32_t kTenthsPerMegahertz = 10;
+  constexpr uint32_t kThousandthsPerRatio = 1000;
   information = {.cpu_megahertz = point.base_megahertz * point.core_ratio,
-                 .bus_clock = point.base_megahertz * 10,
-                 .multiplier = point.core_ratio * 1000,
+                 .bus_clock = point.base_megahertz * kTenthsPerMegahertz,
+                 .multiplier = point.core_ratio * kThousandthsPerRatio,
                  .memory_megahertz = point.memory_megahertz,
                  .memory_megabytes = kMemory.modules * kMemory.module_megabytes};
   Status status = InstallProtocol(information);

@@ -9,6 +9,8 @@
 namespace ovi::board {
 namespace {
 
+// A version is its two-digit major number followed by its minor one, as "4603".
+constexpr size_t kMajorDigits = 2;
 constexpr size_t kDigestOffset = ReleaseStamp::kOffset + offsetof(ReleaseStamp, digest);
 
 template <size_t kSize>
@@ -32,8 +34,8 @@ efi::Sha256Digest DigestOf(ByteSpan volume) {
 ReleaseStamp MakeReleaseStamp(std::string_view model, std::string_view version, std::string_view date) {
   ReleaseStamp stamp{};
   SetField(stamp.model, model);
-  SetField(stamp.version_major, version.substr(0, 2));
-  SetField(stamp.version_minor, version.substr(2));
+  SetField(stamp.version_major, version.substr(0, kMajorDigits));
+  SetField(stamp.version_minor, version.substr(kMajorDigits));
   SetField(stamp.date, date);
   return stamp;
 }

@@ -91,8 +91,10 @@ float SquaredDistance(Vector point, Vector from, Vector to) {
 }  // namespace
 
 float InkAt(char character, float x, float y) {
-  const auto glyph = std::find_if(std::begin(kGlyphs), std::end(kGlyphs),
-                                  [&](const Glyph& each) { return each.character == ToUpper(character); });
+  // Widened as unsigned, so that a byte above 0x7F stays itself and matches no glyph.
+  const auto wanted = static_cast<char>(ToUpper(static_cast<unsigned char>(character)));
+  const auto glyph =
+      std::find_if(std::begin(kGlyphs), std::end(kGlyphs), [&](const Glyph& each) { return each.character == wanted; });
   if (glyph == std::end(kGlyphs)) return 0;
 
   float nearest = kBlank;

@@ -7,6 +7,7 @@ namespace ovi {
 namespace {
 
 constexpr Duration kRefreshPeriod = Milliseconds(100);
+constexpr size_t kFullPercent = 100;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void DownloadProgressBox::DownloadProgressNotify() {
   const DownloadProgress progress = connection_.progress();
   if (progress.total == 0) return;
   // The download stands still while this draws: on a slow display, drawing at every tick would leave it no time at all.
-  const size_t percent = progress.received * 100 / progress.total;
+  const size_t percent = progress.received * kFullPercent / progress.total;
   if (std::exchange(percent_, percent) != percent) Draw(efi::ProgressBoxAction::Update);
 }
 

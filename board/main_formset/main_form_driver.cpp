@@ -28,6 +28,7 @@ constexpr Preset kPresets[] = {
     {Text::PresetStock, kProcessor.ratio, 0}, {Text::PresetBalanced, 39, 2933}, {Text::PresetExtreme, 42, 3200}};
 
 std::u16string ReadingOf(Sensor sensor) {
+  constexpr uint32_t kMillivoltsPerVolt = 1000;
   const uint32_t value = ReadSensor(sensor);
   switch (sensor) {
     case Sensor::CpuTemperature:
@@ -37,7 +38,7 @@ std::u16string ReadingOf(Sensor sensor) {
     case Sensor::ChassisFan:
       return Format(u"%d RPM", value);
     default:
-      return Format(u"%d.%03d V", value / 1000, value % 1000);
+      return Format(u"%d.%03d V", value / kMillivoltsPerVolt, value % kMillivoltsPerVolt);
   }
 }
 

@@ -43,6 +43,7 @@ View* Compositor::FindCover(View& view, const kit::IntRect& area) const {
   if (!IsDrawn(view) || view.alpha_ != kit::kOpaque || view.rotation_ != 0) return nullptr;
   const bool spans_area = view.GetBounds().Contains(area);
   if (!view.flattened_ && (spans_area || !view.window_root_)) {
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot compile std::views::reverse over libstdc++ 12.
     for (auto child = view.children_.rbegin(); child != view.children_.rend(); ++child) {
       if (View* cover = FindCover(**child, area)) return cover;
     }

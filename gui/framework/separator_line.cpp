@@ -24,10 +24,11 @@ void SeparatorLine::Paint(PaintTarget& target) {
 
 std::optional<kit::RadialGradient> SeparatorLine::GetGlow() const {
   const int width = GetView().GetWidth();
+  const int middle = GetView().GetHeight() / 2;  // a whole pixel, as the centres across are
   const kit::Color color = GetView().GetColor();
   const auto glow = [&](int center_x, int radius, kit::Color outer) -> std::optional<kit::RadialGradient> {
     if (radius <= 0) return std::nullopt;
-    const kit::Point center{static_cast<float>(center_x), static_cast<float>(GetView().GetHeight() / 2)};
+    const kit::Point center{static_cast<float>(center_x), static_cast<float>(middle)};
     return kit::RadialGradient{center, static_cast<float>(radius), color, outer};
   };
   switch (style_) {

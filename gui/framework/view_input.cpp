@@ -23,6 +23,7 @@ View* View::HitTest(int x, int y, HitMode mode) {
   if (!visible_) return nullptr;
   const bool inside = ContainsPoint(x, y);
   if (inside || !window_root_) {
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot compile std::views::reverse over libstdc++ 12.
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
       View* found = (*child)->HitTest(x, y, mode);
       if (found && (mode == HitMode::AnyView || found->accepts_pointer_)) return found;

@@ -18,6 +18,9 @@ using Monitor = efi::HardwareMonitorProtocol;
 using efi::SensorId;
 
 constexpr size_t kMaxTextLength = 80;
+// Temperatures and the bus clock come in tenths; voltages (in millivolts) and the multiplier in thousandths.
+constexpr int64_t kTenths = 10;
+constexpr int64_t kThousandths = 1000;
 constexpr std::u16string_view kDimmSlotNames[kDimmSlotCount] = {u"DIMM_A1", u"DIMM_B1"};
 
 // Both ends are still good.
@@ -48,7 +51,7 @@ std::optional<int64_t> FromMonitor(Monitor::Reader Monitor::*reader, SensorId se
 
 std::optional<int64_t> Degrees(SensorId sensor) {
   const std::optional<int64_t> tenths = FromMonitor(&Monitor::ReadTemperature, sensor);
-  return tenths ? std::optional(*tenths / 10) : std::nullopt;
+  return tenths ? std::optional(*tenths / kTenths) : std::nullopt;
 }
 
 ByteSpan CachedFanSettings() { return FindVariableBuffer(efi::kFanSettings.name, efi::kFanSettings.vendor); }
@@ -59,11 +62,11 @@ bool HoldsBoardSettings() {
 
 std::u16string VoltageText(int64_t millivolts) {
   const int64_t size = millivolts < 0 ? -millivolts : millivolts;
-  return Format(millivolts < 0 ? u"-%d.%03d V" : u"%d.%03d V", size / 1000, size % 1000);
+  return Format(millivolts < 0 ? u"-%d.%03d V" : u"%d.%03d V", size / kThousandths, size % kThousandths);
 }
 
 std::u16string MultiplierText(int64_t thousandths) {
-  std::u16string text = Format(u"%d.%03d", thousandths / 1000, thousandths % 1000);
+  std::u16string text = Format(u"%d.%03d", thousandths / kThousandths, thousandths % kThousandths);
   while (text.ends_with(u'0')) text.pop_back();
   if (text.ends_with(u'.')) text.pop_back();
   return text + u'x';
@@ -85,7 +88,7 @@ std::u16string WithUnit(BoardValue value, int64_t number) {
     case MemorySpeed:
       return Format(u"%d MHz", number);
     case BusClock:
-      return Format(u"%d.%d MHz", number / 10, number % 10);
+      return Format(u"%d.%d MHz", number / kTenths, number % kTenths);
     case Multiplier:
       return MultiplierText(number);
     case CpuTemperature:

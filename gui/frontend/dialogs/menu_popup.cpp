@@ -56,9 +56,9 @@ MenuPopup::MenuPopup(SetupRun& run) : PopupPage(run) { run.roles().menu_popup = 
 
 Result<uint16_t> MenuPopup::ShowMenuPopup(efi::HiiHandle package, StringToken title, StringToken message,
                                           std::span<efi::MenuItem> items) {
-  std::vector<uint16_t> positions;
+  std::vector<size_t> positions;
   std::vector<ItemText> entries;
-  for (uint16_t position = 0; position < items.size(); ++position) {
+  for (size_t position = 0; position < items.size(); ++position) {
     efi::MenuItem& item = items[position];
     if (item.text == efi::kMenuItemNotOffered) item.kind = efi::MenuItemKind::Hidden;
     if (!IsOffered(item)) continue;

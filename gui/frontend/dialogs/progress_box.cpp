@@ -61,7 +61,8 @@ std::u16string ProgressBox::ProgressLine(size_t percent) {
 void ProgressBox::Draw(ItemText title, ItemText message, std::u16string line, size_t percent) {
   item(Id::Title).SetText(std::move(title));
   item(Id::Message).SetText(std::move(message));
-  item(Id::Line).SetVisible(!line.empty()).SetText(std::move(line));
+  const bool has_line = !line.empty();
+  item(Id::Line).SetVisible(has_line).SetText(std::move(line));
   item(Id::Bar).SetValue(uint64_t{std::min(percent, kComplete)});
   display().DrawOnce(*this);
 }

@@ -41,6 +41,7 @@ constexpr Section kSections[] = {{StringId::MonitorCpu, kCpuEntries},
                                  {StringId::MonitorVoltage, kVoltageEntries}};
 
 // The entries stand in pairs; one that is left over has a line to itself.
+constexpr size_t kEntriesPerLine = 2;
 constexpr int kLineWidth = 164;
 constexpr int kSeparatorWidth = 152;
 constexpr int kTitleHeight = 46;
@@ -78,8 +79,8 @@ void MonitorPanel::HwMonitorPanelBuild(ItemNode& panel) {
     if (!readings_.empty()) panel.Append(kSeparator);
     panel.Append(kTitle).SetText(title);
     for (const Entry& entry : entries) {
-      const bool left_over = &entry == &entries.back() && entries.size() % 2 != 0;
-      ItemNode& row = panel.Append(left_over ? kEntry<kLineWidth> : kEntry<kLineWidth / 2>);
+      const bool left_over = &entry == &entries.back() && entries.size() % kEntriesPerLine != 0;
+      ItemNode& row = panel.Append(left_over ? kEntry<kLineWidth> : kEntry<kLineWidth / kEntriesPerLine>);
       row[Id::Name].SetText(entry.name);
       readings_.push_back({entry.value, &row[Id::Value], std::u16string(info_text::kNotAvailable)});
     }

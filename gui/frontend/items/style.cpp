@@ -7,6 +7,8 @@
 namespace ovi {
 namespace {
 
+constexpr int kHairline = 1;
+
 void Merge(std::vector<PropertyRecord>& list, const PropertyRecord& record) {
   const auto earlier =
       std::find_if(list.begin(), list.end(), [&](const PropertyRecord& other) { return other.id() == record.id(); });
@@ -36,7 +38,8 @@ PropertyRecord Scale(const PropertyRecord& record, const GuiApp& app) {
       return {record.id(), app.ScaleX(record.AsInt())};
     case Property::Height:
       // A hairline must not vanish on a screen that is lower than the reference.
-      return {record.id(), record.AsInt() == 1 ? std::max(app.ScaleY(1), 1) : app.ScaleY(record.AsInt())};
+      return {record.id(),
+              record.AsInt() == kHairline ? std::max(app.ScaleY(kHairline), kHairline) : app.ScaleY(record.AsInt())};
     case Property::Y:
     case Property::VerticalMargin:
     case Property::TextSize:

@@ -74,7 +74,7 @@ std::u16string ItemPagePathText(const PageRecord& page, std::optional<size_t> fa
   for (const PageRecord* step = &page; steps > 1 && HasParentForm(*step); --steps) {
     step = PageGetRecord(step->parent);
     if (favorite_depth && !HasParentForm(*step)) break;
-    path = TitleOf(*step) + u'\\' + path;
+    path.insert(0, 1, u'\\').insert(0, TitleOf(*step));
   }
   const PageRecord* favorites = favorite_depth ? FindQuestionByKey(FormId::Favorites) : nullptr;
   return favorites ? TitleOf(*favorites) + u'\\' + path : path;
