@@ -93,6 +93,8 @@ bool IfrPackage::Index() {
     if (bytes_.size() - offset < sizeof(efi::IfrHeader)) return false;
     IfrOp op;
     op.bytes_ = &bytes_[offset];
+    op.code_ = bytes_[offset];
+    op.length_and_scope_ = bytes_[offset + 1];
     if (op.length() < MinimumLength(op.code()) || op.length() > bytes_.size() - offset) return false;
     if (ops_.empty() && !(op.Is(IfrOpcode::FormSet) && op.has_scope())) return false;
     offset += op.length();

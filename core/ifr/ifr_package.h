@@ -2,6 +2,7 @@
 // checked once, here; everything else walks the resulting tree and cannot leave the package.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -35,10 +36,10 @@ class IfrOp {
     const IfrOp* end_;
   };
 
-  efi::IfrOpcode code() const { return static_cast<efi::IfrOpcode>(bytes_[0]); }
+  efi::IfrOpcode code() const { return static_cast<efi::IfrOpcode>(code_); }
   bool Is(efi::IfrOpcode code) const { return this->code() == code; }
-  size_t length() const { return bytes_[1] & efi::IfrHeader::kLengthMask; }
-  bool has_scope() const { return (bytes_[1] & efi::IfrHeader::kScope) != 0; }
+  size_t length() const { return length_and_scope_ & efi::IfrHeader::kLengthMask; }
+  bool has_scope() const { return (length_and_scope_ & efi::IfrHeader::kScope) != 0; }
   ByteSpan bytes() const { return {bytes_, length()}; }
 
   // The opcode read as the layout `T`. Fields that the opcode is too short to hold read as zero.
@@ -72,9 +73,16 @@ class IfrOp {
  private:
   friend class IfrPackage;
 
+  // The opcode's header is kept beside its links, so that a walk that looks for opcodes of some kind reads only this
+  // array and not the package. The links fit in what is left, since a package holds at most `kMaxOpcodes`.
+  static constexpr unsigned kHeaderByteBits = 8;
+  static constexpr unsigned kLinkBits = std::numeric_limits<uint32_t>::digits - kHeaderByteBits;
+
   const uint8_t* bytes_ = nullptr;
-  uint32_t parent_distance_ = 0;
-  uint32_t scope_size_ = 0;
+  uint32_t parent_distance_ : kLinkBits = 0;
+  uint32_t code_ : kHeaderByteBits = 0;
+  uint32_t scope_size_ : kLinkBits = 0;
+  uint32_t length_and_scope_ : kHeaderByteBits = 0;
 };
 
 class IfrPackage : public RefCounted {
@@ -83,6 +91,7 @@ class IfrPackage : public RefCounted {
   static constexpr size_t kMaxDepth = 64;
   // Hundreds of times what the largest real form set holds; it bounds the memory that the model of one can take.
   static constexpr size_t kMaxOpcodes = size_t{1} << 20;
+  static_assert(kMaxOpcodes <= size_t{1} << IfrOp::kLinkBits);
 
   // Copies and checks a forms package, header included. Null unless it starts with a FORM_SET, every opcode lies
   // inside it and holds its mandatory fields, and every scope is closed.
