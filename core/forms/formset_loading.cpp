@@ -143,6 +143,9 @@ Status LoadFormset(FormsetEntry& entry, std::vector<PageIndex> vacant) {
 void ConnectFormset(FormsetEntry& entry) {
   PrivateStorage storage(entry.handle);
   entry.questions.clear();
+  size_t controls = 0;
+  for (const PageIndex page : entry.pages) controls += Tables().pages[page].controls.size();
+  entry.questions.reserve(controls);
   for (const PageIndex page : entry.pages) {
     for (ControlRecord* control : Tables().pages[page].controls) {
       // Without its event the question still works; it only misses the driver's signals.
@@ -153,8 +156,11 @@ void ConnectFormset(FormsetEntry& entry) {
       if (control->variable == VariableIndex::None && width != 0) storage.Place(*control, width);
     }
   }
-  std::stable_sort(entry.questions.begin(), entry.questions.end(),
-                   [](const auto& a, const auto& b) { return a.id < b.id; });
+  // Forms mostly number their questions in order, and then the sort would only take time and a buffer.
+  const auto by_id = [](const FormsetEntry::Question& a, const FormsetEntry::Question& b) { return a.id < b.id; };
+  if (!std::is_sorted(entry.questions.begin(), entry.questions.end(), by_id)) {
+    std::stable_sort(entry.questions.begin(), entry.questions.end(), by_id);
+  }
 }
 
 void PublishDynamicPageCount() {

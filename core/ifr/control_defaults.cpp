@@ -1,5 +1,7 @@
 #include "core/ifr/control_defaults.h"
 
+#include <utility>
+
 #include "core/ifr/ifr_accessors.h"
 
 namespace ovi {
@@ -19,7 +21,10 @@ Bytes ReadDefaultValue(const IfrOp& question, IfrType type, ByteSpan stored, con
   if (question.Is(IfrOpcode::Ref)) return type == IfrType::Ref ? value : Bytes();
 
   const size_t width = IfrGetStorageWidth(&question);
-  if (type != IfrType::String || !IfrIsTextQuestion(&question)) return FitValue(value, width);
+  if (type != IfrType::String || !IfrIsTextQuestion(&question)) {
+    value.resize(width);  // Zero-extends or cuts, in place.
+    return value;
+  }
   return TextToValue(source.read_string(static_cast<StringToken>(LoadUnsigned(value))), width);
 }
 
@@ -52,9 +57,9 @@ void ReadOptionDefault(ControlRecord& control, const IfrOp& op, const FormsetSou
   if (!(option.flags & (efi::IfrOneOfOption::kDefault | efi::IfrOneOfOption::kManufacturingDefault))) return;
   // One element is no default for a whole list.
   if (control.type == ControlType::OrderedList && IfrIsOption(op)) return;
-  const Bytes value = ReadDefaultValue(*control.opcode, option.type, op.After<efi::IfrOneOfOption>(), source);
-  if (option.flags & efi::IfrOneOfOption::kDefault) control.standard_default = value;
+  Bytes value = ReadDefaultValue(*control.opcode, option.type, op.After<efi::IfrOneOfOption>(), source);
   if (option.flags & efi::IfrOneOfOption::kManufacturingDefault) control.manufacturing_default = value;
+  if (option.flags & efi::IfrOneOfOption::kDefault) control.standard_default = std::move(value);
 }
 
 void ReadCheckboxDefaults(ControlRecord& control) {

@@ -116,6 +116,11 @@ class FormWalk {
   FormWalk(const FormsetSource& source, PageFlags page_flags) : source_(source), page_flags_(page_flags) {}
 
   std::vector<ControlRecord> Run(const IfrOp& form) {
+    // An opcode directly in the form mostly makes a control or more. A record is large, and regrowing the list would
+    // move each one several times.
+    size_t children = 0;
+    for ([[maybe_unused]] const IfrOp& child : form.children()) ++children;
+    controls_.reserve(children);
     for (const IfrOp* op = &form + 1; op != form.scope_end();) {
       const std::optional<ControlType> type = ControlTypeOf(*op);
       if (op->Is(IfrOpcode::Locked)) locked_ = true;

@@ -56,6 +56,7 @@ PageRecord& AppendPageRecord(SetupTables& tables, PageRecord page, std::vector<C
   });
   if (place == vacant.end()) {
     PageRecord& added = tables.AddPage(std::move(page));
+    added.controls.reserve(controls.size());
     for (ControlRecord& control : controls) tables.AddControl(added, std::move(control));
     return added;
   }
@@ -65,20 +66,26 @@ PageRecord& AppendPageRecord(SetupTables& tables, PageRecord page, std::vector<C
   page.index = reused.index;
   page.controls = std::move(reused.controls);
   reused = std::move(page);
-  for (size_t i = 0; i < controls.size(); ++i) *reused.controls[i] = std::move(controls[i]);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    controls[i].page = reused.index;
+    *reused.controls[i] = std::move(controls[i]);
+  }
   return reused;
 }
 
-void LinkPages(SetupTables& tables, const FormMap& forms, const std::vector<PageIndex>& pages) {
+// A REF of a form set, with the position of the form that holds it.
+struct FormReference {
+  size_t form;
+  ControlRecord* control;
+};
+
+// The references are gathered while their pages are filled, so that linking does not walk every control again.
+void LinkPages(SetupTables& tables, const FormMap& forms, const std::vector<PageIndex>& pages,
+               const std::vector<FormReference>& references) {
   const auto page_of = [&](std::optional<size_t> form) { return form ? pages[*form] : kRootPage; };
-  for (size_t form = 0; form < forms.size(); ++form) {
-    PageRecord& page = tables.pages[pages[form]];
-    page.parent = page_of(forms.ParentOf(form));
-    for (ControlRecord* control : page.controls) {
-      control->page = page.index;
-      if (control->type == ControlType::Reference)
-        control->target_page = page_of(forms.TargetOf(*control->opcode, form));
-    }
+  for (size_t form = 0; form < forms.size(); ++form) tables.pages[pages[form]].parent = page_of(forms.ParentOf(form));
+  for (const FormReference& reference : references) {
+    reference.control->target_page = page_of(forms.TargetOf(*reference.control->opcode, reference.form));
   }
 }
 
@@ -108,6 +115,7 @@ Result<std::vector<PageIndex>> ParseFormset(SetupTables& tables, const FormsetSo
   VarstoreMap varstores(tables, source);
   const uint16_t formset_index = AddFormsetId(tables, ReadFormsetClassIds(*source.ifr));
   std::vector<PageIndex> pages;
+  std::vector<FormReference> references;
   for (size_t form = 0; form < forms.size(); ++form) {
     PageRecord page = ReadForm(forms.form(form));
     page.handle = source.handle;
@@ -117,9 +125,13 @@ Result<std::vector<PageIndex>> ParseFormset(SetupTables& tables, const FormsetSo
       if (IfrIsQuestion(control.opcode) && control.type != ControlType::Reference)
         varstores.FindQuestionVariable(control);
     }
-    pages.push_back(AppendPageRecord(tables, std::move(page), std::move(controls), vacant).index);
+    const PageRecord& added = AppendPageRecord(tables, std::move(page), std::move(controls), vacant);
+    pages.push_back(added.index);
+    for (ControlRecord* control : added.controls) {
+      if (control->type == ControlType::Reference) references.push_back({form, control});
+    }
   }
-  LinkPages(tables, forms, pages);
+  LinkPages(tables, forms, pages, references);
   return pages;
 }
 
