@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/stable_list.h"
 #include "core/model/records.h"
 
 namespace ovi {
@@ -31,7 +32,7 @@ struct SetupTables {
   Guid FormsetGuidOf(const PageRecord& page) const;
 
   std::deque<PageRecord> pages;
-  std::deque<ControlRecord> controls;
+  StableList<ControlRecord> controls;
   std::deque<VariableRecord> variables;
   std::vector<FormsetIdRecord> formset_ids;
 };

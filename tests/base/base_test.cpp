@@ -4,6 +4,7 @@
 #include "base/device_path.h"
 #include "base/format.h"
 #include "base/ref.h"
+#include "base/stable_list.h"
 #include "base/text.h"
 
 namespace ovi {
@@ -87,6 +88,38 @@ TEST(Weak, IsNullBeforeTheDestructorRuns) {
   EXPECT_EQ(pointers[1].get(), owner.get());
   owner = nullptr;
   for (const Weak<Node>& pointer : pointers) EXPECT_FALSE(pointer);
+}
+
+// The tables hand out pointers to their records for a whole setup run, so a record must stay where it was put.
+TEST(StableList, KeepsElementsInPlaceAndDestroysEachOnce) {
+  constexpr size_t kBlock = 4;
+  constexpr int kCount = 3 * kBlock + 1;
+  int alive = 0;
+  struct Counted {
+    Counted(int value, int& alive) : value(value), alive(alive) { ++alive; }
+    ~Counted() { --alive; }
+    int value;
+    int& alive;
+  };
+  StableList<Counted, kBlock> list;
+  std::vector<const Counted*> addresses;
+  addresses.reserve(kCount);
+  for (int value = 0; value < kCount; ++value) addresses.push_back(&list.emplace_back(value, alive));
+  EXPECT_EQ(alive, kCount);
+  int expected = 0;
+  for (const Counted& element : list) {
+    EXPECT_EQ(&element, addresses[static_cast<size_t>(expected)]);
+    EXPECT_EQ(element.value, expected++);
+  }
+  EXPECT_EQ(expected, kCount);
+
+  StableList<Counted, kBlock> moved = std::move(list);
+  EXPECT_TRUE(list.empty());  // NOLINT(bugprone-use-after-move): a moved list is left empty.
+  EXPECT_EQ(&*moved.begin(), addresses.front());
+  list = std::move(moved);
+  EXPECT_EQ(alive, kCount);
+  list.clear();
+  EXPECT_EQ(alive, 0);
 }
 
 }  // namespace
