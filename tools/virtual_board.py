@@ -168,6 +168,7 @@ def parse_arguments():
 
 def display_options(headless):
     if headless:
+        print("The board runs with no display. Ctrl+C switches it off.", flush=True)
         return ["-display", "none"]
     if os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"):
         return ["-display", "gtk"]
