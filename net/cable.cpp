@@ -3,7 +3,6 @@
 #include "net/completion.h"
 #include "net/service_child.h"
 #include "net/trace.h"
-#include "platform/protocols.h"
 #include "platform/uefi/dhcp4.h"
 
 namespace ovi {
@@ -37,12 +36,6 @@ Status RunDhcp(efi::Dhcp4Protocol* dhcp, Completion& completion) {
 }
 
 }  // namespace
-
-std::vector<efi::Handle> CableDeviceHandle() {
-  std::vector<efi::Handle> devices = LocateHandles(efi::Dhcp4Protocol::kServiceGuid);
-  if (devices.empty()) TraceFailure(Status::NotFound, "Locate Handle Buffer support Ip4 Config2 = %r\n");
-  return devices;
-}
 
 Result<NetAddressRecord> CableStart(efi::Handle device) {
   if (!device) return TraceFailure(Status::InvalidParameter, "Cable_Init invalid parameters!\n");

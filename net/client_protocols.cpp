@@ -8,6 +8,7 @@
 #include "platform/firmware.h"
 #include "platform/protocols.h"
 #include "platform/settings.h"
+#include "platform/uefi/dhcp4.h"
 
 namespace ovi {
 namespace {
@@ -15,11 +16,15 @@ namespace {
 efi::Handle client_handle = nullptr;
 char16_t file_name[128] = u"\\Download.zip";
 
+Devices DevicesServing(const Guid& service, const char* failure) {
+  Devices devices = LocateHandles(service);
+  if (devices.empty()) TraceFailure(Status::NotFound, failure);
+  return devices;
+}
+
 template <typename Protocol>
 Devices DevicesServing() {
-  Devices devices = LocateHandles(Protocol::kServiceGuid);
-  if (devices.empty()) TraceFailure(Status::NotFound, "Locate Handle Buffer = %r\n");
-  return devices;
+  return DevicesServing(Protocol::kServiceGuid, "Locate Handle Buffer = %r\n");
 }
 
 template <typename Context>
@@ -36,7 +41,13 @@ Result<std::vector<IndexEntry>> GetIdx(HttpContext& context, std::string_view ho
   return entries;
 }
 
-NetCableProtocol cable = {.DeviceHandle = CableDeviceHandle, .Start = CableStart, .Stop = [] {}};
+NetCableProtocol cable = {.DeviceHandle =
+                              [] {
+                                return DevicesServing(efi::Dhcp4Protocol::kServiceGuid,
+                                                      "Locate Handle Buffer support Ip4 Config2 = %r\n");
+                              },
+                          .Start = CableStart,
+                          .Stop = [] {}};
 
 NetPppoeProtocol pppoe = {
     .DeviceHandle = DevicesServing<efi::ManagedNetworkProtocol>,
