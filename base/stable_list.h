@@ -60,7 +60,8 @@ class StableList {
 
   template <typename... Arguments>
   T& emplace_back(Arguments&&... arguments) {
-    if (size_ == blocks_.size() * kBlockLength) blocks_.emplace_back(new Block);  // Left unset until filled.
+    if (size_ == blocks_.size() * kBlockLength)
+      blocks_.push_back(std::make_unique_for_overwrite<Block>());  // Left unset until filled.
     T* element = new (At(size_)) T(std::forward<Arguments>(arguments)...);
     ++size_;
     return *element;

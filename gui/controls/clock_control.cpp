@@ -13,6 +13,10 @@
 namespace ovi {
 namespace {
 
+// The names of the week's days follow one another, from Sunday, as DayOfWeek counts them.
+constexpr StringToken kDaysPerWeek = 7;
+static_assert(StringId::Saturday - StringId::Sunday == kDaysPerWeek - 1);
+
 constexpr ButtonImages kButtonImages{ImageId::ClockSettings, ImageId::ClockSettingsFocused,
                                      ImageId::ClockSettingsHovered};
 
