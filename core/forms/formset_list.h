@@ -22,10 +22,11 @@ struct FormsetEntry {
   FormsetIdRecord id;
 
   std::vector<PageIndex> pages;
-  std::vector<Question> questions;  // By id, and then in page order.
-  bool from_setup_data = false;     // The build took its pages from the setup data.
-  bool parsed = false;              // Its pages come from its own package, and so have no access bits.
-  bool counted = false;             // It is part of "DynamicPageCount".
+  std::vector<Question> questions;         // By id, and then in page order.
+  std::vector<ControlRecord*> references;  // The REF opcodes' controls, in page order.
+  bool from_setup_data = false;            // The build took its pages from the setup data.
+  bool parsed = false;                     // Its pages come from its own package, and so have no access bits.
+  bool counted = false;                    // It is part of "DynamicPageCount".
 };
 
 // Entries keep their addresses.

@@ -108,6 +108,40 @@ class PrivateStorage {
   VariableIndex variable_ = VariableIndex::None;
 };
 
+// Makes a form set's pages ready for use, one page at a time, so that a page is taken while its controls are still
+// fresh from the parser.
+class FormsetConnection {
+ public:
+  explicit FormsetConnection(FormsetEntry& entry) : entry_(entry), storage_(entry.handle) {
+    entry.questions.clear();
+    entry.references.clear();
+  }
+
+  void Connect(const PageRecord& page) {
+    for (ControlRecord* control : page.controls) {
+      // Without its event the question still works; it only misses the driver's signals.
+      if (control->flags.Has(ControlFlag::RefreshGroup)) CreateRefreshEvent(*control);
+      if (control->opcode && control->opcode->Is(efi::IfrOpcode::Ref)) entry_.references.push_back(control);
+      if (!IfrIsQuestion(control->opcode)) continue;
+      entry_.questions.push_back({control->question_id, control});
+      if (control->variable != VariableIndex::None) continue;
+      if (const uint16_t width = IfrGetStorageWidth(control->opcode); width != 0) storage_.Place(*control, width);
+    }
+  }
+
+  // Forms mostly number their questions in order, and then the sort would only take time and a buffer.
+  void Finish() {
+    const auto by_id = [](const FormsetEntry::Question& a, const FormsetEntry::Question& b) { return a.id < b.id; };
+    if (!std::is_sorted(entry_.questions.begin(), entry_.questions.end(), by_id)) {
+      std::stable_sort(entry_.questions.begin(), entry_.questions.end(), by_id);
+    }
+  }
+
+ private:
+  FormsetEntry& entry_;
+  PrivateStorage storage_;
+};
+
 }  // namespace
 
 void SetSendFormScope(std::optional<SendFormScope> scope) { send_form_scope = std::move(scope); }
@@ -126,41 +160,28 @@ PageIndex DynamicPagesParent() { return dynamic_pages_parent; }
 
 Status LoadFormset(FormsetEntry& entry, std::vector<PageIndex> vacant) {
   const size_t variables_before = Tables().variables.size();
-  const FormsetSource source{entry.handle, entry.ifr, [&](StringToken id) { return HiiText(entry.handle, id); }};
+  FormsetConnection connection(entry);
+  const FormsetSource source{.handle = entry.handle,
+                             .ifr = entry.ifr,
+                             .read_string = [&](StringToken id) { return HiiText(entry.handle, id); },
+                             .page_filled = [&](const PageRecord& page) { connection.Connect(page); }};
   Result<std::vector<PageIndex>> pages = ParseFormset(Tables(), source, std::move(vacant));
   if (!pages) return pages.status();
+  connection.Finish();
   entry.pages = std::move(*pages);
   entry.parsed = true;
   ReportLimits(entry, variables_before);
   if (entry.pages.empty()) return Status::NotFound;
 
-  ConnectFormset(entry);
   PageRecord& first_page = Tables().pages[entry.pages.front()];
   AddFormsetLink(first_page);
   return IsInSetupData(entry.id.guid) ? Status::Success : PlaceForeignFormset(entry, first_page);
 }
 
 void ConnectFormset(FormsetEntry& entry) {
-  PrivateStorage storage(entry.handle);
-  entry.questions.clear();
-  size_t controls = 0;
-  for (const PageIndex page : entry.pages) controls += Tables().pages[page].controls.size();
-  entry.questions.reserve(controls);
-  for (const PageIndex page : entry.pages) {
-    for (ControlRecord* control : Tables().pages[page].controls) {
-      // Without its event the question still works; it only misses the driver's signals.
-      if (control->flags.Has(ControlFlag::RefreshGroup)) CreateRefreshEvent(*control);
-      if (!IfrIsQuestion(control->opcode)) continue;
-      entry.questions.push_back({control->question_id, control});
-      const uint16_t width = IfrGetStorageWidth(control->opcode);
-      if (control->variable == VariableIndex::None && width != 0) storage.Place(*control, width);
-    }
-  }
-  // Forms mostly number their questions in order, and then the sort would only take time and a buffer.
-  const auto by_id = [](const FormsetEntry::Question& a, const FormsetEntry::Question& b) { return a.id < b.id; };
-  if (!std::is_sorted(entry.questions.begin(), entry.questions.end(), by_id)) {
-    std::stable_sort(entry.questions.begin(), entry.questions.end(), by_id);
-  }
+  FormsetConnection connection(entry);
+  for (const PageIndex page : entry.pages) connection.Connect(Tables().pages[page]);
+  connection.Finish();
 }
 
 void PublishDynamicPageCount() {

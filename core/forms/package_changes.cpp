@@ -58,6 +58,7 @@ std::vector<PackageChange> TakeQueue() {
 std::vector<PageIndex> VacatePages(FormsetEntry& entry) {
   CloseRefreshEvents(entry.handle);
   entry.questions.clear();
+  entry.references.clear();
   for (const PageIndex index : entry.pages) {
     PageRecord& page = Tables().pages[index];
     if (observer) observer->OnPageRemoved(page);

@@ -70,12 +70,8 @@ void EvaluateRefTarget(const FormsetEntry& formset, const PageRecord& page, Cont
 
 void EvaluateRefTargets() {
   for (const FormsetEntry& formset : Formsets()) {
-    for (const PageIndex index : formset.pages) {
-      const PageRecord& page = Tables().pages[index];
-      for (ControlRecord* control : page.controls) {
-        if (control->opcode && control->opcode->Is(efi::IfrOpcode::Ref)) EvaluateRefTarget(formset, page, *control);
-      }
-    }
+    for (ControlRecord* control : formset.references)
+      EvaluateRefTarget(formset, Tables().pages[control->page], *control);
   }
 }
 

@@ -130,6 +130,7 @@ Result<std::vector<PageIndex>> ParseFormset(SetupTables& tables, const FormsetSo
     for (ControlRecord* control : added.controls) {
       if (control->type == ControlType::Reference) references.push_back({form, control});
     }
+    if (source.page_filled) source.page_filled(added);
   }
   LinkPages(tables, forms, pages, references);
   return pages;

@@ -19,6 +19,8 @@ struct FormsetSource {
   Ref<IfrPackage> ifr;
   // Gives the names of name/value entries and the texts of string defaults; empty for a string that does not exist.
   std::function<std::u16string(StringToken)> read_string;
+  // Called with each page as soon as its controls are in place, while they are still fresh in the cache; may be empty.
+  std::function<void(const PageRecord&)> page_filled;
 };
 
 // The form set's GUID, with the class and subclass of its GUID opcodes.

@@ -182,19 +182,36 @@ Status ListPackageLists(Database*, HiiPackageType type, const Guid*, size_t* siz
   return handles.empty() ? Status::NotFound : CopyOut(BytesOfElements(handles), size, out);
 }
 
+// Measured first, as a real database does, so that asking for the size copies nothing and the answer is written once.
 Status ExportPackageLists(Database*, efi::HiiHandle wanted, size_t* size, efi::HiiPackageListHeader* buffer) {
   if (wanted && !FindList(wanted)) return Status::NotFound;
-  ByteWriter out;
-  for (const auto& [handle, list] : TheHii().lists) {
-    if (wanted && handle != wanted) continue;
-    const size_t start = out.size();
-    out.Fill(sizeof(efi::HiiPackageListHeader));
-    for (const Bytes& package : list.packages) out.Append(package);
-    for (const Language& language : list.languages) out.Append(ExportStrings(language, list.last_id));
-    out.Append(MakePackage(HiiPackageType::End, {}));
-    out.Patch(start, efi::HiiPackageListHeader{list.guid, static_cast<uint32_t>(out.size() - start)});
-  }
-  return CopyOut(out.bytes(), size, buffer);
+  if (!size) return Status::InvalidParameter;
+  const Bytes end = MakePackage(HiiPackageType::End, {});
+  const auto exported = [&](const auto& each_list) {
+    for (const auto& [handle, list] : TheHii().lists) {
+      if (!wanted || handle == wanted) each_list(list);
+    }
+  };
+  const auto list_size = [&](const PackageList& list) {
+    size_t bytes = sizeof(efi::HiiPackageListHeader) + end.size();
+    for (const Bytes& package : list.packages) bytes += package.size();
+    for (const Language& language : list.languages) bytes += ExportStrings(language, list.last_id).size();
+    return bytes;
+  };
+  size_t needed = 0;
+  exported([&](const PackageList& list) { needed += list_size(list); });
+  if (std::exchange(*size, needed) < needed) return Status::BufferTooSmall;
+  if (!buffer && needed != 0) return Status::InvalidParameter;
+
+  auto* out = reinterpret_cast<uint8_t*>(buffer);
+  const auto append = [&](ByteSpan bytes) { out = std::copy(bytes.begin(), bytes.end(), out); };
+  exported([&](const PackageList& list) {
+    append(BytesOf(efi::HiiPackageListHeader{list.guid, static_cast<uint32_t>(list_size(list))}));
+    for (const Bytes& package : list.packages) append(package);
+    for (const Language& language : list.languages) append(ExportStrings(language, list.last_id));
+    append(end);
+  });
+  return Status::Success;
 }
 
 Database database = {

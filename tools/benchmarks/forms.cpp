@@ -1,6 +1,10 @@
 // Times the forms engine on large form sets, from the export of the package to the finished model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "board/form_driver.h"
 #include "board/ifr_builder.h"
 #include "core/forms/conditions.h"
@@ -22,6 +26,8 @@ constexpr uint16_t kQuestions = 5000;
 constexpr double kParseGoalMs = 50;
 constexpr double kGrowthGoal = 12;
 constexpr double kConditionsGoalMs = 2;
+constexpr int kTurns = 6;
+constexpr int kBuildsPerTurn = 10;
 
 // Each row depends on its neighbour and on a question at the far end of the form set.
 void WriteRow(board::IfrBuilder& ifr, uint16_t id, uint16_t questions) {
@@ -54,12 +60,19 @@ void MeasureForms() {
   IndexSetupData({.pages = {{}}, .variables = std::vector<VariableRecord>(kFixedVariableCount)});
   board::FormDriver driver(kFormsetGuid);
   driver.AddVarstore({kFormsetGuid, u"Values", 10 * kQuestions});
-  const auto build = [&](uint16_t questions) {
-    driver.Publish(Forms(questions), {});
-    return BestTime(InitSetupDataFromHii);
-  };
-  const double large = build(10 * kQuestions);
-  const double small = build(kQuestions);
+  // The two sizes take turns, so that a busy host slows both alike rather than whichever it happens to meet. The first
+  // build of each turn frees the other size's model, and is not counted.
+  const Bytes large_forms = Forms(10 * kQuestions);
+  const Bytes small_forms = Forms(kQuestions);
+  double large = std::numeric_limits<double>::infinity();
+  double small = large;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    for (auto [forms, best] : {std::pair{&large_forms, &large}, std::pair{&small_forms, &small}}) {
+      driver.Publish(*forms, {});
+      InitSetupDataFromHii();
+      *best = std::min(*best, BestTime(InitSetupDataFromHii, kBuildsPerTurn));
+    }
+  }
 
   size_t shown = 0;
   const double conditions = BestTime([&] {
