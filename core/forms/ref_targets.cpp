@@ -70,8 +70,9 @@ void EvaluateRefTarget(const FormsetEntry& formset, const PageRecord& page, Cont
 
 void EvaluateRefTargets() {
   for (const FormsetEntry& formset : Formsets()) {
-    for (ControlRecord* control : formset.references)
+    for (ControlRecord* control : formset.references) {
       EvaluateRefTarget(formset, Tables().pages[control->page], *control);
+    }
   }
 }
 
