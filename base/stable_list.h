@@ -60,8 +60,9 @@ class StableList {
 
   template <typename... Arguments>
   T& emplace_back(Arguments&&... arguments) {
-    if (size_ == blocks_.size() * kBlockLength)
+    if (size_ == blocks_.size() * kBlockLength) {
       blocks_.push_back(std::make_unique_for_overwrite<Block>());  // Left unset until filled.
+    }
     T* element = new (At(size_)) T(std::forward<Arguments>(arguments)...);
     ++size_;
     return *element;

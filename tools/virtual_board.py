@@ -43,19 +43,23 @@ def kvm_runs_firmware():
     """
     if not os.access("/dev/kvm", os.R_OK | os.W_OK):
         return False
-    reset_vector = 0xFFF0
+    flash_size = 64 * 1024  # the smallest part that the machine maps below 4 GiB
+    reset_vector = flash_size - 16  # where the processor starts, 16 bytes below the top
     fwait_fninit, leave = bytes([0x9B, 0xDB, 0xE3]), bytes([0xB0, 0x00, 0xE6, 0xF4, 0xF4])  # mov al, 0; out 0xf4, al; hlt
+    code = fwait_fninit + leave
+    # The debug exit port ends QEMU with twice the value written, plus one.
     exit_port, left = "iobase=0xf4,iosize=4", 1
+    patience_seconds = 2
     with tempfile.NamedTemporaryFile(suffix=".fd") as flash:
-        image = bytearray(b"\xff" * 0x10000)
-        image[reset_vector : reset_vector + 8] = fwait_fninit + leave
+        image = bytearray(b"\xff" * flash_size)
+        image[reset_vector : reset_vector + len(code)] = code
         flash.write(image)
         flash.flush()
         command = ["qemu-system-x86_64", "-nodefaults", "-display", "none", "-machine", "q35", "-accel", "kvm"]
         command += ["-drive", f"if=pflash,format=raw,readonly=on,file={flash.name}"]
         command += ["-device", f"isa-debug-exit,{exit_port}"]
         try:
-            return subprocess.run(command, capture_output=True, timeout=2).returncode == left
+            return subprocess.run(command, capture_output=True, timeout=patience_seconds).returncode == left
         except subprocess.TimeoutExpired:
             return False
 
