@@ -2,7 +2,9 @@
 #include "net/download.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
+#include <utility>
 
 #include "net/http_client.h"
 #include "tests/bed/bed.h"
@@ -13,8 +15,12 @@ namespace ovi::bench {
 namespace {
 
 constexpr size_t kMebibyte = size_t{1} << 20;
+constexpr size_t kSmall = 4 * kMebibyte;
+constexpr size_t kLarge = 16 * kMebibyte;
 // In proportion, with room for the processor's caches, which hold the small archive but not the large one.
 constexpr double kGrowthGoal = 1.5;
+constexpr int kTurns = 4;
+constexpr int kDownloadsPerTurn = 3;
 
 bed::HttpReply ArchiveReply(size_t size) {
   constexpr size_t kSegmentSize = 1460;
@@ -38,12 +44,18 @@ void MeasureDownload() {
     bed::ForgetWaits();
     EXPECT_TRUE(DownloadFile(http, "host", "/new.zip", DownloadStep::Unzip));
   };
-  const auto time_per_byte = [&](size_t size) {
-    network.http["/new.zip"] = ArchiveReply(size);
-    return BestTime(download, 5) / size;
-  };
-  const double small = time_per_byte(4 * kMebibyte);
-  Report("Download, time per byte of 16 MiB against 4 MiB", time_per_byte(16 * kMebibyte) / small, "x", kGrowthGoal);
+  // The two sizes take turns, so that a busy host slows both alike rather than whichever it happens to meet.
+  const bed::HttpReply small_reply = ArchiveReply(kSmall);
+  const bed::HttpReply large_reply = ArchiveReply(kLarge);
+  double small = std::numeric_limits<double>::infinity();
+  double large = small;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    for (auto [reply, best] : {std::pair{&small_reply, &small}, std::pair{&large_reply, &large}}) {
+      network.http["/new.zip"] = *reply;
+      *best = std::min(*best, BestTime(download, kDownloadsPerTurn));
+    }
+  }
+  Report("Download, time per byte of 16 MiB against 4 MiB", (large / kLarge) / (small / kSmall), "x", kGrowthGoal);
 }
 
 }  // namespace ovi::bench
