@@ -19,8 +19,8 @@ constexpr size_t kSmall = 4 * kMebibyte;
 constexpr size_t kLarge = 16 * kMebibyte;
 // In proportion, with room for the processor's caches, which hold the small archive but not the large one.
 constexpr double kGrowthGoal = 1.5;
-constexpr int kTurns = 4;
-constexpr int kDownloadsPerTurn = 3;
+constexpr int kTurns = 8;
+constexpr int kDownloadsPerTurn = 5;
 
 bed::HttpReply ArchiveReply(size_t size) {
   constexpr size_t kSegmentSize = 1460;
