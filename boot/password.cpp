@@ -130,7 +130,7 @@ SystemAccessLevel CheckPasswordAtBoot(size_t& tries) {
 
   if (level == SystemAccessLevel::NotAsked) {
     AnnounceEvent(announcement::kPasswordFailed);
-    ReportErrorCode(ErrorCode::InvalidPassword);
+    ReportErrorCode(ErrorCode::InvalidPassword, ErrorSeverity::Major);
     RedrawPasswordDialog(width, StringId::InvalidPassword, field, AfterMessage::Return);
   } else {
     TextClearScreen();

@@ -20,7 +20,10 @@ Status Report(uint32_t type, uint32_t value, const efi::StatusCodeData* data = n
 
 void ReportProgressCode(ProgressCode code) { Report(efi::kProgressCode, static_cast<uint32_t>(code)); }
 
-void ReportErrorCode(ErrorCode code) { Report(efi::kErrorCode | efi::kErrorMinor, static_cast<uint32_t>(code)); }
+void ReportErrorCode(ErrorCode code, ErrorSeverity severity) {
+  const uint32_t level = severity == ErrorSeverity::Major ? efi::kErrorMajor : efi::kErrorMinor;
+  Report(efi::kErrorCode | level, static_cast<uint32_t>(code));
+}
 
 Status DebugTrace(std::string_view text) {
   std::string line(text.substr(0, kMaxTraceLength));

@@ -16,8 +16,11 @@ enum class ErrorCode : uint32_t {
   InvalidDrivePassword = 0x03051004,
 };
 
+// A refused POST password is a major error; the boot path's failures are minor ones.
+enum class ErrorSeverity : uint32_t { Minor, Major };
+
 void ReportProgressCode(ProgressCode code);
-void ReportErrorCode(ErrorCode code);
+void ReportErrorCode(ErrorCode code, ErrorSeverity severity = ErrorSeverity::Minor);
 
 // Sends a line of debug text, which is cut and marked when it is too long. Build it with `Format`.
 Status DebugTrace(std::string_view text);

@@ -4,6 +4,7 @@
 #include "core/announcements.h"
 #include "platform/board/setup_variables.h"
 #include "platform/protocols.h"
+#include "platform/uefi/status_code.h"
 #include "tests/boot/post_fixture.h"
 
 namespace ovi::bed {
@@ -89,6 +90,7 @@ TEST_F(PasswordTest, ThreeWrongAnswersStopTheMachineAndEscapeCostsNoTry) {
   EXPECT_EQ(announced, (std::vector{announcement::kPasswordPromptStart, announcement::kPasswordFailed,
                                     announcement::kPasswordPromptEnd}));
   EXPECT_EQ(StatusCodes().back().value, 0x03051001u);
+  EXPECT_EQ(StatusCodes().back().type, efi::kErrorCode | efi::kErrorMajor);
 }
 
 TEST_F(PasswordTest, AdministratorPasswordIsAskedOnlyOnTheWayIntoSetup) {

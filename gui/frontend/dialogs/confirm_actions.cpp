@@ -88,6 +88,7 @@ bool CarryOutInPlace(SetupRun& run, ConfirmAction action) {
       return true;
     case SaveUserDefaults:
       CheckStored(run, VarPackIntoIndex3());
+      KeepStoredLanguage();
       return true;
     case RestoreUserDefaults:
       VarUnpackFromIndex3();

@@ -18,6 +18,7 @@
 #include "gui/frontend/run/setup_run.h"
 #include "gui/frontend/run/setup_settings.h"
 #include "resources/images/ovi_page.h"
+#include "resources/strings/advanced.h"
 #include "resources/strings/ovi.h"
 
 namespace ovi {
@@ -66,6 +67,7 @@ void OviPage::BindButtons() {
   BindClock(item(Id::Clock));
   BindLanguageButton(item(Id::Language));
   BindHotKeyButton(item(Id::FanControl), efi::ScanCode::F6);
+  display().AttachTooltip(item(Id::FanControl), StringId::FanControlTooltip);
   item(Id::SwitchAll).OnPress([this] { OviBootSwitchAll(); });
   item(Id::BootMenu).OnPress([this] { run().Get<BootMenuPopup>().Open(); });
   BindHotKeyButton(item(Id::Defaults), efi::ScanCode::F5);

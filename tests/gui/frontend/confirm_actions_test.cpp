@@ -128,6 +128,16 @@ TEST_F(ConfirmActionsTest, ADiscardGoesBackToTheLanguageLastSaved) {
   EXPECT_EQ(StoredLanguage(), "de-DE");
 }
 
+TEST_F(ConfirmActionsTest, SavingUserDefaultsKeepsTheLanguage) {
+  EnterSample();
+  GoTo(FormId::Main);
+  Choose(u"System Language", u"Deutsch");
+  CarryOut(SaveUserDefaults);
+  CarryOut(DiscardAndLeave);
+  EXPECT_EQ(CurrentLanguage(), "de-DE");
+  EXPECT_EQ(StoredLanguage(), "de-DE");
+}
+
 TEST_F(ConfirmActionsTest, AWrittenBootOrderSurvivesALaterSave) {
   EnterWithThreeDrives();
   // As from a list that does not show option 1.

@@ -112,6 +112,12 @@ TEST_F(OviPageTest, F7AndTheButtonsSwitchBetweenThePages) {
   EXPECT_TRUE(TheRun().AdvancedPageShown());
 }
 
+TEST_F(OviPageTest, TheFanButtonHasTheTooltipOfTheAdvancedPage) {
+  Open();
+  PointAtText(u"Zorb Control");
+  EXPECT_TRUE(Shows(u"Adjust your CPU & chassis fan"));
+}
+
 TEST_F(OviPageTest, LooksRightInFourLanguages) {
   FitProcessor();
   PutOption(1, u"Falcon Linux (SATA6G_1: Virtual SSD)", LoaderDrive().path());
