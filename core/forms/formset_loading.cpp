@@ -53,11 +53,12 @@ bool IsInSetupData(const Guid& formset) {
 // The first page of another driver's form set is no tab: it goes into the list of form sets, unless SendForm asked
 // for it. The driver-health and credential forms have ways in of their own.
 Status PlaceForeignFormset(const FormsetEntry& entry, PageRecord& first_page) {
-  const Guid& guid = entry.id.guid;
-  const bool listed = guid != efi::kDriverHealthFormsetGuid && guid != efi::kUserCredentialFormsetGuid;
-  first_page.title = IfrGetTitleToken(&entry.ifr->formset());
+  const IfrOp& formset = entry.ifr->formset();
+  const bool health = IfrFormsetHasClass(formset, efi::kDriverHealthFormsetGuid);
+  const bool listed = !health && !IfrFormsetHasClass(formset, efi::kUserCredentialFormsetGuid);
+  first_page.title = IfrGetTitleToken(&formset);
   if (send_form_scope) {
-    const bool wanted = send_form_scope->formset_guid ? *send_form_scope->formset_guid == guid : listed;
+    const bool wanted = send_form_scope->formset_guid ? *send_form_scope->formset_guid == entry.id.guid : listed;
     first_page.flags.Set(PageFlag::Outside, !wanted);
     return Status::Success;
   }
@@ -66,7 +67,7 @@ Status PlaceForeignFormset(const FormsetEntry& entry, PageRecord& first_page) {
     first_page.flags.Set(PageFlag::Dynamic);
     first_page.parent = dynamic_pages_parent;
   }
-  return guid == efi::kDriverHealthFormsetGuid ? Status::Aborted : Status::Success;
+  return health ? Status::Aborted : Status::Success;
 }
 
 // Hands out room in variables that exist only in the cache. A form set that is parsed again gets the same ones, so the

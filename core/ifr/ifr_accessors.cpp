@@ -68,6 +68,18 @@ StringToken IfrGetHelpToken(const IfrOp* op) {
   return op->As<efi::IfrStatement>().help;
 }
 
+bool IfrFormsetHasClass(const IfrOp& formset, const Guid& class_guid) {
+  if (!formset.Is(IfrOpcode::FormSet)) return false;
+  const size_t count = formset.As<efi::IfrFormSet>().flags & efi::IfrFormSet::kClassGuidCountMask;
+  ByteReader classes(Slice(formset.bytes(), offsetof(efi::IfrFormSet, first_class_guid)));
+  for (size_t i = 0; i < count; ++i) {
+    const auto guid = classes.Read<Guid>();
+    if (classes.Failed()) return false;
+    if (guid == class_guid) return true;
+  }
+  return false;
+}
+
 StringToken IfrGetTitleToken(const IfrOp* op) {
   if (Is(op, IfrOpcode::Form)) return op->As<efi::IfrForm>().title;
   if (Is(op, IfrOpcode::Subtitle)) return op->As<efi::IfrStatement>().prompt;

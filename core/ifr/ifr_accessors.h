@@ -24,6 +24,9 @@ bool IfrIsTextQuestion(const IfrOp* op);
 // A ONE_OF_OPTION that is a choice. One that holds a buffer is the default of an ordered list.
 bool IfrIsOption(const IfrOp& op);
 
+// Whether a FORM_SET names that class among its class GUIDs.
+bool IfrFormsetHasClass(const IfrOp& formset, const Guid& class_guid);
+
 // The prompt of a question or reset button. `ControlRecord::prompt` also covers subtitles, texts and renamed copies.
 StringToken IfrGetPromptToken(const IfrOp* op);
 StringToken IfrGetHelpToken(const IfrOp* op);

@@ -120,7 +120,8 @@ TEST_F(ModelBuildTest, PlacesOtherDriversFormSetsByTheirClass) {
   TestDriver& listed = AddDriver();
   TestDriver& credential = AddDriver();
   credential.class_guid = efi::kUserCredentialFormsetGuid;
-  TestDriver& health = drivers_.emplace_back(efi::kDriverHealthFormsetGuid);
+  // The class, not the form set's own GUID, says that it is a driver's health form.
+  TestDriver& health = AddDriver();
   health.class_guid = efi::kDriverHealthFormsetGuid;
   for (TestDriver& owner : drivers_) owner.Show(TwoForms);
   Build();
