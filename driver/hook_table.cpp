@@ -38,7 +38,7 @@ void SetHookDefaults() {
   Hook<HookId::SetupEntry>().SetDefault(CheckAdminPasswordAtPost);
   Hook<HookId::FormsParsed>().SetDefault(ApplyPageVisibilityTable);
   Hook<HookId::LoadDefaultsCommand>().SetDefault(ExitPageCommandHook);
-  Hook<HookId::TextBootMenu>().SetDefault(ShowPostBootMenu);
+  Hook<HookId::TextBootMenu>().SetDefault(BbsMenuPopup);
   Hook<HookId::BootMenu>().SetDefault(BootAllExceptSelected);
 }
 
