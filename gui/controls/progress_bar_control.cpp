@@ -14,13 +14,13 @@ constexpr kit::Color kBarColor = 0xFFF08040;
 ProgressBarControl::ProgressBarControl(View& view) : ItemControl(view), bar_(GetInnerView().CreateChild()) {
   SetOwner(kClassTag);
   view.SetBackgroundColor(kit::kWhite);
-  GetStyle().text_color[Look::Normal] = kBarColor;
   bar_.SetBackgroundColor(kBarColor);
   bar_.SetPosition({kBorder, kBorder});
 }
 
+// Until the first value comes, the bar has the page's colour for the frame.
 void ProgressBarControl::OnPropertiesApplied() {
-  bar_.SetBackgroundColor(GetStyle().text_color[Look::Normal]);
+  if (const kit::Color given = GetStyle().background_color[Look::Normal]; given != 0) bar_.SetBackgroundColor(given);
   SizeBar();
 }
 
@@ -30,7 +30,11 @@ void ProgressBarControl::SetMaximum(uint32_t maximum) {
 }
 
 void ProgressBarControl::SetValue(ItemValue value) {
-  if (const auto* count = std::get_if<uint64_t>(&value)) count_ = static_cast<uint32_t>(*count);
+  if (const auto* count = std::get_if<uint64_t>(&value)) {
+    count_ = static_cast<uint32_t>(*count);
+    bar_.SetVisible(true);
+    bar_.SetBackgroundColor(kBarColor);
+  }
   ItemControl::SetValue(std::move(value));
   SizeBar();
 }

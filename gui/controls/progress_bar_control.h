@@ -4,8 +4,8 @@
 
 namespace ovi {
 
-// A bar as long as its value's share of a maximum, in whole percent. The background colour is that of the track and the
-// text colour that of the bar.
+// An orange bar as long as its value's share of a maximum, in whole percent, in a frame of the page's background
+// colour (white when the page gives none).
 class ProgressBarControl final : public ItemControl {
  public:
   static constexpr ClassTag kClassTag{u"ProgressBarControl"};

@@ -18,7 +18,7 @@ from virtual_board import MIB
 
 FILES = (300, 280, 1000, 500)
 BAR_ROW = 723
-ACCENT = (0x1C, 0xEC, 0xFE)
+BAR = (0xF0, 0x80, 0x40)
 
 
 def read_file(machine, name):
@@ -31,7 +31,7 @@ def read_file(machine, name):
 
 def bar_length(machine):
     screen = machine.screenshot()
-    return sum(screen.getpixel((x, BAR_ROW)) == ACCENT for x in range(screen.width))
+    return sum(screen.getpixel((x, BAR_ROW)) == BAR for x in range(screen.width))
 
 
 def test_a_capsule_from_a_usb_folder_is_what_boots_next(machine):

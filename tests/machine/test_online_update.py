@@ -32,7 +32,7 @@ PROGRESS_BAR = (300, 465, 700, 466)
 def wait_for_progress(machine):
     def bar_is_part_full():
         colours = machine.screenshot().crop(PROGRESS_BAR).getcolors()
-        return len(colours) == 2 and any(green > 200 for _, (_, green, _) in colours)
+        return len(colours) == 2 and any(red > 200 for _, (red, _, _) in colours)
 
     machine.wait(bar_is_part_full, "the download's bar")
 

@@ -170,7 +170,7 @@ inline constexpr Style kPicker = {
     {Property::HoveredFocusedTextColor, kAccent},
 };
 
-inline constexpr Style kProgressBar = {Background(kField), TextColor(kAccent)};
+inline constexpr Style kProgressBar = {Background(kField)};
 
 // An item row that lights up while the focus or the pointer is in it.
 inline constexpr Style kHighlightedRow = {

@@ -47,8 +47,10 @@ Style Dial(int x, int y, int start, int end) {
                                      {OverlayImage, ImageId::GaugeHub}};
 }
 
-TEST_F(IndicatorTest, ProgressBarShowsWholePercentUpToFull) {
-  auto& bar = Make<ProgressBarControl>(Box(0, 0, 202, 20));
+TEST_F(IndicatorTest, ProgressBarShowsWholePercentUpToFullInOrange) {
+  constexpr kit::Color kFrame = 0xFF1C1E21;
+  auto& bar = Make<ProgressBarControl>(Box(0, 0, 202, 20) + Style{{BackgroundColor, kFrame}});
+  EXPECT_EQ(bar.GetBar().GetBackgroundColor(), kFrame);
   const struct {
     uint64_t count;
     uint32_t maximum;
@@ -59,6 +61,8 @@ TEST_F(IndicatorTest, ProgressBarShowsWholePercentUpToFull) {
     bar.SetValue(row.count);
     EXPECT_EQ(bar.GetBar().GetWidth(), row.width) << row.count;
   }
+  EXPECT_EQ(bar.GetView().GetBackgroundColor(), kFrame);
+  EXPECT_EQ(bar.GetBar().GetBackgroundColor(), 0xFFF08040);
 }
 
 TEST_F(IndicatorTest, ClockFollowsTheFirmwareAndOnlyAPressReachesItsItem) {
