@@ -5,6 +5,7 @@
 #include "core/flow_state.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/model_build.h"
+#include "core/forms/refresh.h"
 #include "core/hooks.h"
 #include "core/links.h"
 #include "core/status_codes.h"
@@ -39,6 +40,8 @@ void EnterSetupOnce() {
 void DriverInitCleanup() {
   if (Links().text_application) Links().text_application->OnCleanup();
   if (Links().on_cleanup) Links().on_cleanup();
+  // A driver that signals its refresh group while it closes its forms would otherwise be asked for a value after it.
+  CloseRefreshEvents();
   CallFormCallBackForAll(FormAction::FormClose);
   FreeSetupData();
   CurrentValues().Clear();

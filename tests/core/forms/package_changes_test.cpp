@@ -6,6 +6,7 @@
 #include "core/forms/conditions.h"
 #include "core/forms/model_build.h"
 #include "core/forms/question_value.h"
+#include "core/setup_entry.h"
 #include "core/variables/variable_cache.h"
 #include "platform/event.h"
 #include "tests/core/forms/forms_fixture.h"
@@ -145,6 +146,18 @@ TEST_F(PackageChangesTest, AnyOrderOfChangesLeavesExactlyThePublishedPages) {
   }
   EXPECT_LE(Tables().variables.size(), kFixedVariableCount + 3 * drivers_.size());
   EXPECT_LE(Tables().pages[kRootPage].controls.size(), 2 * drivers_.size() + 2);
+}
+
+TEST_F(PackageChangesTest, NoRefreshReachesADriverAfterItsFormsAreClosed) {
+  driver.Show(Forms(1));
+  Start();
+  driver.callback = [](const TestDriver::Call& call) {
+    if (call.action == CallbackAction::FormClose) SignalEventGroup(kRefreshGroup);
+    return Status::Success;
+  };
+  driver.actions.clear();
+  DriverInitCleanup();
+  EXPECT_EQ(driver.actions, std::vector{CallbackAction::FormClose});
 }
 
 }  // namespace
