@@ -4,6 +4,7 @@
 #include "gui/frontend/board_info/dram_timings.h"
 #include "gui/frontend/board_info/readings.h"
 #include "gui/frontend/board_info/tuning_mode.h"
+#include "gui/frontend/fan/fan_config.h"
 #include "gui/frontend/run/setup_run.h"
 #include "platform/board/board_services.h"
 
@@ -56,7 +57,11 @@ std::u16string BoardInfo::FormatLiveValue(StringToken prompt, uint8_t kind) {
   }
 }
 
-void BoardInfo::OnSetupLoaded() { storage_ports_ = StoragePortTextsInit(); }
+// The board's fan driver learns the active curves from each publication of the fan settings, whichever page opens.
+void BoardInfo::OnSetupLoaded() {
+  FanConfigLoad();
+  storage_ports_ = StoragePortTextsInit();
+}
 
 // A mode that came back together with its settings has not been customized.
 void BoardInfo::OnChangesDiscarded() { OcSettingsReload(); }

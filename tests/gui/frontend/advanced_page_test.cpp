@@ -4,6 +4,7 @@
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/advanced/advanced_frame.h"
 #include "platform/board/board_item_control.h"
+#include "platform/board/fan_control.h"
 #include "platform/protocols.h"
 #include "platform/uefi/hii_config.h"
 #include "tests/driver/setup_run.h"
@@ -124,6 +125,12 @@ TEST_F(AdvancedPageTest, TheHelpLineFollowsTheFocusWhichTabTakesRoundTheBars) {
   Press(efi::kCharTab);
   EXPECT_EQ(FocusedText(), u"Trusted Computing");
   EXPECT_TRUE(Shows(std::get<std::u16string>(help)));
+}
+
+TEST_F(AdvancedPageTest, ARunPublishesTheFanSettingsWithoutAVisitToTheFanPages) {
+  EnterSetup();
+  ASSERT_TRUE(TheRun().AdvancedPageShown());
+  EXPECT_EQ(LocateHandles<efi::FanSettingsProtocol>().size(), 1u);
 }
 
 TEST_F(AdvancedPageTest, ThePointerBringsTooltipsAndTheFaqBox) {
