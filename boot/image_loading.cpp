@@ -1,5 +1,6 @@
 #include "boot/image_loading.h"
 
+#include <array>
 #include <limits>
 
 #include "base/bytes.h"
@@ -33,13 +34,18 @@ bool MatchesOrAny(Field wanted, Field actual) {
   return wanted == std::numeric_limits<Field>::max() || wanted == actual;
 }
 
-bool MatchesUsbClass(ByteSpan node, const efi::UsbDeviceDescriptor& device) {
+// Most devices, USB sticks among them, leave the class of the device at 0 and give it in their interface instead.
+bool MatchesUsbClass(ByteSpan node, efi::UsbIoProtocol& usb, const efi::UsbDeviceDescriptor& device) {
   const auto wanted = ReadAt<efi::UsbClassNode>(node);
-  return wanted && MatchesOrAny(wanted->vendor_id, device.vendor_id) &&
-         MatchesOrAny(wanted->product_id, device.product_id) &&
-         MatchesOrAny(wanted->device_class, device.device_class) &&
-         MatchesOrAny(wanted->device_subclass, device.device_subclass) &&
-         MatchesOrAny(wanted->device_protocol, device.device_protocol);
+  if (!wanted) return false;
+  std::array kind{device.device_class, device.device_subclass, device.device_protocol};
+  efi::UsbInterfaceDescriptor interface{};
+  if (device.device_class == 0 && Succeeded(usb.GetInterfaceDescriptor(&usb, &interface))) {
+    kind = {interface.interface_class, interface.interface_subclass, interface.interface_protocol};
+  }
+  return MatchesOrAny(wanted->vendor_id, device.vendor_id) && MatchesOrAny(wanted->product_id, device.product_id) &&
+         MatchesOrAny(wanted->device_class, kind[0]) && MatchesOrAny(wanted->device_subclass, kind[1]) &&
+         MatchesOrAny(wanted->device_protocol, kind[2]);
 }
 
 // Empty for a device without one.
@@ -63,7 +69,7 @@ bool MatchesUsbDevice(const PathNode& node, efi::Handle handle) {
   auto* const usb = HandleProtocol<efi::UsbIoProtocol>(handle);
   efi::UsbDeviceDescriptor device{};
   if (!usb || Failed(usb->GetDeviceDescriptor(usb, &device))) return false;
-  return node.kind == efi::path::kUsbClass ? MatchesUsbClass(node.data, device)
+  return node.kind == efi::path::kUsbClass ? MatchesUsbClass(node.data, *usb, device)
                                            : MatchesUsbWwid(node.data, *usb, device);
 }
 

@@ -102,8 +102,9 @@ TEST_F(LaunchTest, ShortUsbPathBootsAMatchingDevice) {
   stick.Put(bed::kDefaultLoader, bed::Program("stick"));
   efi::Handle handle = stick.handle();
   auto& usb = *HandleProtocol<efi::UsbIoProtocol>(handle);
+  // As a real stick has it, the class is given by the interface alone.
   usb.GetDeviceDescriptor = [](auto*, efi::UsbDeviceDescriptor* device) {
-    *device = {.device_class = 8, .vendor_id = 0x1234, .product_id = 0x5678};
+    *device = {.vendor_id = 0x1234, .product_id = 0x5678};
     return Status::Success;
   };
   usb.GetSupportedLanguages = [](auto*, uint16_t** languages, uint16_t* size) {
@@ -129,6 +130,7 @@ TEST_F(LaunchTest, ShortUsbPathBootsAMatchingDevice) {
   const bed::Holdings before = bed::CurrentHoldings();
   EXPECT_EQ(Launch(by_class({0xFFFF, 0xFFFF, 8, 0xFF, 0xFF})), Status::Success);
   EXPECT_EQ(Launch(by_class({0x4321, 0xFFFF, 8, 0xFF, 0xFF})), Status::NotFound);
+  EXPECT_EQ(Launch(by_class({0xFFFF, 0xFFFF, 3, 0xFF, 0xFF})), Status::NotFound);
   EXPECT_EQ(Launch(by_serial(u"S1")), Status::Success);
   EXPECT_EQ(Launch(by_serial(u"S2")), Status::NotFound);
   EXPECT_EQ(bed::CurrentHoldings(), before);
