@@ -39,9 +39,9 @@ bool MatchesUsbClass(ByteSpan node, efi::UsbIoProtocol& usb, const efi::UsbDevic
   const auto wanted = ReadAt<efi::UsbClassNode>(node);
   if (!wanted) return false;
   std::array kind{device.device_class, device.device_subclass, device.device_protocol};
-  efi::UsbInterfaceDescriptor interface{};
-  if (device.device_class == 0 && Succeeded(usb.GetInterfaceDescriptor(&usb, &interface))) {
-    kind = {interface.interface_class, interface.interface_subclass, interface.interface_protocol};
+  efi::UsbInterfaceDescriptor described{};
+  if (device.device_class == 0 && Succeeded(usb.GetInterfaceDescriptor(&usb, &described))) {
+    kind = {described.interface_class, described.interface_subclass, described.interface_protocol};
   }
   return MatchesOrAny(wanted->vendor_id, device.vendor_id) && MatchesOrAny(wanted->product_id, device.product_id) &&
          MatchesOrAny(wanted->device_class, kind[0]) && MatchesOrAny(wanted->device_subclass, kind[1]) &&
