@@ -51,12 +51,22 @@ bool StartsWithMarkedCertificate(const SignatureList& list) {
   return Contains(settings::kMarkedCertificateDigests, digits);
 }
 
+// The walk ends at the first list too small for a digest, or whose signatures cannot be read.
+bool HoldsMarkedCertificate(const std::vector<SignatureList>& lists) {
+  constexpr size_t kSmallestHashedList = sizeof(efi::SignatureListHeader) + sizeof(Guid) + sizeof(efi::Sha256Digest);
+  for (const SignatureList& list : lists) {
+    if (list.size < kSmallestHashedList || list.first_signature.empty()) return false;
+    if (StartsWithMarkedCertificate(list)) return true;
+  }
+  return false;
+}
+
 Result<KeyState> StateOf(const VariableName& key) {
   const Result<Bytes> data = ReadVariable(key);
   if (!data) return KeyState::Absent;
   const Result<std::vector<SignatureList>> lists = ParseSignatureLists(*data);
   if (!lists) return lists.status();
-  if (std::ranges::any_of(*lists, StartsWithMarkedCertificate)) return KeyState::MarkedCertificate;
+  if (HoldsMarkedCertificate(*lists)) return KeyState::MarkedCertificate;
 
   const Result<Bytes> factory = ReadVariable({Format(u"%sDefault", key.name), efi::kGlobalVariableGuid});
   const auto starts_default = [&](const SignatureList& list) {

@@ -16,9 +16,19 @@ constexpr Guid kKnownTypes[] = {
     efi::kCertRsa2048Sha1, efi::kCertRsa2048Sha256, efi::kCertExternalManagement,
 };
 
+// The smallest list holds its header, one owner and one byte.
+constexpr size_t kMinListSize = kHeaderSize + kOwnerSize + 1;
+
+// A signature of any non-zero size can be counted; only one that holds more than its owner, and fits in its list,
+// can be read.
 bool IsWellFormed(const efi::SignatureListHeader& header) {
-  return Contains(kKnownTypes, header.type) && header.header_size == 0 && header.signature_size > kOwnerSize &&
-         header.list_size >= kHeaderSize + header.signature_size;
+  return Contains(kKnownTypes, header.type) && header.header_size == 0 && header.signature_size != 0 &&
+         header.list_size >= kMinListSize && header.list_size <= kMaxVariableSize;
+}
+
+ByteSpan FirstSignature(ByteSpan variable, size_t offset, const efi::SignatureListHeader& header) {
+  if (header.signature_size <= kOwnerSize || header.signature_size > header.list_size - kHeaderSize) return {};
+  return Slice(variable, offset + kHeaderSize + kOwnerSize, header.signature_size - kOwnerSize);
 }
 
 }  // namespace
@@ -36,7 +46,7 @@ Result<std::vector<SignatureList>> ParseSignatureLists(ByteSpan variable) {
         .offset = offset,
         .size = header->list_size,
         .signature_count = AlignUp(header->list_size - kHeaderSize, signature_size) / signature_size,
-        .first_signature = Slice(variable, offset + kHeaderSize + kOwnerSize, signature_size - kOwnerSize),
+        .first_signature = FirstSignature(variable, offset, *header),
     });
   }
   if (lists.empty()) return Status::SecurityViolation;

@@ -12,7 +12,7 @@ struct SignatureList {
   size_t offset = 0;  // In the variable.
   size_t size = 0;
   size_t signature_count = 0;
-  ByteSpan first_signature;  // Without its owner.
+  ByteSpan first_signature;  // Without its owner. Empty when its size leaves no data or overruns the list.
 };
 
 // The lists of a secure-boot key variable, which they borrow from. A last list that is cut off is left out.

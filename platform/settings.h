@@ -28,10 +28,10 @@ inline constexpr uint16_t kPasswordScramble = 0x6C2D;
 inline constexpr char16_t kConsoleLockPassword[] = u"OviFlashKey";
 
 // The SHA-256 digests of two certificates that the secure-boot page points out wherever it finds them. These are the
-// digests of the texts "Ovi sample certificate 1" and "Ovi sample certificate 2".
+// digests of the texts "Ovi sample certificate, the first" and "Ovi sample certificate, the second".
 inline constexpr std::string_view kMarkedCertificateDigests[] = {
-    "95736c4ec3d64fabb816e57e10d63ecd761faf7a1b964190af73367b3de2c544",
-    "f40b69299e69a1d6e9817c9e2c028d6258d6097e813edd97684fcc946410b93e",
+    "b0c738dda5ca3d6b306ae8f0d3d18bc9bd61aae452a10635d7ff394ed409a898",
+    "6e548b72e02367329129e204219a93ce98dbe0f1ff2858c1f9fe103576e84557",
 };
 
 // The online update runs what it downloads, so the defaults are reserved names that no one can register, and the

@@ -41,14 +41,22 @@ TEST(SignatureLists, CountsThoseOfAnOutsideTool) {
 TEST(SignatureLists, RefusesMalformedOnes) {
   const Guid type = efi::kCertSha256;
   const efi::SignatureListHeader malformed[] = {
-      {Guid{}, 76, 0, 48}, {type, 44, 0, 16}, {type, 80, 4, 48},         {type, 76, 0, 0},
-      {type, 76, 0, 49},   {type, 0, 0, 48},  {type, 76, 0, 0xFFFFFFFF}, {type, 0x20001, 0, 48},
+      {Guid{}, 76, 0, 48}, {type, 44, 0, 16}, {type, 80, 4, 48},
+      {type, 76, 0, 0},    {type, 0, 0, 48},  {type, 0x20001, 0, 48},
   };
   for (const auto& header : malformed) {
     EXPECT_EQ(ValidateSignatureLists(Joined(List({type, 76, 0, 48}), List(header))).status(), Status::SecurityViolation)
         << &header - malformed;
   }
   EXPECT_TRUE(ValidateSignatureLists(List({type, 0x20000, 0, 48})));
+
+  // Signatures that overrun their list, or hold no more than their owner, still count; they are never read.
+  for (const uint32_t size : {49u, 0xFFFFFFFFu, 16u}) {
+    const Result<std::vector<SignatureList>> lists = ParseSignatureLists(List({type, 76, 0, size}));
+    ASSERT_TRUE(lists) << size;
+    EXPECT_EQ(lists->front().signature_count, size == 16 ? 3u : 1u);
+    EXPECT_TRUE(lists->front().first_signature.empty());
+  }
 }
 
 class SecureBootTest : public LoadOptionsTest {
@@ -68,7 +76,7 @@ TEST_F(SecureBootTest, DiscardTellsThePageTheStateOfEachKey) {
   PutDatabase(u"dbt", other);
   PutDatabase(u"dbr", factory);
   PutDatabase(u"db", Joined(other, factory));
-  PutVariable(u"KEK", Joined(factory, CertificateList("Ovi sample certificate 2")));
+  PutVariable(u"KEK", Joined(factory, CertificateList("Ovi sample certificate, the second")));
   ExitDiscardChanges();
 
   const Bytes expected = {1, 1, 2, 3, 4, 0};
@@ -81,6 +89,12 @@ TEST_F(SecureBootTest, DiscardTellsThePageTheStateOfEachKey) {
   PutVariable(u"PK", Bytes(100, 0x11));
   SecureBootStateHook();
   EXPECT_EQ(States(), expected);
+
+  // The search for a marked certificate ends at a list too small to hold a digest.
+  PutVariable(u"PK", {});
+  PutVariable(u"KEK", Joined(CertificateList("too short"), CertificateList("Ovi sample certificate, the second")));
+  SecureBootStateHook();
+  EXPECT_EQ(States(), (Bytes{1, 1, 0, 3, 1, 0}));
 }
 
 }  // namespace
