@@ -152,7 +152,7 @@ TEST_F(LargeScreenTest, TransitionComesToRestWhereThePictureLies) {
 
   control.Start();
   RunFor(Milliseconds(100));
-  EXPECT_NEAR(sliding.GetX(), rest_x + rest_width * 3 / 4, 10);
+  EXPECT_NEAR(sliding.GetX(), rest_x + rest_width * 3 / 4.0, 10);
   RunFor(Milliseconds(400));
   EXPECT_EQ(sliding.GetX(), rest_x);
   EXPECT_EQ(sliding.GetWidth(), rest_width);
@@ -161,7 +161,7 @@ TEST_F(LargeScreenTest, TransitionComesToRestWhereThePictureLies) {
   control.Start();
   RunFor(Milliseconds(200));
   EXPECT_EQ(sliding.GetX(), rest_x);
-  EXPECT_NEAR(sliding.GetWidth(), rest_width / 2, 10);
+  EXPECT_NEAR(sliding.GetWidth(), rest_width / 2.0, 10);
   RunFor(Milliseconds(300));
   EXPECT_EQ(sliding.GetWidth(), rest_width);
 }
