@@ -2,9 +2,7 @@
 #include "net/download.h"
 
 #include <algorithm>
-#include <limits>
 #include <random>
-#include <utility>
 
 #include "net/http_client.h"
 #include "tests/bed/bed.h"
@@ -44,17 +42,13 @@ void MeasureDownload() {
     bed::ForgetWaits();
     EXPECT_TRUE(DownloadFile(http, "host", "/new.zip", DownloadStep::Unzip));
   };
-  // The two sizes take turns, so that a busy host slows both alike rather than whichever it happens to meet.
   const bed::HttpReply small_reply = ArchiveReply(kSmall);
   const bed::HttpReply large_reply = ArchiveReply(kLarge);
-  double small = std::numeric_limits<double>::infinity();
-  double large = small;
-  for (int turn = 0; turn < kTurns; ++turn) {
-    for (auto [reply, best] : {std::pair{&small_reply, &small}, std::pair{&large_reply, &large}}) {
-      network.http["/new.zip"] = *reply;
-      *best = std::min(*best, BestTime(download, kDownloadsPerTurn));
-    }
-  }
+  const auto ready = [&](const bed::HttpReply& reply) {
+    return [&network, reply = &reply] { network.http["/new.zip"] = *reply; };
+  };
+  const auto [small, large] = BestTimesTakingTurns({{{ready(small_reply), download}, {ready(large_reply), download}}},
+                                                   kTurns, kDownloadsPerTurn);
   Report("Download, time per byte of 16 MiB against 4 MiB", (large / kLarge) / (small / kSmall), "x", kGrowthGoal);
 }
 

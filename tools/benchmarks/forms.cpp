@@ -1,10 +1,6 @@
 // Times the forms engine on large form sets, from the export of the package to the finished model.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <limits>
-#include <utility>
-
 #include "board/form_driver.h"
 #include "board/ifr_builder.h"
 #include "core/forms/conditions.h"
@@ -60,19 +56,18 @@ void MeasureForms() {
   IndexSetupData({.pages = {{}}, .variables = std::vector<VariableRecord>(kFixedVariableCount)});
   board::FormDriver driver(kFormsetGuid);
   driver.AddVarstore({kFormsetGuid, u"Values", 10 * kQuestions});
-  // The two sizes take turns, so that a busy host slows both alike rather than whichever it happens to meet. The first
-  // build of each turn frees the other size's model, and is not counted.
+  // The first build after the other size's frees that size's model, and is not counted.
   const Bytes large_forms = Forms(10 * kQuestions);
   const Bytes small_forms = Forms(kQuestions);
-  double large = std::numeric_limits<double>::infinity();
-  double small = large;
-  for (int turn = 0; turn < kTurns; ++turn) {
-    for (auto [forms, best] : {std::pair{&large_forms, &large}, std::pair{&small_forms, &small}}) {
+  const auto ready = [&](const Bytes& forms) {
+    return [&driver, forms = &forms] {
       driver.Publish(*forms, {});
       InitSetupDataFromHii();
-      *best = std::min(*best, BestTime(InitSetupDataFromHii, kBuildsPerTurn));
-    }
-  }
+    };
+  };
+  const auto [large, small] =
+      BestTimesTakingTurns({{{ready(large_forms), InitSetupDataFromHii}, {ready(small_forms), InitSetupDataFromHii}}},
+                           kTurns, kBuildsPerTurn);
 
   size_t shown = 0;
   const double conditions = BestTime([&] {

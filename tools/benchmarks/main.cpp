@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "tests/bed/display.h"
 #include "tests/bed/faults.h"
@@ -54,6 +55,17 @@ double TimeOnce(const std::function<void()>& work) {
 double BestTime(const std::function<void()>& work, int runs) {
   double best = TimeOnce(work);
   while (--runs > 0) best = std::min(best, TimeOnce(work));
+  return best;
+}
+
+std::array<double, 2> BestTimesTakingTurns(const std::array<Contender, 2>& contenders, int turns, int runs_per_turn) {
+  std::array best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  for (int turn = 0; turn < turns; ++turn) {
+    for (size_t which = 0; which < contenders.size(); ++which) {
+      contenders[which].prepare();
+      best[which] = std::min(best[which], BestTime(contenders[which].work, runs_per_turn));
+    }
+  }
   return best;
 }
 
