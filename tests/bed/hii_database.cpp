@@ -185,7 +185,6 @@ Status ListPackageLists(Database*, HiiPackageType type, const Guid*, size_t* siz
 // Measured first, as a real database does, so that asking for the size copies nothing and the answer is written once.
 Status ExportPackageLists(Database*, efi::HiiHandle wanted, size_t* size, efi::HiiPackageListHeader* buffer) {
   if (wanted && !FindList(wanted)) return Status::NotFound;
-  if (!size) return Status::InvalidParameter;
   const Bytes end = MakePackage(HiiPackageType::End, {});
   const auto exported = [&](const auto& each_list) {
     for (const auto& [handle, list] : TheHii().lists) {
@@ -200,8 +199,7 @@ Status ExportPackageLists(Database*, efi::HiiHandle wanted, size_t* size, efi::H
   };
   size_t needed = 0;
   exported([&](const PackageList& list) { needed += list_size(list); });
-  if (std::exchange(*size, needed) < needed) return Status::BufferTooSmall;
-  if (!buffer && needed != 0) return Status::InvalidParameter;
+  if (const Status room = CheckRoom(needed, size, buffer); Failed(room)) return room;
 
   auto* out = reinterpret_cast<uint8_t*>(buffer);
   const auto append = [&](ByteSpan bytes) { out = std::copy(bytes.begin(), bytes.end(), out); };

@@ -25,7 +25,9 @@ Status Injected(Call call);
 void* PoolCopy(ByteSpan bytes);
 void* PoolAllocate(size_t size);
 
-// The protocol of the two-call pattern: BufferTooSmall with the size needed, or the copy.
+// The protocol of the two-call pattern: BufferTooSmall with the size needed, or the copy. A caller that writes its
+// answer in place checks the room first and fills the buffer itself.
+Status CheckRoom(size_t needed, size_t* size, const void* buffer);
 Status CopyOut(ByteSpan bytes, size_t* size, void* buffer);
 
 // Moves the clock without letting timers or the test in.

@@ -63,10 +63,15 @@ void* PoolCopy(ByteSpan bytes) {
   return block;
 }
 
-Status CopyOut(ByteSpan bytes, size_t* size, void* buffer) {
+Status CheckRoom(size_t needed, size_t* size, const void* buffer) {
   if (!size) return Status::InvalidParameter;
-  if (std::exchange(*size, bytes.size()) < bytes.size()) return Status::BufferTooSmall;
-  if (!buffer && !bytes.empty()) return Status::InvalidParameter;
+  if (std::exchange(*size, needed) < needed) return Status::BufferTooSmall;
+  if (!buffer && needed != 0) return Status::InvalidParameter;
+  return Status::Success;
+}
+
+Status CopyOut(ByteSpan bytes, size_t* size, void* buffer) {
+  if (const Status room = CheckRoom(bytes.size(), size, buffer); Failed(room)) return room;
   std::copy(bytes.begin(), bytes.end(), static_cast<uint8_t*>(buffer));
   return Status::Success;
 }
