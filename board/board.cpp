@@ -76,7 +76,7 @@ void InstallServices(Stage stage, const Omitted& omitted) {
     const Status status = service.install();
     auto* console = SystemTable().con_out;
     if (Failed(status) && console) {
-      console->OutputString(console, Format(u"Board service %a: %r\r\n", service.name, status).c_str());
+      (void)console->OutputString(console, Format(u"Board service %a: %r\r\n", service.name, status).c_str());
     }
   }
 }

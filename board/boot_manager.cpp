@@ -11,21 +11,21 @@ namespace ovi::board {
 
 void RunBootManager() {
   // The user may stay in setup for longer than the five minutes that the firmware gives an application.
-  BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
+  (void)BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
 
   for (const efi::Handle drive : LocateHandles<efi::BlockIoProtocol>()) {
-    BootServices().ConnectController(drive, nullptr, nullptr, true);
+    (void)BootServices().ConnectController(drive, nullptr, nullptr, true);
   }
   RemoveFirmwareMenu();
   UpdateDriveOptions();
 
   if (const efi::BootMode mode = CurrentBootMode();
       mode == efi::BootMode::FlashUpdate || mode == efi::BootMode::Recovery) {
-    WriteVariable(efi::kBootFlowVariable, efi::kVariableBootServiceAccess, BytesOf(efi::BootFlowCode::FlashUtility));
+    (void)WriteVariable(efi::kBootFlowVariable, efi::kVariableBootServiceAccess, BytesOf(efi::BootFlowCode::FlashUtility));
   }
 
   // It comes back only from the short way to the first loader, and has then made the next call take the long one.
-  while (auto* post = LocateProtocol<efi::PostServicesProtocol>()) post->RunToBoot();
+  while (auto* post = LocateProtocol<efi::PostServicesProtocol>()) (void)post->RunToBoot();
 }
 
 }  // namespace ovi::board

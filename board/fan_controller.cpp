@@ -115,8 +115,8 @@ void Calibrate() {
     duties[i] = dc ? kFitted[i].lowest_dc_duty : kFitted[i].lowest_pwm_duty;
     drives[i] = dc ? efi::CalibratedDrive::Dc : efi::CalibratedDrive::Pwm;
   }
-  WriteVariable(efi::kCalibratedDuties, efi::kVariableStored, BytesOf(duties));
-  WriteVariable(efi::kCalibratedDrives, efi::kVariableStored, BytesOf(drives));
+  (void)WriteVariable(efi::kCalibratedDuties, efi::kVariableStored, BytesOf(duties));
+  (void)WriteVariable(efi::kCalibratedDrives, efi::kVariableStored, BytesOf(drives));
 }
 
 Status ReportDetectedFans() {

@@ -21,7 +21,7 @@ void RemoveHttpBootForms() {
   for (const efi::HiiHandle handle : ListPackageLists(efi::HiiPackageType::Forms)) {
     const std::optional<Buffer> list = ExportPackageList(handle);
     if (list && std::search(list->begin(), list->end(), name.begin(), name.end()) != list->end()) {
-      database->RemovePackageList(database, handle);
+      (void)database->RemovePackageList(database, handle);
     }
   }
 }

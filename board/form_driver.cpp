@@ -59,7 +59,7 @@ Status FormDriver::Update(ByteSpan forms) {
 }
 
 void FormDriver::Withdraw() {
-  if (hii_handle_) Database()->RemovePackageList(Database(), std::exchange(hii_handle_, nullptr));
+  if (hii_handle_) (void)Database()->RemovePackageList(Database(), std::exchange(hii_handle_, nullptr));
   config_access_protocol_.Uninstall();
   device_path_protocol_.Uninstall();
 }

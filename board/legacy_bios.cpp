@@ -105,7 +105,7 @@ void UpdateLegacyDevOrder(const std::vector<LegacyGroup>& groups) {
     changed |= same == stored.groups.end();
     (same == stored.groups.end() ? group : *same).AppendTo(order);
   }
-  if (changed) WriteVariable(efi::kLegacyDevOrderVariable, efi::kVariableStoredBootOnly, order.bytes());
+  if (changed) (void)WriteVariable(efi::kLegacyDevOrderVariable, efi::kVariableStoredBootOnly, order.bytes());
 }
 
 void UpdateGroupOptions(const std::vector<LegacyGroup>& groups, std::vector<GroupOption> options) {
@@ -122,7 +122,7 @@ void UpdateGroupOptions(const std::vector<LegacyGroup>& groups, std::vector<Grou
       if (number) options.push_back({kind.type, *number});
     }
   }
-  WriteVariable(kGroupOptionsVariable, efi::kVariableStoredBootOnly, BytesOfElements(options));
+  (void)WriteVariable(kGroupOptionsVariable, efi::kVariableStoredBootOnly, BytesOfElements(options));
 }
 
 Status GetBbsInfo(efi::LegacyBiosProtocol*, uint16_t* channel_count, efi::HddInfo** channels, uint16_t* entry_count,
@@ -143,7 +143,7 @@ Status LegacyBoot(efi::LegacyBiosProtocol*, const efi::DevicePathProtocol*, uint
   first->priority = efi::kBbsUnprioritized;
   const std::u16string& name = disks.names[static_cast<size_t>(first - disks.table.begin())];
   if (auto* const console = SystemTable().con_out) {
-    console->OutputString(console, Format(u"%s: this board cannot run a boot sector.\r\n", name).c_str());
+    (void)console->OutputString(console, Format(u"%s: this board cannot run a boot sector.\r\n", name).c_str());
   }
   return Status::Unsupported;
 }

@@ -69,7 +69,7 @@ std::optional<std::u16string> DescribeBootableDrive(efi::Handle drive, const Dev
 // An option that someone has since pointed elsewhere is no longer the board's to remove.
 void RemoveOptionsOfAbsentDrives() {
   const std::map<uint16_t, LoadOption> options = ReadBootOptions();
-  EditNumbers(kDriveOptionsVariable, [&](std::vector<uint16_t>& numbers) {
+  (void)EditNumbers(kDriveOptionsVariable, [&](std::vector<uint16_t>& numbers) {
     std::erase_if(numbers, [&](uint16_t number) {
       const auto option = options.find(number);
       if (option == options.end() || option->second.path.empty()) return true;
@@ -97,11 +97,11 @@ Result<uint16_t> AddBootOption(std::u16string_view description, const DevicePath
 }
 
 void RemoveBootOption(uint16_t number) {
-  DeleteVariable({BootVariableName(number), efi::kGlobalVariableGuid});
-  EditNumbers(efi::kBootOrderVariable, [&](std::vector<uint16_t>& order) { std::erase(order, number); });
+  (void)DeleteVariable({BootVariableName(number), efi::kGlobalVariableGuid});
+  (void)EditNumbers(efi::kBootOrderVariable, [&](std::vector<uint16_t>& order) { std::erase(order, number); });
   for (const auto& [key_number, variable] : NumberedVariables(u"Key")) {
     const auto key = ReadAt<efi::KeyOptionHeader>(ReadVariable(variable).value_or({}));
-    if (key && key->boot_option == number) DeleteVariable(variable);
+    if (key && key->boot_option == number) (void)DeleteVariable(variable);
   }
 }
 
@@ -123,7 +123,7 @@ void UpdateDriveOptions() {
     const std::optional<std::u16string> description = DescribeBootableDrive(drive, *path);
     if (!description) continue;
     const Result<uint16_t> number = AddBootOption(*description, path->WithFile(efi::kRemovableMediaLoader));
-    if (number) AppendNumber(kDriveOptionsVariable, *number);
+    if (number) (void)AppendNumber(kDriveOptionsVariable, *number);
   }
 }
 

@@ -19,14 +19,14 @@ efi::Ip4ConfigProtocol no_stored_address = {
 Event arrivals;
 
 void OfferIp4Config() {
-  while (efi::Handle device = arrivals.NextArrival()) InstallProtocol(device, no_stored_address);
+  while (efi::Handle device = arrivals.NextArrival()) (void)InstallProtocol(device, no_stored_address);
 }
 
 // No driver can bind to an adapter that is held like this, whoever asks for it to be connected later on.
 void WithholdAdapters() {
   while (efi::Handle adapter = arrivals.NextArrival()) {
     void* interface = nullptr;
-    BootServices().OpenProtocol(adapter, &efi::SimpleNetworkProtocol::kGuid, &interface, ImageHandle(), nullptr,
+    (void)BootServices().OpenProtocol(adapter, &efi::SimpleNetworkProtocol::kGuid, &interface, ImageHandle(), nullptr,
                                 efi::kOpenExclusive);
   }
 }

@@ -126,7 +126,7 @@ class OnScreenKeyboard {
     if (!display_) return;
     std::vector<BltPixel> pixels(Width() * kHeight);
     Paint(pixels.data());
-    display_->Blt(display_, pixels.data(), efi::BltOperation::BufferToVideo, 0, 0, Origin().x, Origin().y, Width(),
+    (void)display_->Blt(display_, pixels.data(), efi::BltOperation::BufferToVideo, 0, 0, Origin().x, Origin().y, Width(),
                   kHeight, 0);
   }
 

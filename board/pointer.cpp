@@ -131,7 +131,7 @@ Status InstallPointer() {
     efi::UsbIoProtocol& usb = *HandleProtocol<efi::UsbIoProtocol>(handle);
     efi::UsbEndpointDescriptor endpoint{};
     if (!IsTablet(usb) || Failed(usb.GetEndpointDescriptor(&usb, 0, &endpoint))) continue;
-    usb.AsyncInterruptTransfer(&usb, endpoint.address, true, endpoint.interval, endpoint.max_packet_size, OnReport,
+    (void)usb.AsyncInterruptTransfer(&usb, endpoint.address, true, endpoint.interval, endpoint.max_packet_size, OnReport,
                                nullptr);
   }
   return InstallProtocol(protocol);

@@ -38,7 +38,7 @@ std::vector<MutableByteSpan> ProfileBuffers() {
 uint32_t CrcOf(ByteSpan file) {
   const ByteSpan covered = Slice(file, sizeof(ProfileHeader::crc));
   uint32_t crc = 0;
-  BootServices().CalculateCrc32(covered.data(), covered.size(), &crc);
+  (void)BootServices().CalculateCrc32(covered.data(), covered.size(), &crc);
   return crc;
 }
 

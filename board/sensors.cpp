@@ -62,7 +62,7 @@ OperatingPoint StoredOperatingPoint() {
 
 uint32_t SecondOfHour() {
   efi::Time now{};
-  RuntimeServices().GetTime(&now, nullptr);
+  (void)RuntimeServices().GetTime(&now, nullptr);
   return now.minute * 60u + now.second;
 }
 

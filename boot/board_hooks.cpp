@@ -28,7 +28,7 @@ void WaitForConsoleIn() {
   static Event arrival;
   static bool done = false;
   if (done || arrival) return;
-  arrival.WatchProtocol(efi::SimpleTextInputProtocol::kGuid, [] {
+  (void)arrival.WatchProtocol(efi::SimpleTextInputProtocol::kGuid, [] {
     if (!SystemTable().con_in) return;
     done = true;
     arrival.Close();
@@ -42,7 +42,7 @@ std::optional<std::u16string> RecoveryBootManagerPath() {
   auto* const recovery = LocateProtocol<efi::RecoveryProtocol>();
   if (!recovery) return std::nullopt;
   efi::RecoveryFolder folder{};
-  recovery->GetFolder(&folder);
+  (void)recovery->GetFolder(&folder);
   if (folder.enabled != 1 || !recovery->IsRequested()) return std::nullopt;
   const ByteSpan name = Slice(BytesOf(folder), offsetof(efi::RecoveryFolder, name), sizeof(folder.name));
   const std::u16string path = Format(u"EFI\\%s\\Boot\\bootmgfw.efi", Utf16InField(name));
@@ -67,14 +67,14 @@ bool StaysUnlockedThroughReset(const efi::AtaIdentifyData& drive) {
 
 void SignalConsoleReadyGroup() {
   if (SystemTable().con_in) {
-    SignalEventGroup(efi::kConsoleReadyGroup);
+    (void)SignalEventGroup(efi::kConsoleReadyGroup);
   } else {
     WaitForConsoleIn();
   }
 }
 
 void CallPollProtocolHook() {
-  if (auto* const poller = LocateProtocol<efi::PostPollProtocol>()) poller->Poll(poller, 0);
+  if (auto* const poller = LocateProtocol<efi::PostPollProtocol>()) (void)poller->Poll(poller, 0);
 }
 
 void CallSetupEntryProtocolHook() {
@@ -83,7 +83,7 @@ void CallSetupEntryProtocolHook() {
 
 void SetBbsPopupCalled() {
   constexpr uint32_t kCalledMark = 0x55AA55AA;
-  WriteVariable(kBbsPopupCalledVariable, efi::kVariableBootServiceAccess, BytesOf(kCalledMark));
+  (void)WriteVariable(kBbsPopupCalledVariable, efi::kVariableBootServiceAccess, BytesOf(kCalledMark));
   BootAllExceptSelected();
 }
 
@@ -108,11 +108,11 @@ void FindWindowsBootManager() {
   }
 }
 
-void ClearLastBootVariable() { DeleteVariable(kLastBootVariable); }
+void ClearLastBootVariable() { (void)DeleteVariable(kLastBootVariable); }
 
 void IncrementUpdateCount() {
   const uint32_t count = ReadVariableAs<uint32_t>(kUpdateCountVariable).value_or(0) + 1;
-  WriteVariable(kUpdateCountVariable, efi::kVariableStored, BytesOf(count));
+  (void)WriteVariable(kUpdateCountVariable, efi::kVariableStored, BytesOf(count));
 }
 
 void ExitPageCommandHook(const VariableCache& defaults, const MessageBoxRecord* confirmation) {
@@ -139,7 +139,7 @@ void DisableDriveSettingsPreservation() {
       command.command = efi::AtaCommand::kSetFeatures;
       command.feature = efi::AtaCommand::kDisableSataFeature;
       command.count = efi::AtaCommand::kSettingsPreservation;
-      bus->Execute(drive, &command);
+      (void)bus->Execute(drive, &command);
     }
   }
 }

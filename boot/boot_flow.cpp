@@ -66,11 +66,11 @@ Status DrawBmpFromProtocolHook() {
   size_t x = 0;
   size_t y = 0;
   const uint8_t* file = nullptr;
-  board->GetImage(&x, &y, &file);
+  (void)board->GetImage(&x, &y, &file);
   if (const Result<BltImage> image = ConvertBmpToBlt(BmpFileAt(file))) {
     GopBltAligned(ViewOf(*image), PlacementOf(efi::ImageAlignment::Custom, x, y));
   }
-  board->Run();
+  (void)board->Run();
   return Status::Success;
 }
 
@@ -130,10 +130,10 @@ void ShowRowMessage(const BootFlowEntry& row) {
   SetConsoleScreenMode(efi::ScreenMode::Text);
   efi::SimpleTextOutputProtocol* console = SystemTable().con_out;
   if (!console) return;
-  console->Reset(console, false);
+  (void)console->Reset(console, false);
   TextSetGeometry(TextQueryConsoleMode().value_or(kFallbackTextGeometry));
   TextClearScreen();
-  PostShowInfoBoxText(nullptr, OwnText(row.message).c_str(), row.message_seconds, nullptr);
+  (void)PostShowInfoBoxText(nullptr, OwnText(row.message).c_str(), row.message_seconds, nullptr);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ BootFlowCode& PendingBootFlow() {
 BootFlowCode ReadBootFlowVariable() { return ReadCode(efi::kBootFlowVariable); }
 
 void WriteBootFlowVariable(BootFlowCode code) {
-  WriteVariable(efi::kBootFlowVariable, efi::kVariableBootServiceAccess, BytesOf(code));
+  (void)WriteVariable(efi::kBootFlowVariable, efi::kVariableBootServiceAccess, BytesOf(code));
 }
 
 void ChooseKeyOptionFlow(uint16_t boot_option) {
@@ -184,9 +184,9 @@ AfterPass BootFlowAfterPass() {
     return AfterPass::TryAgain;
   }
   if (row->fallback_after_pass) {
-    BootFromFileSystems(efi::kRemovableMediaLoader);
+    (void)BootFromFileSystems(efi::kRemovableMediaLoader);
     AnnounceEvent(announcement::kBeforeShellFallback);
-    BootFvFile(efi::kBuiltInShellFile);
+    (void)BootFvFile(efi::kBuiltInShellFile);
   }
   return row->retry_after_pass ? AfterPass::TryAgain : AfterPass::GiveUp;
 }
@@ -198,12 +198,12 @@ void BootFlowCheckOsIndications() {
   uint32_t attributes = 0;
   Result<Bytes> indications = ReadVariable(kOsIndications, &attributes);
   if (indications.status() == Status::NotFound)
-    WriteVariable(kOsIndications, efi::kVariableStored, BytesOf(uint64_t{0}));
+    (void)WriteVariable(kOsIndications, efi::kVariableStored, BytesOf(uint64_t{0}));
   if (!indications || (LoadUnsigned(*indications) & kBootToFirmwareUi) == 0) return;
 
   WriteBootFlowVariable(BootFlowCode::FirmwareUi);
   indications->front() &= ~kBootToFirmwareUi;
-  WriteVariable(kOsIndications, attributes, *indications);
+  (void)WriteVariable(kOsIndications, attributes, *indications);
 }
 
 }  // namespace ovi

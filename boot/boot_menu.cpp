@@ -64,7 +64,7 @@ bool BootMenuEntryIsDisabled(size_t position, EntryOrder order, DisabledBy judge
 }
 
 void PublishBootMenuEntryCount() {
-  WriteVariable(efi::kBootMenuEntryCount, efi::kVariableBootServiceAccess, BytesOf(BootMenuGetEntryCount()));
+  (void)WriteVariable(efi::kBootMenuEntryCount, efi::kVariableBootServiceAccess, BytesOf(BootMenuGetEntryCount()));
 }
 
 bool BootOptionIsDisabled(const BootOption& option, DisabledBy judge) {

@@ -81,9 +81,9 @@ Status ChooseFromBootNowList() {
 void BootAllExceptSelected() {
   if (Flow().setup_requested) return;
   const std::optional<uint16_t> selected = BootOverrideIndex();
-  if (selected) BootMenuBootEntry(*selected);
+  if (selected) (void)BootMenuBootEntry(*selected);
   for (const uint16_t position : EnabledPositions(selected ? EntryOrder::List : EntryOrder::BootOrder)) {
-    if (position != selected) BootMenuBootEntry(position);
+    if (position != selected) (void)BootMenuBootEntry(position);
   }
 }
 

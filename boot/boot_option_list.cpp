@@ -84,8 +84,8 @@ OptionOrder NormalOrder(const LoadOptionList& list) {
 }
 
 void WriteOrderAndCount(const LoadOptionList& list) {
-  WriteVariable(list.kind().order, efi::kVariableStored, BytesOfElements(NormalOrder(list)));
-  WriteVariable(list.kind().count, efi::kVariableBootServiceAccess, BytesOf(static_cast<uint16_t>(list.size())));
+  (void)WriteVariable(list.kind().order, efi::kVariableStored, BytesOfElements(NormalOrder(list)));
+  (void)WriteVariable(list.kind().count, efi::kVariableBootServiceAccess, BytesOf(static_cast<uint16_t>(list.size())));
 }
 
 void NormaliseBootOrder() {

@@ -57,7 +57,7 @@ void SayNoOptionToBoot() {
     PostRemoveLogo();
     PostShowTextScreen();
   }
-  console->OutputString(console, OwnText(StringId::NoOptionToBoot).c_str());
+  (void)console->OutputString(console, OwnText(StringId::NoOptionToBoot).c_str());
 }
 
 End RunWithoutOptions() {
@@ -76,14 +76,14 @@ End RunWithoutOptions() {
 
 End BootPass::Run(Status& status) {
   if (VarGetCachedOrNvram(VariableIndex::Passwords).size() < sizeof(PasswordRecord)) {
-    BuildSetupDataBeforeBoot();
+    (void)BuildSetupDataBeforeBoot();
     DriverInitCleanup();
   }
   Flow().post_state = PostState::Booting;
   CallHook<HookId::BeforeBoot>();
 
   if (const auto next = ReadVariableAs<uint16_t>(efi::kBootNextVariable)) {
-    DeleteVariable(efi::kBootNextVariable);
+    (void)DeleteVariable(efi::kBootNextVariable);
     if (ReturnsToCaller()) return End::ReturnToCaller;
     status = BootOptionBoot(*next);
   }

@@ -33,7 +33,7 @@ Status ClosePostKeyTimer() {
 
 void InstallBrowserStateProtocol() {
   static efi::BrowserStateProtocol protocol = {GetBrowserState, ClosePostKeyTimer, HddSecurityFreezeLockAll};
-  InstallProtocol(protocol);
+  (void)InstallProtocol(protocol);
   fast_boot_policy = LocateProtocol<efi::FastBootPolicyProtocol>();
 }
 

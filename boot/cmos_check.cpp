@@ -41,7 +41,7 @@ void ShowErrors(efi::CmosStateProtocol& state) {
   auto flag = ReadVariableAs<efi::CmosFailFlag>(efi::kCmosFailFlagVariable);
   if (!flag || flag->pending != 1) return;
   flag->pending = false;
-  WriteVariable(efi::kCmosFailFlagVariable, efi::kVariableStored, BytesOf(*flag));
+  (void)WriteVariable(efi::kCmosFailFlagVariable, efi::kVariableStored, BytesOf(*flag));
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ void GetHddSecurityStatus(DriveSecurityItem& item, size_t drive) {
 StringToken HddSecurityUpdateVariable(size_t drive) {
   DriveSecurityItem item = ItemFrom(ReadVariable(efi::kDriveSecurityVariable).value_or({}));
   GetHddSecurityStatus(item, drive);
-  WriteVariable(efi::kDriveSecurityVariable, efi::kVariableBootServiceAccess, BytesOf(item));
+  (void)WriteVariable(efi::kDriveSecurityVariable, efi::kVariableBootServiceAccess, BytesOf(item));
   const DriveRecord* const record = GetHddSecurityRecord(drive);
   return record ? record->label : 0;
 }
@@ -203,7 +203,7 @@ StringToken HddSecurityUpdateVariable(size_t drive) {
 void SelectHddSecurityDrive(size_t drive) {
   DriveSecurityItem item = ItemFrom(VarGetCachedOrNvram(VariableIndex::DriveSecurity));
   GetHddSecurityStatus(item, drive);
-  VarSetValue(VariableIndex::DriveSecurity, 0, BytesOf(item));
+  (void)VarSetValue(VariableIndex::DriveSecurity, 0, BytesOf(item));
 }
 
 void SaveHddSecurityItemState() { SelectHddSecurityDrive(TheDrives().selected); }

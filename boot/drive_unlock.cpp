@@ -123,18 +123,18 @@ bool NeedsPrompt(const DriveRecord& drive) { return drive.locked && !drive.promp
 void PublishDriveCount(size_t count) {
   efi::DriveSecurityItem item{};
   item.drive_count = static_cast<uint16_t>(count);
-  WriteVariable(efi::kDriveSecurityVariable, efi::kVariableBootServiceAccess, BytesOf(item));
+  (void)WriteVariable(efi::kDriveSecurityVariable, efi::kVariableBootServiceAccess, BytesOf(item));
 }
 
 void AnnounceRoundDone() {
   const std::vector<efi::Handle> holders = LocateHandles(efi::kDriveSecurityDoneGuid);
   efi::Handle handle = holders.empty() ? nullptr : holders.front();
   if (!handle) {
-    InstallProtocol(handle, efi::kDriveSecurityDoneGuid, nullptr);
+    (void)InstallProtocol(handle, efi::kDriveSecurityDoneGuid, nullptr);
     return;
   }
   void* const interface = HandleProtocol(handle, efi::kDriveSecurityDoneGuid);
-  BootServices().ReinstallProtocolInterface(handle, &efi::kDriveSecurityDoneGuid, interface, interface);
+  (void)BootServices().ReinstallProtocolInterface(handle, &efi::kDriveSecurityDoneGuid, interface, interface);
 }
 
 void HddSecurityOnArrival(std::vector<efi::Handle> arrivals) {
@@ -149,9 +149,9 @@ void HddSecurityOnArrival(std::vector<efi::Handle> arrivals) {
   }
   // Only now can the partitions of a drive that was locked be read.
   for (const efi::Handle drive : LocateHandles<efi::DriveSecurityProtocol>()) {
-    BootServices().ConnectController(drive, nullptr, nullptr, true);
+    (void)BootServices().ConnectController(drive, nullptr, nullptr, true);
   }
-  for (efi::Handle& drive : arrivals) InstallProtocol(drive, efi::kDrivePasswordVerifiedGuid, nullptr);
+  for (efi::Handle& drive : arrivals) (void)InstallProtocol(drive, efi::kDrivePasswordVerifiedGuid, nullptr);
   AnnounceRoundDone();
 }
 

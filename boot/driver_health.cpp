@@ -134,15 +134,15 @@ void ShowReport(DriverHealthProtocol& driver, const Controller& controller, Cont
 
 void Reconnect(const Controller& controller) {
   if (!ShowBox(OwnText(StringId::ReconnectControllerQuestion), efi::MessageBoxType::OkCancel)) return;
-  BootServices().DisconnectController(controller.handle, nullptr, nullptr);
-  BootServices().ConnectController(controller.handle, nullptr, nullptr, true);
+  (void)BootServices().DisconnectController(controller.handle, nullptr, nullptr);
+  (void)BootServices().ConnectController(controller.handle, nullptr, nullptr, true);
 }
 
 void RepairAllAndReboot(DriverHealthProtocol& driver) {
   if (!ShowBox(OwnText(StringId::RebootQuestion), efi::MessageBoxType::OkCancel)) return;
   for (const Controller& controller : std::exchange(Chosen().controllers, {})) {
     if (controller.status == HealthStatus::RepairRequired) {
-      driver.Repair(&driver, controller.handle, controller.child, nullptr);
+      (void)driver.Repair(&driver, controller.handle, controller.child, nullptr);
     }
   }
   RuntimeServices().ResetSystem(efi::ResetType::Cold, Status::Success, 0, nullptr);

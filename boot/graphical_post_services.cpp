@@ -47,15 +47,15 @@ Status ShareState(efi::GraphicalPostServices& services) {
   copies.Refresh();
 
   using enum efi::SharedPostValue;
-  services.Share(HiiHandle, true, &copies.package, nullptr);
-  services.Share(Languages, true, &copies.first_language, &copies.language_count);
-  services.Share(GraphicsOutput, true, &Gop(), nullptr);
-  services.Share(PostState, true, nullptr, &Flow().post_state);
-  services.Share(QuietBootActive, true, nullptr, &ovi::QuietBootActive());
-  services.Share(PostFlags, true, nullptr, &ovi::PostFlags());
-  services.Share(DisabledBootNumber, true, nullptr, &ovi::DisabledBootNumber());
-  services.Share(DisabledDriverNumber, true, nullptr, &ovi::DisabledDriverNumber());
-  services.Share(BgrtTable, true, nullptr, &Bgrt().table);
+  (void)services.Share(HiiHandle, true, &copies.package, nullptr);
+  (void)services.Share(Languages, true, &copies.first_language, &copies.language_count);
+  (void)services.Share(GraphicsOutput, true, &Gop(), nullptr);
+  (void)services.Share(PostState, true, nullptr, &Flow().post_state);
+  (void)services.Share(QuietBootActive, true, nullptr, &ovi::QuietBootActive());
+  (void)services.Share(PostFlags, true, nullptr, &ovi::PostFlags());
+  (void)services.Share(DisabledBootNumber, true, nullptr, &ovi::DisabledBootNumber());
+  (void)services.Share(DisabledDriverNumber, true, nullptr, &ovi::DisabledDriverNumber());
+  (void)services.Share(BgrtTable, true, nullptr, &Bgrt().table);
   return services.Share(BgrtKey, true, nullptr, &Bgrt().key);
 }
 
@@ -65,7 +65,7 @@ efi::GraphicalPostServices* LinkGraphicalPostServices() {
   auto* services = LocateProtocol<efi::GraphicalPostServices>();
   if (!services) return nullptr;
   const Status status = ShareState(*services);
-  services->Attach(ImageHandle(), &SystemTable());
+  (void)services->Attach(ImageHandle(), &SystemTable());
   return Succeeded(status) ? services : nullptr;
 }
 

@@ -83,7 +83,7 @@ bool HoldsLoader(efi::Handle volume) {
   const std::optional<DevicePath> loader = RemovableMediaLoaderOn(volume);
   if (!loader) return false;
   const Result<efi::Handle> image = LoadImageOnce(*loader);
-  if (image) BootServices().UnloadImage(*image);
+  if (image) (void)BootServices().UnloadImage(*image);
   return static_cast<bool>(image);
 }
 
@@ -92,7 +92,7 @@ void TouchMedium(efi::Handle volume) {
   auto* const blocks = HandleProtocol<efi::BlockIoProtocol>(volume);
   if (!blocks) return;
   if (std::optional<Buffer> block = Buffer::Allocate(blocks->media->block_size)) {
-    blocks->ReadBlocks(blocks, blocks->media->media_id, 0, block->size(), block->data());
+    (void)blocks->ReadBlocks(blocks, blocks->media->media_id, 0, block->size(), block->data());
   }
 }
 
@@ -123,7 +123,7 @@ Result<efi::Handle> LoadImageOnce(const DevicePath& path) {
   const Status status = BootServices().LoadImage(true, ImageHandle(), path.get(), nullptr, 0, &image);
   if (Succeeded(status)) return image;
   // With this one error the image is in memory all the same.
-  if (status == Status::SecurityViolation && image) BootServices().UnloadImage(image);
+  if (status == Status::SecurityViolation && image) (void)BootServices().UnloadImage(image);
   return status;
 }
 

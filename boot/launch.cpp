@@ -120,9 +120,9 @@ Status LaunchUefi(const DevicePath& path, ByteSpan optional_data, ReportErrors r
 
 // By value: what is started may call setup, and the user may delete this very option there.
 Status LaunchOption(BootOption option) {
-  WriteVariable(efi::kBootCurrentVariable, efi::kVariableVolatile, BytesOf(option.number));
+  (void)WriteVariable(efi::kBootCurrentVariable, efi::kVariableVolatile, BytesOf(option.number));
   const Status status = LaunchBootImage(option.path, option.optional_data, ReportErrors::Yes);
-  DeleteVariable(efi::kBootCurrentVariable);
+  (void)DeleteVariable(efi::kBootCurrentVariable);
   return status;
 }
 
@@ -143,7 +143,7 @@ Status LaunchFromAnyVolume(const Guid& volume_protocol, const DevicePath& file) 
 Status BootOptionBoot(uint16_t number, std::span<const uint16_t> run) {
   const BootOption* const option = BootOptionFindByNumber(number);
   if (!option) return Status::NotFound;
-  if (!IsFastBoot()) BbsPrioritiesForBoot(*option, run);
+  if (!IsFastBoot()) (void)BbsPrioritiesForBoot(*option, run);
   return LaunchOption(*option);
 }
 
@@ -156,7 +156,7 @@ Status BootMenuBootEntry(uint16_t position) {
   if (option.IsBbs() && Failed(BbsPrioritiesForDevice(option, entry->device))) return Status::Unsupported;
 
   InstalledProtocol chosen_in_menu;
-  chosen_in_menu.Install(efi::kBootMenuLaunchGuid, nullptr);
+  (void)chosen_in_menu.Install(efi::kBootMenuLaunchGuid, nullptr);
   return LaunchOption(option);
 }
 

@@ -88,8 +88,8 @@ void AttachGroup(BootOption& option, LegacyGroup& group, const BbsInfo& bbs, Byt
 }
 
 void PublishGroupCount(uint16_t count) {
-  WriteVariable(efi::kLegacyGroupCount, efi::kVariableBootServiceAccess, BytesOf(count));
-  WriteVariable(efi::kLegacyDeviceCount, efi::kVariableBootServiceAccess, BytesOf(uint16_t{0}));
+  (void)WriteVariable(efi::kLegacyGroupCount, efi::kVariableBootServiceAccess, BytesOf(count));
+  (void)WriteVariable(efi::kLegacyDeviceCount, efi::kVariableBootServiceAccess, BytesOf(uint16_t{0}));
 }
 
 }  // namespace
@@ -114,8 +114,8 @@ void RebuildLegacyGroups() {
     AttachGroup(*option, *group, *bbs, groups);
     ++group_count;
   }
-  WriteVariable(efi::kLegacyDevOrderVariable, attributes, groups.bytes());
-  WriteVariable(efi::kBootOrderVariable, efi::kVariableStored, BytesOfElements(kept));
+  (void)WriteVariable(efi::kLegacyDevOrderVariable, attributes, groups.bytes());
+  (void)WriteVariable(efi::kBootOrderVariable, efi::kVariableStored, BytesOfElements(kept));
   PublishGroupCount(group_count);
 }
 
@@ -176,7 +176,7 @@ const BootOption* CurrentBbsOption() {
 
 void PublishCurrentLegacyGroup() {
   if (const BootOption* option = CurrentBbsOption()) {
-    VarSetNumber(VariableIndex::LegacyDeviceCount, 0, sizeof(uint16_t), option->devices.size());
+    (void)VarSetNumber(VariableIndex::LegacyDeviceCount, 0, sizeof(uint16_t), option->devices.size());
   }
 }
 

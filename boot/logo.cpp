@@ -124,7 +124,7 @@ bool IsLargeDisplay() {
 
 void ShowPostLogo() {
   if (DrawLogoAndBadges() && !IsLargeDisplay()) {
-    PostShowQuietBootMessage(kSetupPrompt, 0, kSetupPromptMargin, ImageAlignment::BottomCenter, kSetupPromptColor, {});
+    (void)PostShowQuietBootMessage(kSetupPrompt, 0, kSetupPromptMargin, ImageAlignment::BottomCenter, kSetupPromptColor, {});
   }
   RememberLogoResolution();
 }

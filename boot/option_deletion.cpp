@@ -39,7 +39,7 @@ Status DeleteOption(LoadOptionList& list, uint16_t number, const char16_t* succe
   const Status status = PublishCounts(list);
   if (Failed(status)) return status;
   uint8_t choice = 0;
-  services->ShowMessageBox(u"SUCCESS", success_message, efi::MessageBoxType::Ok, &choice);
+  (void)services->ShowMessageBox(u"SUCCESS", success_message, efi::MessageBoxType::Ok, &choice);
   return Status::Success;
 }
 

@@ -149,7 +149,7 @@ void SetSystemAccess(SystemAccessLevel level) {
   Flow().access_level = level;
   if (level == SystemAccessLevel::NotAsked) return;
   const uint8_t restricted = level == SystemAccessLevel::User;
-  WriteVariable(efi::kSystemAccess, efi::kVariableBootServiceAccess, BytesOf(restricted));
+  (void)WriteVariable(efi::kSystemAccess, efi::kVariableBootServiceAccess, BytesOf(restricted));
 }
 
 bool IsStringQuestionSet(const ControlRecord& question) {

@@ -31,10 +31,10 @@ ChoicePopup::Content ContentOf(const char16_t* title, const char16_t* message, c
 std::optional<efi::PostKeySpec> RunWithKeys(ChoicePopup& popup, std::span<const efi::PostKeySpec> keys) {
   ActionObject action;
   while (!popup.choice()) {
-    popup.Draw();
+    (void)popup.Draw();
     if (!action.Next() || !action.key()) continue;
     const KeyRecord key = *action.key();
-    popup.HandleAction(action);
+    (void)popup.HandleAction(action);
     for (const efi::PostKeySpec& wanted : keys) {
       if (KeyMatches(key, wanted)) return wanted;
     }
@@ -53,7 +53,7 @@ ProgressBoxes& OpenProgressBoxes() {
 void UpdateProgressBox(ChoicePopup& box, const char16_t* message, size_t percent, efi::PostKeySpec* pressed) {
   box.SetPercent(percent);
   if (message) box.SetMessage(message);
-  box.Draw();
+  (void)box.Draw();
 
   ActionObject action;
   if (!action.Next() || !action.key() || !pressed) return;
@@ -76,7 +76,7 @@ void InfoBoxTimeout(efi::Event timer, void*) {
     TheInfoBox().timer = nullptr;
     TheInfoBox().popup.reset();
   }
-  BootServices().CloseEvent(timer);
+  (void)BootServices().CloseEvent(timer);
 }
 
 // The caller gets the event and may signal or close it, so no Event object can own it.
@@ -87,7 +87,7 @@ Result<efi::Event> StartInfoBoxTimer(size_t seconds) {
   if (Failed(status)) return status;
   status = BootServices().SetTimer(timer, efi::TimerDelay::Relative, Seconds(seconds).hundreds_of_nanoseconds);
   if (Succeeded(status)) return timer;
-  BootServices().CloseEvent(timer);
+  (void)BootServices().CloseEvent(timer);
   return status;
 }
 
@@ -147,7 +147,7 @@ Status PostShowInfoBoxText(const char16_t* title, const char16_t* message, size_
   const RaisedTpl no_timers(efi::Tpl::Callback);
   InfoBox& box = TheInfoBox();
   box.timer = nullptr;
-  box.popup.emplace(ContentOf(title, message, nullptr, MessageBoxType::NoButtons)).Draw();
+  (void)box.popup.emplace(ContentOf(title, message, nullptr, MessageBoxType::NoButtons)).Draw();
   if (seconds == 0) return Status::Success;
 
   const Result<efi::Event> started = StartInfoBoxTimer(seconds);

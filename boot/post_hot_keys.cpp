@@ -37,7 +37,7 @@ bool TakeSetupKey(const KeyRecord& key) {
 bool TakeBootMenuKey(const KeyRecord& key) {
   if (!KeyMatches(key, kBootMenuKey)) return false;
   static bool announced = false;
-  if (!std::exchange(announced, true)) PostShowMessage(OwnText(StringId::EnteringBootMenu));
+  if (!std::exchange(announced, true)) (void)PostShowMessage(OwnText(StringId::EnteringBootMenu));
   PendingBootFlow() = BootFlowCode::BootMenu;
   return true;
 }

@@ -63,11 +63,11 @@ class InputBox final : public PopupWindow {
   bool InputFieldLoop() {
     ActionObject action;
     while (focus_ < rows_.size()) {
-      Draw();
+      (void)Draw();
       while (!action.Next() || !action.key()) {
       }
       if (action.ToBrowserAction() == BrowserAction::Escape) return false;
-      HandleAction(action);
+      (void)HandleAction(action);
     }
     return true;
   }
@@ -84,7 +84,7 @@ class InputBox final : public PopupWindow {
   };
 
   Status Draw() override {
-    PopupWindow::Draw();
+    (void)PopupWindow::Draw();
     for (size_t i = 0; i < rows_.size(); ++i) InputFieldDraw(i);
     MarkWindowDirty();
     TextFlushLines();

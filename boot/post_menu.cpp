@@ -31,10 +31,10 @@ class PostMenu {
     SelectStart(selection);
 
     while (!done_) {
-      list_.Draw();
+      (void)list_.Draw();
       TextFlushLines();
       if (!action_.Next() || action_.ticks() > 0) continue;
-      list_.HandleAction(action_);
+      (void)list_.HandleAction(action_);
       selection = static_cast<uint16_t>(indexes_[list_.selected()]);
       if (const auto position = std::exchange(chosen_, std::nullopt)) MenuItemCallback(*position);
       if (ActionAborts()) return Status::Aborted;

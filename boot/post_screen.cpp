@@ -49,7 +49,7 @@ void ShowLogoScreen() {
   CallHook<HookId::QuietBootScreen>();
   // So that a box paints only its own cells, and not black rows across the logo.
   TextAssumeConsoleBlank();
-  if (ShowProgressBarWithLogo()) PostDrawProgressStep();
+  if (ShowProgressBarWithLogo()) (void)PostDrawProgressStep();
 }
 
 // Draws the small logo in the top left corner of the text area, and gives the rows that it covers.
@@ -130,7 +130,7 @@ void PostShowTextScreen() {
 
   const size_t logo_rows = DrawTextScreenLogo();
   // What goes straight to the console belongs under the logo too.
-  SystemTable().con_out->SetCursorPosition(SystemTable().con_out, 0, logo_rows);
+  (void)SystemTable().con_out->SetCursorPosition(SystemTable().con_out, 0, logo_rows);
   TheMessageArea().PlaceAt(logo_rows);
   CallHook<HookId::TextPostScreenShown>();
 }

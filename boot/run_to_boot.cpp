@@ -50,7 +50,7 @@ void ListenToHeldKey() {
   if (Flow().setup_requested || ReadBootFlowVariable() != BootFlowCode::ReturnToCaller) return;
   if ((hardware::ReadPort8(kKeyboardStatusPort) & kKeyByteWaiting) == 0) return;
   Event poll;
-  poll.StartPeriodicTimer(Milliseconds(100), PollHotKeys);
+  (void)poll.StartPeriodicTimer(Milliseconds(100), PollHotKeys);
   hardware::WritePort8(kPostCodePort, hardware::ReadPort8(kKeyboardStatusPort));
   Stall(Seconds(1));
   PollHotKeys();
@@ -60,7 +60,7 @@ void Prepare() {
   if (ReadVariableAs<uint8_t>(efi::kEnterOviUpdateVariable) == 1) PendingBootFlow() = BootFlowCode::FlashUtility;
   CallHook<HookId::RunToBootEntry>();
   PostScreenStart();
-  VarEnsureLoaded();
+  (void)VarEnsureLoaded();
   ClosePostKeyPollTimer();
   ListenToHeldKey();
 
@@ -68,7 +68,7 @@ void Prepare() {
   BootServices().RaiseTpl(efi::Tpl::HighLevel);
   BootServices().RestoreTpl(efi::Tpl::Application);
 
-  LoadBootOptionList();
+  (void)LoadBootOptionList();
   InitLanguageList();
   UpdateVersionStrings();
   Flow().post_state = PostState::RunToBoot;
@@ -77,7 +77,7 @@ void Prepare() {
 Timeout ReadTimeout() {
   const std::optional<uint16_t> seconds = ReadAt<uint16_t>(VarGetNvram(VariableIndex::Timeout));
   if (!seconds) {
-    VarSetNvram(VariableIndex::Timeout, BytesOf(kDefaultTimeoutSeconds));
+    (void)VarSetNvram(VariableIndex::Timeout, BytesOf(kDefaultTimeoutSeconds));
     return Seconds(kDefaultTimeoutSeconds);
   }
   if (*seconds == kWaitForever) return std::nullopt;
@@ -104,7 +104,7 @@ bool UserPasswordOutstanding() {
 
 void Wait(Timeout timeout) {
   Event timer;
-  if (timeout) timer.StartTimer(*timeout);
+  if (timeout) (void)timer.StartTimer(*timeout);
   AnnounceEvent(announcement::kPostWaitStart);
   while (timeout != Duration{} && !UserAsksForSomething() && !(timer && timer.IsSignaled())) {
     PollHotKeys();
@@ -166,7 +166,7 @@ Status RunSetupAndBoot() {
 
     const BootPass::End end = pass.Run(status);
     if (end == BootPass::End::ReturnToCaller) return status;
-    if (end == BootPass::End::Exhausted && AtUserLevel()) LegacyBoot(nullptr);
+    if (end == BootPass::End::Exhausted && AtUserLevel()) (void)LegacyBoot(nullptr);
   }
 }
 

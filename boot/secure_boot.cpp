@@ -85,7 +85,7 @@ void PushToBrowser(efi::FormBrowser2Protocol& browser, const VariableName& varia
   config.erase(0, 1);  // The ampersand that would join it to a header.
   size_t size = (config.size() + 1) * sizeof(char16_t);
   const std::u16string name(variable.name);
-  browser.BrowserCallback(&browser, &size, config.data(), false, &variable.vendor, name.c_str());
+  (void)browser.BrowserCallback(&browser, &size, config.data(), false, &variable.vendor, name.c_str());
 }
 
 void ShowViolationBox() {
@@ -96,7 +96,7 @@ void ShowViolationBox() {
   TextClearScreen();
   const StringToken button = StringId::Ok;
   uint8_t choice = 0;
-  services->ShowMessageBoxEx(OwnText(StringId::SecureBootViolation).c_str(),
+  (void)services->ShowMessageBoxEx(OwnText(StringId::SecureBootViolation).c_str(),
                              OwnText(StringId::SecureBootViolationNotice).c_str(), nullptr,
                              static_cast<uint32_t>(efi::MessageBoxColors::Critical), efi::MessageBoxType::ButtonList,
                              &button, 1, nullptr, 0, &choice, nullptr);
@@ -111,7 +111,7 @@ void SecureBootStateHook() {
     if (!state) return;
     states.push_back(*state);
   }
-  WriteVariable(efi::kSecureVarPresent, efi::kVariableBootServiceAccess, BytesOfElements(states));
+  (void)WriteVariable(efi::kSecureVarPresent, efi::kVariableBootServiceAccess, BytesOfElements(states));
   ReadSecureBootVariables();
 }
 

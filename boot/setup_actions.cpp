@@ -29,7 +29,7 @@ void ActByKind(ControlRecord& link, const ControlTemplate& command, std::span<co
     ExitSaveAndReset();
   } else {
     const ScreenSnapshot screen = TextSaveScreen();
-    BootMenuBootEntry(command.value);
+    (void)BootMenuBootEntry(command.value);
     TextRestoreScreen(screen);
   }
 }
@@ -39,7 +39,7 @@ void ActByKind(ControlRecord& link, const ControlTemplate& command, std::span<co
 void SelectListElement(ControlRecord& link, ActionKind kind, uint16_t position) {
   switch (kind) {
     case ActionKind::EntryTable:
-      CallConfigAccessChanged(link.handle, link.question_id, position);
+      (void)CallConfigAccessChanged(link.handle, link.question_id, position);
       break;
     case ActionKind::LegacyGroup:
       BootSelectLegacyGroup(position);
@@ -49,7 +49,7 @@ void SelectListElement(ControlRecord& link, ActionKind kind, uint16_t position) 
       SelectHddSecurityDrive(position);
       break;
     case ActionKind::DriverHealth:
-      DriverHealthSaveCount(position);
+      (void)DriverHealthSaveCount(position);
       break;
     case ActionKind::DriverHealthController:
       DriverHealthProcessEntry(link, position);

@@ -28,7 +28,7 @@ MutableByteSpan CachedValueOf(const VariableName& variable) {
   return entry ? MutableByteSpan(*entry) : MutableByteSpan();
 }
 
-void SetSetupByte(size_t offset, uint32_t value) { VarSetNumber(VariableIndex::Setup, offset, 1, value); }
+void SetSetupByte(size_t offset, uint32_t value) { (void)VarSetNumber(VariableIndex::Setup, offset, 1, value); }
 
 bool IsTpmSocketEmpty() {
   constexpr uint64_t kTpmAccessRegister = 0xFED40000;
@@ -94,8 +94,8 @@ void CsmSaveNotify() {
 
   // The default orders were made without the legacy devices.
   if (Watch().state_at_start == efi::kCsmOff && setup->csm_state == efi::kCsmOn) {
-    DeleteVariable(efi::kDefaultBootOrder);
-    DeleteVariable(efi::kDefaultLegacyDevOrder);
+    (void)DeleteVariable(efi::kDefaultBootOrder);
+    (void)DeleteVariable(efi::kDefaultLegacyDevOrder);
   }
 }
 
@@ -111,11 +111,11 @@ void PcrBitmapHook() {
 }
 
 void CsmDefaultsHook() {
-  DeleteVariable(kVgaNotFoundVariable);
+  (void)DeleteVariable(kVgaNotFoundVariable);
   const std::optional<SetupVariable> stored = ReadVariableAs<SetupVariable>(kSetupVariable);
   Watch().state_at_start = stored ? stored->csm_state : efi::kCsmOn;
   Watch().forced_on = ReadVariableAs<uint8_t>(kForceCsmVariable).has_value();
-  Watch().save_starts.WatchProtocol(announcement::kBeforeSave, CsmSaveNotify);
+  (void)Watch().save_starts.WatchProtocol(announcement::kBeforeSave, CsmSaveNotify);
 }
 
 void StopWatchingCsmSetting() { Watch().save_starts.Close(); }

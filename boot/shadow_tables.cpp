@@ -65,12 +65,12 @@ void PassFirmwareTablesHook() {
   auto* const shadow = LocateProtocol<efi::ShadowTablesProtocol>();
   if (!root_pointer || !shadow || ReadVariableAs<uint8_t>(kExitFlagVariable)) return;
 
-  shadow->Place(root_pointer, kTableAlignment, acpi2 ? efi::kAcpi2RootPointerSize : efi::kAcpi1RootPointerSize,
+  (void)shadow->Place(root_pointer, kTableAlignment, acpi2 ? efi::kAcpi2RootPointerSize : efi::kAcpi1RootPointerSize,
                 &root_pointer_copy);
   static constexpr char kUefiSignature[] = "IFE$";
-  shadow->Place(kUefiSignature, kTableAlignment, sizeof(kUefiSignature), nullptr);
+  (void)shadow->Place(kUefiSignature, kTableAlignment, sizeof(kUefiSignature), nullptr);
   if (const void* const smbios = FindGuidTableEntry(efi::kSmbiosTableGuid)) {
-    shadow->Place(smbios, kTableAlignment, efi::kSmbiosEntryPointSize, nullptr);
+    (void)shadow->Place(smbios, kTableAlignment, efi::kSmbiosEntryPointSize, nullptr);
   }
 }
 

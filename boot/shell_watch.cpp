@@ -27,17 +27,17 @@ void OnShellStarted() {
   BgrtMarkNotDisplayed();
   GopClearScreen();
   if (efi::SimpleTextOutputProtocol* console = SystemTable().con_out) {
-    console->ClearScreen(console);
-    console->EnableCursor(console, true);
-    console->SetMode(console, kShellTextMode);
+    (void)console->ClearScreen(console);
+    (void)console->EnableCursor(console, true);
+    (void)console->SetMode(console, kShellTextMode);
   }
 }
 
 }  // namespace
 
 void WatchForShellStart() {
-  Watch().old_shell.WatchProtocol(efi::kShellInterfaceGuid, OnShellStarted);
-  Watch().shell.WatchProtocol(efi::kShellProtocolGuid, OnShellStarted);
+  (void)Watch().old_shell.WatchProtocol(efi::kShellInterfaceGuid, OnShellStarted);
+  (void)Watch().shell.WatchProtocol(efi::kShellProtocolGuid, OnShellStarted);
 }
 
 void StopWatchingForShellStart() {

@@ -6,7 +6,8 @@ namespace ovi {
 
 void AnnounceEvent(const Guid& announcement) {
   InstalledProtocol marker;
-  marker.Install(announcement, nullptr);
+  // Another driver may already have put a marker under this GUID; the notification has then gone out all the same.
+  (void)marker.Install(announcement, nullptr);
 }
 
 }  // namespace ovi

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "core/announcements.h"
 #include "core/flow_state.h"
 #include "core/forms/call_context.h"
@@ -15,6 +16,7 @@
 #include "core/links.h"
 #include "core/message_box_record.h"
 #include "core/model/setup_tables.h"
+#include "core/status_codes.h"
 #include "core/variables/defaults.h"
 #include "core/variables/password_record.h"
 #include "core/variables/variable_cache.h"
@@ -58,7 +60,8 @@ Status WriteAllVariables() {
   const EngineStep step;
   AnnounceEvent(announcement::kBeforeSave);
   if (const std::optional<VariableIndex> marker = VarFindByVarstoreId(); marker && Flow().reset_requested) {
-    VarSetNumber(*marker, 0, sizeof(uint16_t), 1);
+    // The marker variable is the model's own and always holds its two bytes.
+    (void)VarSetNumber(*marker, 0, sizeof(uint16_t), 1);
   }
 
   Status first_failure = Status::Success;
@@ -94,7 +97,8 @@ void LoadControlDefault(const ControlRecord& control, const VariableCache& defau
   }
   const bool is_password = index == VariableIndex::Passwords && offset < kPasswordBytes;
   if (!is_password && CurrentValues().Value(index).size() >= offset + width) {
-    CurrentValues().WriteField(index, offset, value.subspan(offset, width));
+    // The size was checked on the line above, so the write cannot be refused.
+    (void)CurrentValues().WriteField(index, offset, value.subspan(offset, width));
   }
 }
 
@@ -117,8 +121,9 @@ void DropUnsavedResetRequest() { Flow().reset_requested = Flow().reset_requested
 
 void ReportFailedSave() {
   if (const auto* post = LocateProtocol<efi::PostServicesProtocol>()) {
-    post->ShowMessageBox(OwnText(StringId::Error).c_str(), OwnText(StringId::SaveFailed).c_str(),
-                         efi::MessageBoxType::Ok, nullptr);
+    // A box that cannot be shown leaves the user on the page with the edits, which tells as much.
+    (void)post->ShowMessageBox(OwnText(StringId::Error).c_str(), OwnText(StringId::SaveFailed).c_str(),
+                               efi::MessageBoxType::Ok, nullptr);
   }
 }
 
@@ -126,13 +131,17 @@ void ReportFailedSave() {
 
 Status SaveSetupValues() { return CheckNoSubmitIf() ? Status::Aborted : WriteAllVariables(); }
 
-void ExitDiscardChanges(Ask ask) {
-  if (!IsConfirmed(ask == Ask::Yes ? &message_box::kLoadPreviousValues : nullptr)) return;
+Status ExitDiscardChanges(Ask ask) {
+  if (!IsConfirmed(ask == Ask::Yes ? &message_box::kLoadPreviousValues : nullptr)) return Status::Aborted;
   const EngineStep step;
   VarFreeNvramCopy();
-  VarLoadAllVariables();
+  if (const Status status = VarLoadAllVariables(); Failed(status)) {
+    DebugTrace(Format("Discard: the stored values could not be loaded again, %r\n", status));
+    return status;
+  }
   if (!SameBytes(KeptLanguage(), CurrentValues().Value(VariableIndex::Language))) {
-    VarSetNvram(VariableIndex::Language, KeptLanguage());
+    // The language was written as soon as it was chosen, so a failure here keeps the one the user last saw.
+    (void)VarSetNvram(VariableIndex::Language, KeptLanguage());
   }
   CallHook<HookId::ChangesDiscarded>();
   PublishCurrentLegacyGroup();
@@ -140,6 +149,7 @@ void ExitDiscardChanges(Ask ask) {
   CallFormCallBackForAll(FormAction::Retrieve);
   TellTextApplication();
   AnnounceEvent(announcement::kChangesDiscarded);
+  return Status::Success;
 }
 
 void ExitLoadDefaults(const VariableCache& defaults, const MessageBoxRecord* confirmation) {
@@ -162,7 +172,8 @@ void ProcessBrowserActionRequest(efi::ActionRequest request) {
   using enum efi::ActionRequest;
   const PageIndex page = Flow().current_page;
   const bool saved = (request == FormSubmitExit || request == FormApply) && Succeeded(SaveFormValues(page));
-  if (request == FormDiscardExit || request == FormDiscard) DiscardFormValues(page);
+  // The form's values then stay as they are, which its driver sees when it next reads them.
+  if (request == FormDiscardExit || request == FormDiscard) (void)DiscardFormValues(page);
 
   FrontEndLink* front_end = Links().front_end;
   if (!front_end || !Flow().setup_running) return;
@@ -188,7 +199,8 @@ bool ExitSaveAndReset() {
 
 bool ExitDiscardChangesAndExit() {
   if (!IsConfirmed(&message_box::kExitWithoutSaving)) return false;
-  ExitDiscardChanges();
+  // Nothing is written on the way out, so the user leaves without the edits even if the cache keeps them.
+  (void)ExitDiscardChanges();
   Flow().setup_saved = false;
   return true;
 }

@@ -17,7 +17,7 @@ Status SaveSetupValues();
 enum class Ask : bool { No, Yes };
 
 // Reloads every value from storage and puts back the language that was last saved.
-void ExitDiscardChanges(Ask ask = Ask::No);
+Status ExitDiscardChanges(Ask ask = Ask::No);
 
 // Loads `defaults` into every question, after asking `confirmation` when there is one.
 void ExitLoadDefaults(const VariableCache& defaults, const MessageBoxRecord* confirmation = nullptr);

@@ -1,5 +1,6 @@
 #include "core/form_browser.h"
 
+#include "base/format.h"
 #include "base/scoped.h"
 #include "core/browser_callback.h"
 #include "core/flow_state.h"
@@ -7,6 +8,7 @@
 #include "core/forms/model_build.h"
 #include "core/links.h"
 #include "core/setup_entry.h"
+#include "core/status_codes.h"
 #include "core/variables/variable_cache.h"
 #include "core/version_strings.h"
 #include "platform/board/post_services.h"
@@ -18,8 +20,9 @@ namespace {
 
 Status RefuseNestedSendForm() {
   if (auto* post = LocateProtocol<efi::PostServicesProtocol>()) {
-    post->ShowMessageBox(u"SendForm Unsupported", u"SendForm Not suppored Nestedly or from Valid Setup Context!",
-                         efi::MessageBoxType::Ok, nullptr);
+    // The caller learns of the refusal from the status, whether or not the box could be shown.
+    (void)post->ShowMessageBox(u"SendForm Unsupported", u"SendForm Not suppored Nestedly or from Valid Setup Context!",
+                               efi::MessageBoxType::Ok, nullptr);
   }
   return Status::Unsupported;
 }
@@ -33,7 +36,8 @@ Status RunForCaller() {
   const ScopeExit back_to_callers_level([&] { BootServices().RaiseTpl(callers_level); });
 
   UpdateVersionStrings();
-  if (efi::SimpleTextInputProtocol* keys = SystemTable().con_in) keys->Reset(keys, false);
+  // Only drops keys typed before the forms were shown; a keyboard that cannot be reset keeps them.
+  if (efi::SimpleTextInputProtocol* keys = SystemTable().con_in) (void)keys->Reset(keys, false);
 
   // The run clears the request, but a Del pressed before this call is still owed its setup.
   const ScopedValue keep_request(Flow().setup_requested, Flow().setup_requested);
@@ -72,8 +76,9 @@ void UninstallOldFormBrowser2() {
   using efi::FormBrowser2Protocol;
   const std::vector<efi::Handle> handles = LocateHandles<FormBrowser2Protocol>();
   if (handles.empty()) return;
-  BootServices().UninstallProtocolInterface(handles.front(), &FormBrowser2Protocol::kGuid,
-                                            HandleProtocol<FormBrowser2Protocol>(handles.front()));
+  const Status status = BootServices().UninstallProtocolInterface(handles.front(), &FormBrowser2Protocol::kGuid,
+                                                                  HandleProtocol<FormBrowser2Protocol>(handles.front()));
+  if (Failed(status)) DebugTrace(Format("The firmware's own form browser stays installed: %r\n", status));
 }
 
 }  // namespace ovi

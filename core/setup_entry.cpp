@@ -49,9 +49,10 @@ void DriverInitCleanup() {
   FreeGlyphWidthCache();
 
   if (efi::SimpleTextOutputProtocol* console = SystemTable().con_out) {
-    console->Reset(console, false);
-    console->ClearScreen(console);
-    console->EnableCursor(console, false);
+    // The next user of the console sets it up as it needs; these only leave it tidy.
+    (void)console->Reset(console, false);
+    (void)console->ClearScreen(console);
+    (void)console->EnableCursor(console, false);
   }
 }
 

@@ -18,14 +18,16 @@ Status Report(uint32_t type, uint32_t value, const efi::StatusCodeData* data = n
 
 }  // namespace
 
-void ReportProgressCode(ProgressCode code) { Report(efi::kProgressCode, static_cast<uint32_t>(code)); }
+// Status codes and debug lines are for whoever listens; a board without a listener simply has none.
+
+void ReportProgressCode(ProgressCode code) { (void)Report(efi::kProgressCode, static_cast<uint32_t>(code)); }
 
 void ReportErrorCode(ErrorCode code, ErrorSeverity severity) {
   const uint32_t level = severity == ErrorSeverity::Major ? efi::kErrorMajor : efi::kErrorMinor;
-  Report(efi::kErrorCode | level, static_cast<uint32_t>(code));
+  (void)Report(efi::kErrorCode | level, static_cast<uint32_t>(code));
 }
 
-Status DebugTrace(std::string_view text) {
+void DebugTrace(std::string_view text) {
   std::string line(text.substr(0, kMaxTraceLength));
   if (line.size() == kMaxTraceLength) line.replace(line.size() - kOverflowMark.size(), line.npos, kOverflowMark);
 
@@ -36,7 +38,7 @@ Status DebugTrace(std::string_view text) {
       .string_type = efi::StatusCodeString::kAscii,
       .text = line.c_str(),
   };
-  return Report(efi::kDebugCode, efi::kSoftwareClass, &record.header);
+  (void)Report(efi::kDebugCode, efi::kSoftwareClass, &record.header);
 }
 
 }  // namespace ovi

@@ -23,6 +23,6 @@ void ReportProgressCode(ProgressCode code);
 void ReportErrorCode(ErrorCode code, ErrorSeverity severity = ErrorSeverity::Minor);
 
 // Sends a line of debug text, which is cut and marked when it is too long. Build it with `Format`.
-Status DebugTrace(std::string_view text);
+void DebugTrace(std::string_view text);
 
 }  // namespace ovi

@@ -29,7 +29,7 @@ Status ConsoleArrival::RegisterConsoleNotifications() {
   if (Failed(status)) return status;
 
   const auto watch = [this](Console console, const Guid& protocol) {
-    consoles_[console].event.WatchProtocol(protocol, [this, console] { OnConsoleProtocolArrived(console); });
+    (void)consoles_[console].event.WatchProtocol(protocol, [this, console] { OnConsoleProtocolArrived(console); });
   };
   watch(kGraphics, efi::GraphicsOutputProtocol::kGuid);
   watch(kConsoleControl, efi::ConsoleControlProtocol::kGuid);

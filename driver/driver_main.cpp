@@ -39,8 +39,8 @@ void InstallProtocols() {
   efi::Handle handle = nullptr;
   if (Failed(InstallProtocol(handle, PostServices()))) return;
   UninstallOldFormBrowser2();
-  InstallProtocol(handle, FormBrowser2());
-  InstallProtocol(handle, LogoStateInterface());
+  (void)InstallProtocol(handle, FormBrowser2());
+  (void)InstallProtocol(handle, LogoStateInterface());
 }
 
 Status DriverMain(efi::Handle image) {
@@ -53,7 +53,7 @@ Status DriverMain(efi::Handle image) {
     return status;
   }
 
-  RegisterDriverStrings(image);
+  (void)RegisterDriverStrings(image);
   CallHook<HookId::DriverStart>();
   InstallProtocols();
   console_arrival.CatchUp();

@@ -31,7 +31,7 @@ Status RunDhcp(efi::Dhcp4Protocol* dhcp, Completion& completion) {
 
   // The stack's own timer drives the exchange.
   status = PollUntil([&] { return completion.done(); }, kLeaseTimeout, [] { Stall(kPollPause); });
-  if (Failed(status)) dhcp->Stop(dhcp);
+  if (Failed(status)) (void)dhcp->Stop(dhcp);
   return TraceFailure(status, "Cable_Init timeout fail -%r!\n");
 }
 

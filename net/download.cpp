@@ -29,7 +29,7 @@ Status WriteCopy(efi::Handle volume, const NamedFile& file) {
   if (Succeeded(status)) status = copy->Resize(file.contents.size());
   if (Succeeded(status)) status = copy->Flush();
   // Half a capsule is worse than none.
-  if (Failed(status)) copy->Delete();
+  if (Failed(status)) (void)copy->Delete();
   return status;
 }
 

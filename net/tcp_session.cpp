@@ -59,7 +59,7 @@ Status TcpSession::Connect(efi::Handle device, const NetAddressRecord& station, 
 }
 
 Status TcpSession::Finish(Status queued, const efi::CompletionToken& token, Duration limit) {
-  const Status status = Failed(queued) ? queued : completion_.Await(token, limit, [this] { tcp_->Poll(tcp_.get()); });
+  const Status status = Failed(queued) ? queued : completion_.Await(token, limit, [this] { (void)tcp_->Poll(tcp_.get()); });
   // Not every stack can cancel a single token; a reset takes them all out of its queues.
   if (Failed(status)) Abort();
   return status;
@@ -93,7 +93,7 @@ Status TcpSession::Close() {
 }
 
 void TcpSession::Abort() {
-  if (tcp_) tcp_->Configure(tcp_.get(), nullptr);
+  if (tcp_) (void)tcp_->Configure(tcp_.get(), nullptr);
   tcp_.Close();
 }
 

@@ -8,7 +8,7 @@ namespace ovi {
 
 template <typename... Arguments>
 void NetTrace(std::string_view format, const Arguments&... arguments) {
-  DebugTrace(Format(format, arguments...));
+  (void)DebugTrace(Format(format, arguments...));
 }
 
 // Passes the status on, and writes the line, in which "%r" stands for it, when it is a failure.

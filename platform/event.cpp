@@ -5,7 +5,8 @@
 namespace ovi {
 
 void Stall(Duration time) {
-  BootServices().Stall(time.hundreds_of_nanoseconds / Microseconds(1).hundreds_of_nanoseconds);
+  // Stall fails only for a time that overflows its counter, which these waits never ask for.
+  (void)BootServices().Stall(time.hundreds_of_nanoseconds / Microseconds(1).hundreds_of_nanoseconds);
 }
 
 Status Event::Open(uint32_t type, Notify notify, efi::Tpl level, const Guid* group) {
@@ -60,14 +61,16 @@ efi::Handle Event::NextArrival() {
 }
 
 void Event::Signal() {
-  if (handle_) BootServices().SignalEvent(handle_);
+  // Signalling a valid event cannot fail.
+  if (handle_) (void)BootServices().SignalEvent(handle_);
 }
 
 bool Event::IsSignaled() { return handle_ && BootServices().CheckEvent(handle_) == Status::Success; }
 
 void Event::Close() {
   registration_ = nullptr;
-  if (handle_) BootServices().CloseEvent(std::exchange(handle_, nullptr));
+  // A close fails only for an event that is gone already.
+  if (handle_) (void)BootServices().CloseEvent(std::exchange(handle_, nullptr));
 }
 
 Result<size_t> WaitForAny(std::initializer_list<efi::Event> events) {

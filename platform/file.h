@@ -55,7 +55,8 @@ class File {
 
  private:
   struct Closer {
-    void operator()(efi::FileProtocol* file) const { file->Close(file); }
+    // Close always closes the handle; a writer that must know the data arrived uses FlushAndClose.
+    void operator()(efi::FileProtocol* file) const { (void)file->Close(file); }
   };
 
   explicit File(efi::FileProtocol* file) : file_(file) {}

@@ -25,7 +25,8 @@ void UpdateSystemTableCrc() {
   efi::TableHeader& header = system_table->header;
   uint32_t crc = 0;
   header.crc32 = 0;
-  BootServices().CalculateCrc32(system_table, header.header_size, &crc);
+  // The table and its size are the firmware's own, so the calculation cannot be refused.
+  (void)BootServices().CalculateCrc32(system_table, header.header_size, &crc);
   header.crc32 = crc;
 }
 

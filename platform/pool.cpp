@@ -16,7 +16,8 @@ PoolPtr<T> AllocateFromPool(size_t count) {
 
 }  // namespace
 
-void PoolDeleter::operator()(const void* block) const { BootServices().FreePool(const_cast<void*>(block)); }
+// FreePool fails only for a block that the pool never gave, and then there is nothing left to release.
+void PoolDeleter::operator()(const void* block) const { (void)BootServices().FreePool(const_cast<void*>(block)); }
 
 PoolPtr<uint8_t> CopyToPool(ByteSpan bytes) {
   auto copy = AllocateFromPool<uint8_t>(bytes.size());

@@ -73,7 +73,8 @@ Status InstalledProtocol::Install(const Guid& protocol, const void* interface, e
 }
 
 void InstalledProtocol::Uninstall() {
-  if (handle_) BootServices().UninstallProtocolInterface(std::exchange(handle_, nullptr), &protocol_, interface_);
+  // Refused only while another driver holds the interface open by driver: it then stays, as that driver expects.
+  if (handle_) (void)BootServices().UninstallProtocolInterface(std::exchange(handle_, nullptr), &protocol_, interface_);
 }
 
 }  // namespace ovi

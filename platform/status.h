@@ -9,7 +9,7 @@ namespace ovi {
 inline constexpr uint64_t kStatusErrorBit = uint64_t{1} << 63;
 
 // EFI_STATUS. Other drivers may return values that have no name here.
-enum class Status : uint64_t {
+enum class [[nodiscard]] Status : uint64_t {
   Success = 0,
   WarnUnknownGlyph = 1,
   WarnDeleteFailure = 2,

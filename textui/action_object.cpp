@@ -22,7 +22,7 @@ BrowserAction MouseEventToAction(const PointerEvent& event) {
 
 // Without the timer there are no ticks, and keys still work.
 ActionObject::ActionObject() {
-  timer_.StartPeriodicTimer(Milliseconds(100), [this] { ++tick_counter_; });
+  (void)timer_.StartPeriodicTimer(Milliseconds(100), [this] { ++tick_counter_; });
 }
 
 Status ActionObject::GetAction() {

@@ -79,8 +79,8 @@ ChoicePopup::ChoicePopup(Content content)
   SetAttributes(colors & kForegroundBits, colors & kBackgroundBits);
 
   memo_.SetAttributes(foreground_, background_);
-  memo_.SetAlignment(TextAlignment::Center);
-  memo_.SetAlignment(static_cast<TextAlignment>(efi::AlignmentOf(content.type)));
+  (void)memo_.SetAlignment(TextAlignment::Center);
+  (void)memo_.SetAlignment(static_cast<TextAlignment>(efi::AlignmentOf(content.type)));
   memo_.SetText(content.message);
   LayOut(content.message);
 
@@ -112,9 +112,9 @@ void ChoicePopup::SetMessage(std::u16string message) { memo_.SetText(std::move(m
 void ChoicePopup::SetPercent(uint64_t percent) { percent_ = std::min<uint64_t>(percent, kFullPercent); }
 
 Status ChoicePopup::Draw() {
-  PopupWindow::Draw();
+  (void)PopupWindow::Draw();
   memo_.SetPosition(area_.column + 1, area_.row + 2);
-  memo_.Draw();
+  (void)memo_.Draw();
 
   const size_t last_row = area_.row + area_.height - 1;
   if (type_ != MessageBoxType::NoButtons) {
@@ -177,8 +177,8 @@ Status ChoicePopup::HandleAction(ActionObject& action) {
 
 uint8_t ChoicePopupRun(ChoicePopup& popup, ActionObject& action) {
   while (!popup.choice()) {
-    popup.Draw();
-    if (action.Next()) popup.HandleAction(action);
+    (void)popup.Draw();
+    if (action.Next()) (void)popup.HandleAction(action);
   }
   action.Clear();
   return *popup.choice();

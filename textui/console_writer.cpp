@@ -43,7 +43,7 @@ Stretch ChangedGlyphs(std::span<const Cell> drawn, std::span<const Cell> shown) 
 
 void ConsoleWriter::UpdateRow(size_t row, std::span<const Cell> drawn, std::span<const Cell> shown) {
   if (std::equal(drawn.begin(), drawn.end(), shown.begin())) return;
-  console_.EnableCursor(&console_, false);
+  (void)console_.EnableCursor(&console_, false);
   cursor_column_.reset();
 
   for (size_t column = 0, length = 0; column < drawn.size(); column += length) {
@@ -60,9 +60,9 @@ void ConsoleWriter::Write(size_t row, size_t column, std::span<const Cell> run) 
   std::u16string text;
   for (size_t i = 0; i < run.size(); i += GlyphCells(run[i])) text += run[i].character;
 
-  if (attribute_ != run.front().attribute) console_.SetAttribute(&console_, run.front().attribute);
-  if (cursor_column_ != column) console_.SetCursorPosition(&console_, column, row);
-  console_.OutputString(&console_, text.c_str());
+  if (attribute_ != run.front().attribute) (void)console_.SetAttribute(&console_, run.front().attribute);
+  if (cursor_column_ != column) (void)console_.SetCursorPosition(&console_, column, row);
+  (void)console_.OutputString(&console_, text.c_str());
   attribute_ = run.front().attribute;
   cursor_column_ = column + run.size();
   // Some consoles draw a wide glyph in two cells but move their cursor by one.

@@ -52,7 +52,7 @@ std::optional<PixelSize> GopQueryMode(uint32_t mode) {
 }
 
 void GopSetMode(uint32_t mode) {
-  Gop()->SetMode(Gop(), mode);
+  (void)Gop()->SetMode(Gop(), mode);
   TextForgetConsole();
 }
 
@@ -71,7 +71,7 @@ void GopSetNearestMode(PixelSize wanted) {
 }
 
 void GopFill(const PixelRect& area, efi::BltPixel color) {
-  if (Gop()) Gop()->Blt(Gop(), &color, efi::BltOperation::VideoFill, 0, 0, area.x, area.y, area.width, area.height, 0);
+  if (Gop()) (void)Gop()->Blt(Gop(), &color, efi::BltOperation::VideoFill, 0, 0, area.x, area.y, area.width, area.height, 0);
 }
 
 void GopClearScreen() {
@@ -98,7 +98,7 @@ std::optional<BltImage> GopReadScreen() {
 
 void GopWritePixels(PixelView image, size_t x, size_t y) {
   if (!Gop()) return;
-  Gop()->Blt(Gop(), AsBltBuffer(image.pixels), efi::BltOperation::BufferToVideo, 0, 0, x, y, image.size.width,
+  (void)Gop()->Blt(Gop(), AsBltBuffer(image.pixels), efi::BltOperation::BufferToVideo, 0, 0, x, y, image.size.width,
              image.size.height, image.stride * sizeof(efi::BltPixel));
 }
 
@@ -109,13 +109,13 @@ efi::ScreenMode ConsoleScreenMode() {
   efi::Boolean graphics_exists = false;
   efi::Boolean input_locked = false;
   if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>()) {
-    control->GetMode(control, &mode, &graphics_exists, &input_locked);
+    (void)control->GetMode(control, &mode, &graphics_exists, &input_locked);
   }
   return mode;
 }
 
 void SetConsoleScreenMode(efi::ScreenMode mode) {
-  if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>()) control->SetMode(control, mode);
+  if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>()) (void)control->SetMode(control, mode);
 }
 
 }  // namespace ovi

@@ -40,7 +40,7 @@ EditPopup::EditPopup(const ControlRecord& question, std::u16string_view text, Mo
 }
 
 Status EditPopup::Draw() {
-  PopupWindow::Draw();
+  (void)PopupWindow::Draw();
   const size_t width = area_.width - kBorderCells;
   std::vector<std::u16string> lines = TextWrapLines(editor_.Shown(), width);
   if (lines.empty() || TextCells(lines.back()) == width) lines.emplace_back();
@@ -89,10 +89,10 @@ void EditPopup::Finish(Outcome outcome) {
 EditPopup::Outcome EditPopupRun(EditPopup& popup, ActionObject& action) {
   const bool cursor_was_visible = TextCursorVisible();
   while (!popup.outcome()) {
-    popup.Draw();
+    (void)popup.Draw();
     TextFlushLines();
     popup.ShowCursor();
-    if (action.Next()) popup.HandleAction(action);
+    if (action.Next()) (void)popup.HandleAction(action);
   }
   action.Clear();
   TextShowCursor(cursor_was_visible);

@@ -76,7 +76,7 @@ Result<KeyRecord> TextReadKey() {
 }
 
 void ResetConsoleInput() {
-  if (efi::SimpleTextInputProtocol* input = SystemTable().con_in) input->Reset(input, false);
+  if (efi::SimpleTextInputProtocol* input = SystemTable().con_in) (void)input->Reset(input, false);
 }
 
 void WaitForConsoleKey() {

@@ -68,7 +68,7 @@ Status MemoControl::HandleAction(ActionObject& action) {
   const BrowserAction meaning = action.ToBrowserAction();
   if (meaning == BrowserAction::HelpUp && scroll_offset_ > 0) --scroll_offset_;
   if (meaning == BrowserAction::HelpDown) ++scroll_offset_;
-  if (meaning == BrowserAction::HelpUp || meaning == BrowserAction::HelpDown) Draw();
+  if (meaning == BrowserAction::HelpUp || meaning == BrowserAction::HelpDown) (void)Draw();
   return Status::Unsupported;
 }
 

@@ -15,14 +15,14 @@ PointerReader::PointerReader(efi::CursorPointerProtocol& pointer, HitTest bridge
 PointerState PointerReader::ReadPosition() {
   PointerState state;
   int32_t z = 0;
-  pointer_.Poll(&pointer_);
-  pointer_.GetPosition(&pointer_, &state.x, &state.y, &z);
+  (void)pointer_.Poll(&pointer_);
+  (void)pointer_.GetPosition(&pointer_, &state.x, &state.y, &z);
   return state;
 }
 
 PointerButton PointerReader::ReadButtons() {
   PointerButton buttons = PointerButton::None;
-  pointer_.GetButtons(&pointer_, &buttons);
+  (void)pointer_.GetButtons(&pointer_, &buttons);
   return buttons;
 }
 

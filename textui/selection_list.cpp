@@ -67,7 +67,7 @@ void SelectionList::LayOut() {
 size_t SelectionList::WindowRows() const { return area_.height - kBorderCells; }
 
 Status SelectionList::Draw() {
-  PopupWindow::Draw();
+  (void)PopupWindow::Draw();
   if (Scrolls()) {
     FollowSelection();
     DrawScrollBar();

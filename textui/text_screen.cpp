@@ -115,9 +115,9 @@ void TextClearConsole(TextAttribute attribute) {
   ReplaceShadow({u' ', attribute});
   efi::SimpleTextOutputProtocol* console = SystemTable().con_out;
   if (!console) return;
-  console->EnableCursor(console, false);
-  console->SetAttribute(console, attribute);
-  console->ClearScreen(console);
+  (void)console->EnableCursor(console, false);
+  (void)console->SetAttribute(console, attribute);
+  (void)console->ClearScreen(console);
 }
 
 void TextClearScreen() {
@@ -134,10 +134,10 @@ std::optional<TextGeometry> TextQueryConsoleMode() {
 void TextSetDesiredMode() {
   efi::SimpleTextOutputProtocol* console = SystemTable().con_out;
   if (!console) return;
-  console->Reset(console, false);
+  (void)console->Reset(console, false);
   if (!SelectMode(*console, Screen().geometry)) {
     TextSetGeometry(kFallbackTextGeometry);
-    console->SetMode(console, 0);
+    (void)console->SetMode(console, 0);
   }
   TextAssumeConsoleBlank();
 }
@@ -145,13 +145,13 @@ void TextSetDesiredMode() {
 void TextPlaceCursor(size_t column, size_t row, TextAttribute attribute) {
   efi::SimpleTextOutputProtocol* console = SystemTable().con_out;
   if (!console) return;
-  console->SetAttribute(console, attribute);
-  console->SetCursorPosition(console, column, row);
-  console->EnableCursor(console, true);
+  (void)console->SetAttribute(console, attribute);
+  (void)console->SetCursorPosition(console, column, row);
+  (void)console->EnableCursor(console, true);
 }
 
 void TextShowCursor(bool visible) {
-  if (efi::SimpleTextOutputProtocol* console = SystemTable().con_out) console->EnableCursor(console, visible);
+  if (efi::SimpleTextOutputProtocol* console = SystemTable().con_out) (void)console->EnableCursor(console, visible);
 }
 
 bool TextCursorVisible() { return SystemTable().con_out && SystemTable().con_out->mode->cursor_visible; }

@@ -15,7 +15,7 @@ DownloadProgressBox::DownloadProgressBox(const ServerConnection& connection)
     : connection_(connection), services_(LocateProtocol<efi::PostServicesProtocol>()) {
   if (!services_) return;
   Draw(efi::ProgressBoxAction::Open);
-  timer_.StartPeriodicTimer(kRefreshPeriod, [this] { DownloadProgressNotify(); });
+  (void)timer_.StartPeriodicTimer(kRefreshPeriod, [this] { DownloadProgressNotify(); });
 }
 
 DownloadProgressBox::~DownloadProgressBox() {
@@ -32,7 +32,7 @@ void DownloadProgressBox::DownloadProgressNotify() {
 }
 
 void DownloadProgressBox::Draw(efi::ProgressBoxAction action) {
-  services_->ShowProgressBox(action, u"Tarv Network", u"Downloading file from the internet...", nullptr, percent_,
+  (void)services_->ShowProgressBox(action, u"Tarv Network", u"Downloading file from the internet...", nullptr, percent_,
                              &box_, nullptr);
 }
 

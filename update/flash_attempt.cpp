@@ -51,11 +51,11 @@ ImageDescription DescribeImage(const FlashUpdateProtocol& instance) {
 
 FlashAttempt::~FlashAttempt() {
   for (const Instance& instance : started_) {
-    BootServices().UninstallProtocolInterface(instance.handle, &FlashUpdateProtocol::kGuid, instance.interface);
+    (void)BootServices().UninstallProtocolInterface(instance.handle, &FlashUpdateProtocol::kGuid, instance.interface);
   }
-  if (driver_) BootServices().UnloadImage(driver_);
+  if (driver_) (void)BootServices().UnloadImage(driver_);
   for (Instance& instance : displaced_)
-    InstallProtocol(instance.handle, FlashUpdateProtocol::kGuid, instance.interface);
+    (void)InstallProtocol(instance.handle, FlashUpdateProtocol::kGuid, instance.interface);
 }
 
 std::vector<FlashAttempt::Instance> FlashAttempt::InstalledInstances() {

@@ -72,7 +72,7 @@ void FlashPage::OviFlashEnter() {
 
   OviFlashResumeOnBoot();
   if (offers_internet && !BootedForFirmwareUpdate()) run().Get<FlashMethodPopup>().Open();
-  WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableNonVolatile | efi::kVariableBootServiceAccess,
+  (void)WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableNonVolatile | efi::kVariableBootServiceAccess,
                 BytesOf(uint8_t{0}));
 }
 
@@ -163,7 +163,7 @@ void FlashPage::OviFlashResumeOnBoot() {
 
 // The keyboard is not locked, since nothing could unlock it after a failure. Each drawing throws the input away.
 void FlashPage::FlashRunAndReset(FlashAttempt& attempt) {
-  if (auto* keyboard = SystemTable().con_in) keyboard->Reset(keyboard, false);
+  if (auto* keyboard = SystemTable().con_in) (void)keyboard->Reset(keyboard, false);
   FlashProgressPageShow(true);
   display().DrawOnce(*this);
 

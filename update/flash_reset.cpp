@@ -21,9 +21,9 @@ constexpr uint8_t kResetFailedCode = 0x55;
 // There is no unlock, so this is only for a machine that is about to reset.
 void LockKeyboard() {
   if (auto* console = LocateProtocol<efi::ConsoleControlProtocol>()) {
-    console->LockStdIn(console, settings::kConsoleLockPassword);
+    (void)console->LockStdIn(console, settings::kConsoleLockPassword);
   }
-  if (auto* keyboard = SystemTable().con_in) keyboard->Reset(keyboard, true);
+  if (auto* keyboard = SystemTable().con_in) (void)keyboard->Reset(keyboard, true);
 }
 
 }  // namespace

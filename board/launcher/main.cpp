@@ -24,14 +24,14 @@ namespace {
 
 // The emulator's firmware has connected only its consoles.
 void ConnectControllers() {
-  for (efi::Handle handle : AllHandles()) BootServices().ConnectController(handle, nullptr, nullptr, true);
+  for (efi::Handle handle : AllHandles()) (void)BootServices().ConnectController(handle, nullptr, nullptr, true);
 }
 
 // The emulator serves this program from a file system of its own, which is none of the board's drives.
 void HideLaunchersFileSystem() {
   const efi::Handle device = HandleProtocol<efi::LoadedImageProtocol>(ImageHandle())->device;
   if (auto* file_system = HandleProtocol<efi::SimpleFileSystemProtocol>(device)) {
-    BootServices().UninstallProtocolInterface(device, &efi::SimpleFileSystemProtocol::kGuid, file_system);
+    (void)BootServices().UninstallProtocolInterface(device, &efi::SimpleFileSystemProtocol::kGuid, file_system);
   }
 }
 
@@ -76,14 +76,14 @@ Status RunOptionRom() {
 // Most loaders, and the shell, know nothing of Console Control and would write to a silent display.
 void ShowTextOfLoaders() {
   static Event ready_to_boot;
-  ready_to_boot.JoinGroup(efi::kReadyToBootGroup, [] {
-    if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>()) control->SetMode(control, efi::ScreenMode::Text);
+  (void)ready_to_boot.JoinGroup(efi::kReadyToBootGroup, [] {
+    if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>()) (void)control->SetMode(control, efi::ScreenMode::Text);
   });
 }
 
 // Returning would hand the machine back to the firmware's own boot manager, with the board's services gone.
 [[noreturn]] void Stop(std::u16string_view reason) {
-  if (auto* console = SystemTable().con_out) console->OutputString(console, Format(u"\r\n%s\r\n", reason).c_str());
+  if (auto* console = SystemTable().con_out) (void)console->OutputString(console, Format(u"\r\n%s\r\n", reason).c_str());
   hardware::Halt();
 }
 
@@ -94,7 +94,7 @@ void ShowTextOfLoaders() {
   HideLaunchersFileSystem();
   OfferOnlyTheMonitorsWideMode();
   // The emulator's own splash would show around the board's logo.
-  if (auto* console = SystemTable().con_out) console->ClearScreen(console);
+  if (auto* console = SystemTable().con_out) (void)console->ClearScreen(console);
   if (Failed(ApplyBootModeJumpers())) Stop(u"The boot-mode jumper must say recovery or flash-update.");
   if (const Status status = InstallConsoleFont(); Failed(status)) Trace(Format("console font: %r\n", status));
   InstallServices(Stage::BeforeDriver, omitted);

@@ -24,8 +24,8 @@ StringToken SetTextInAllLanguages(efi::HiiHandle package, StringToken id, std::u
   const std::u16string terminated(text);
   for (const std::string_view language : Split(languages, ';')) {
     const std::string code(language);
-    if (id == 0) strings->NewString(strings, package, &id, code.c_str(), nullptr, terminated.c_str(), nullptr);
-    strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
+    if (id == 0) (void)strings->NewString(strings, package, &id, code.c_str(), nullptr, terminated.c_str(), nullptr);
+    (void)strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
   }
   return id;
 }

@@ -58,7 +58,7 @@ void KeepFirstOrdersAsDefaults() {
       {efi::kLegacyDevOrderVariable, efi::kDefaultLegacyDevOrder}};
   for (const auto& [order, default_order] : kOrders) {
     const Result<Bytes> current = ReadVariable(order);
-    if (current && !ReadVariable(default_order)) WriteVariable(default_order, efi::kVariableStored, *current);
+    if (current && !ReadVariable(default_order)) (void)WriteVariable(default_order, efi::kVariableStored, *current);
   }
 }
 

@@ -47,7 +47,7 @@ FormDriver::Varstore Served(const FormVariable& varstore) {
 }
 
 void WriteCounter(const FormVariable& counter, ByteSpan value) {
-  WriteVariable(counter.variable, counter.attributes, value);
+  (void)WriteVariable(counter.variable, counter.attributes, value);
 }
 
 class MainFormDriver : public FormDriver {

@@ -49,7 +49,7 @@ class OptionRemoval : public FormDriver {
  private:
   // The names can be added only to a package list that is there, so the form starts out without them.
   void OnSetupEntry() {
-    if (!hii_handle() && Succeeded(Publish(Forms({}), BoardStringPackages()))) Update(Forms(kLists));
+    if (!hii_handle() && Succeeded(Publish(Forms({}), BoardStringPackages()))) (void)Update(Forms(kLists));
   }
 
   Bytes Forms(std::span<const OptionList> lists) const {

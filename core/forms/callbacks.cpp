@@ -225,7 +225,8 @@ void CallFormCallBackForAll(FormAction action) {
   for (const PageRecord& page : Tables().pages) {
     if (!page.handle) continue;
     for (const ControlRecord* control : page.controls) {
-      if (control->flags.Has(ControlFlag::Interactive)) CallFormCallBack(*control, action);
+      // Each driver answers for its own questions; one that fails does not stop the others being told.
+      if (control->flags.Has(ControlFlag::Interactive)) (void)CallFormCallBack(*control, action);
     }
   }
 }

@@ -45,7 +45,8 @@ bool ReportFirstCheck(const PageRecord& page, ControlType type, ConditionResult 
     const auto* post = LocateProtocol<efi::PostServicesProtocol>();
     if (!post) continue;
     const std::u16string message = HiiText(control->handle, IfrGetErrorToken(control->condition));
-    post->ShowMessageBox(OwnText(title).c_str(), message.c_str(), efi::MessageBoxType::Ok, nullptr);
+    // The question is refused whether or not its message could be shown.
+    (void)post->ShowMessageBox(OwnText(title).c_str(), message.c_str(), efi::MessageBoxType::Ok, nullptr);
     return true;
   }
   return false;

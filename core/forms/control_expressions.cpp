@@ -135,7 +135,8 @@ void RunReadExpressions(const ControlRecord& control) {
     const std::optional<Bytes> value =
         EvaluateForControl(control, op).ToStorage(IfrGetValueType(control.opcode), IfrGetStorageWidth(control.opcode));
     // Looking at a question must not count as changing it.
-    if (value && GetControlValue(control).value_or({}) != *value) SetControlValue(control, *value);
+    // A question without storage keeps no computed value, and then shows its expression's result afresh each time.
+    if (value && GetControlValue(control).value_or({}) != *value) (void)SetControlValue(control, *value);
   }
 }
 

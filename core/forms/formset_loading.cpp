@@ -30,7 +30,8 @@ void ShowUnrecoverableError(const char16_t* message) {
   const auto* post = LocateProtocol<efi::PostServicesProtocol>();
   efi::Event timer = nullptr;
   if (post && post->ShowInfoBox(u" Unrecoverable Error", message, kErrorBoxSeconds, &timer) == Status::Success) return;
-  if (auto* console = SystemTable().con_out) console->OutputString(console, message);
+  // The last place the message can go; the driver goes on either way.
+  if (auto* console = SystemTable().con_out) (void)console->OutputString(console, message);
 }
 
 // The model keeps what lies beyond its limits.
@@ -121,7 +122,7 @@ class FormsetConnection {
   void Connect(const PageRecord& page) {
     for (ControlRecord* control : page.controls) {
       // Without its event the question still works; it only misses the driver's signals.
-      if (control->flags.Has(ControlFlag::RefreshGroup)) CreateRefreshEvent(*control);
+      if (control->flags.Has(ControlFlag::RefreshGroup)) (void)CreateRefreshEvent(*control);
       if (control->opcode && control->opcode->Is(efi::IfrOpcode::Ref)) entry_.references.push_back(control);
       if (!IfrIsQuestion(control->opcode)) continue;
       entry_.questions.push_back({control->question_id, control});
@@ -188,7 +189,8 @@ void ConnectFormset(FormsetEntry& entry) {
 void PublishDynamicPageCount() {
   uint64_t count = 0;
   for (const FormsetEntry& entry : Formsets()) count += entry.counted;
-  WriteVariable(efi::kDynamicPageCount, efi::kVariableBootServiceAccess, BytesOf(count));
+  // The count is for other drivers; the cache entry below is read back from what was stored.
+  (void)WriteVariable(efi::kDynamicPageCount, efi::kVariableBootServiceAccess, BytesOf(count));
   VarRefreshCacheEntry(VariableIndex::DynamicPageCount);
 }
 

@@ -173,7 +173,8 @@ Status WatchPackageChanges() {
 
 void StopWatchingPackageChanges() {
   for (const efi::Handle registration : std::exchange(registrations, {})) {
-    Hii().database->UnregisterPackageNotify(Hii().database, registration);
+    // Refused only for a registration that is gone already.
+    (void)Hii().database->UnregisterPackageNotify(Hii().database, registration);
   }
   TakeQueue();
 }

@@ -11,7 +11,8 @@ namespace {
 
 SecretBytes StoredBytes(const ControlRecord& question) {
   SecretBytes stored(ControlValueWidth(question));
-  VarGetValue(question.variable, question.var_offset, stored);
+  // A field that its variable does not reach was never given a password, so it reads as none.
+  (void)VarGetValue(question.variable, question.var_offset, stored);
   return stored;
 }
 

@@ -23,8 +23,9 @@ bool HasPlainDefault(const ControlRecord& control) {
 
 void CopyControlDefault(const ControlRecord& control, DefaultsClass defaults, VariableCache& cache) {
   const bool manufacturing = defaults == DefaultsClass::Manufacturing && !control.manufacturing_default.empty();
-  cache.WriteField(control.variable, control.var_offset,
-                   manufacturing ? control.manufacturing_default : control.standard_default);
+  // A question without a default is refused here, and leaves its field as it was.
+  (void)cache.WriteField(control.variable, control.var_offset,
+                         manufacturing ? control.manufacturing_default : control.standard_default);
 }
 
 void CopyControlDefaults(const ControlRecord& control) {
@@ -40,7 +41,8 @@ void CopyFromStore(const VariableName& store_name, VariableCache& defaults) {
     const VariableRecord& record = *Tables().Variable(index);
     const ByteSpan value = NvarFindVariable(store, record.name, record.guid).value_or(ByteSpan());
     const size_t kept = index == VariableIndex::Passwords ? kPasswordBytes : 0;
-    defaults.WriteField(index, kept, Slice(value, kept));
+    // A variable that the store lacks is refused here, and keeps the defaults that its questions gave it.
+    (void)defaults.WriteField(index, kept, Slice(value, kept));
   }
 }
 
@@ -118,7 +120,8 @@ void PageCopyControlDefaults(const PageRecord& page, VariableIndex first_new_var
     if (!HasPlainDefault(*control) || !Tables().Variable(control->variable)) continue;
     CopyControlDefaults(*control);
     if (control->variable >= first_new_variable && !is_stored(control->variable)) {
-      CurrentValues().WriteField(control->variable, control->var_offset, control->standard_default);
+      // As above: a question without a default leaves its field as it was.
+      (void)CurrentValues().WriteField(control->variable, control->var_offset, control->standard_default);
     }
   }
 }

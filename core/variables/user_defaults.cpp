@@ -70,7 +70,8 @@ bool IsRestored(VariableIndex index) {
 
 void Restore(VariableIndex index, ByteSpan value) {
   const size_t kept = index == VariableIndex::Passwords ? kPasswordBytes : 0;
-  CurrentValues().WriteField(index, kept, Slice(value, kept));
+  // A variable that the pack holds nothing of is refused here, and keeps its current value.
+  (void)CurrentValues().WriteField(index, kept, Slice(value, kept));
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ Status VarSetNvram(VariableIndex index, ByteSpan value) {
 }
 
 void VarRefreshCacheEntry(VariableIndex index) {
-  VarEnsureLoaded();
+  // Fails only for a model without variables, which has no entry to refresh either.
+  (void)VarEnsureLoaded();
   Bytes stored = VarGetNvram(index);
   MarkDisabledEntries(index, stored);
   if (Bytes* entry = CurrentValues().Entry(index)) Assign(*entry, stored);

@@ -41,10 +41,10 @@ ConsoleBridge::ConsoleBridge(GuiApp& app, efi::CursorPointerProtocol& pointer) :
 ConsoleBridge::~ConsoleBridge() {
   if (!panel_) return;
   Close();
-  panel_->Hide(panel_);
-  panel_->SetPointer(panel_, nullptr);
-  panel_->Release(panel_);
-  panel_->SetGraphicsOutput(panel_, nullptr, false);
+  (void)panel_->Hide(panel_);
+  (void)panel_->SetPointer(panel_, nullptr);
+  (void)panel_->Release(panel_);
+  (void)panel_->SetGraphicsOutput(panel_, nullptr, false);
   window_->GetView().RemoveFromParent();
 }
 
@@ -55,12 +55,12 @@ Status ConsoleBridge::BltBridgeStart() {
   if (!panel_) return Status::NotFound;
 
   window_ = &app_.GetPageLayer().Add<ConsoleWindow>([this](Position origin) {
-    panel_->SetOrigin(panel_, 0, static_cast<uint32_t>(origin.y), static_cast<uint32_t>(origin.x));
+    (void)panel_->SetOrigin(panel_, 0, static_cast<uint32_t>(origin.y), static_cast<uint32_t>(origin.x));
   });
   PrepareInterfaces();
-  panel_->SetPointer(panel_, &pointer_);
-  panel_->SetGraphicsOutput(panel_, &display_, true);
-  panel_->Start(panel_);
+  (void)panel_->SetPointer(panel_, &pointer_);
+  (void)panel_->SetGraphicsOutput(panel_, &display_, true);
+  (void)panel_->Start(panel_);
   return Status::Success;
 }
 
@@ -90,7 +90,7 @@ void ConsoleBridge::PrepareInterfaces() {
 
 void ConsoleBridge::Open(Mode mode) {
   if (Failed(BltBridgeStart())) return;
-  panel_->SetInputMode(panel_, mode == Mode::Decimal ? efi::PanelInputMode::Decimal : efi::PanelInputMode::Text);
+  (void)panel_->SetInputMode(panel_, mode == Mode::Decimal ? efi::PanelInputMode::Decimal : efi::PanelInputMode::Text);
   // A panel may have closed itself since it was toggled on.
   window_shown_ = window_shown_ && IsShown();
   input_shown_ = !window_shown_;
@@ -101,7 +101,7 @@ void ConsoleBridge::Open(Mode mode) {
 void ConsoleBridge::Close() {
   if (!panel_) return;
   if (input_shown_) Hide();
-  panel_->SetInputMode(panel_, efi::PanelInputMode::None);
+  (void)panel_->SetInputMode(panel_, efi::PanelInputMode::None);
 }
 
 void ConsoleBridge::OnPageShown(bool covers_panel) {
@@ -125,18 +125,18 @@ void ConsoleBridge::BltBridgeToggle() {
 }
 
 void ConsoleBridge::BltBridgeShow() {
-  panel_->Show(panel_);
+  (void)panel_->Show(panel_);
   window_->GetView().SetVisible(true);
   window_->Refresh(PanelArea());
   const std::span<kit::Pixel> pixels = window_->image().pixels();
   if (pixels.empty()) return;
-  panel_->GetPixels(panel_, reinterpret_cast<efi::BltPixel*>(pixels.data()));
+  (void)panel_->GetPixels(panel_, reinterpret_cast<efi::BltPixel*>(pixels.data()));
   std::transform(pixels.begin(), pixels.end(), pixels.begin(), Opaque);
   window_->OnImageChanged();
 }
 
 void ConsoleBridge::Hide() {
-  panel_->Hide(panel_);
+  (void)panel_->Hide(panel_);
   window_->GetView().SetVisible(false);
   window_shown_ = input_shown_ = false;
 }
@@ -147,8 +147,8 @@ bool ConsoleBridge::IsBeingMoved() const { return window_ && window_->IsDragging
 
 kit::IntRect ConsoleBridge::PanelArea() const {
   uint32_t x = 0, y = 0, width = 0, height = 0;
-  panel_->GetOrigin(panel_, 0, &y, &x);
-  panel_->GetSize(panel_, &width, &height);
+  (void)panel_->GetOrigin(panel_, 0, &y, &x);
+  (void)panel_->GetSize(panel_, &width, &height);
   return kit::IntRect::FromXYWH(Bounded(x), Bounded(y), Bounded(width), Bounded(height));
 }
 
@@ -161,7 +161,7 @@ bool ConsoleBridge::IsOnPanel(int x, int y) const {
 bool ConsoleBridge::BltBridgeHitTest(int x, int y) {
   if (!panel_) return false;
   const bool hit = IsOnPanel(x, y);
-  panel_->SetPointer(panel_, hit ? &pointer_ : nullptr);
+  (void)panel_->SetPointer(panel_, hit ? &pointer_ : nullptr);
   return hit;
 }
 

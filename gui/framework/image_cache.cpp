@@ -90,11 +90,11 @@ ImageCache& GuiGetImageCache() {
 }
 
 OpenImageFile::OpenImageFile(const Guid& file) : file_(file) {
-  if (const auto* source = LocateProtocol<efi::ImageSourceProtocol>()) source->OpenFile(&file_);
+  if (const auto* source = LocateProtocol<efi::ImageSourceProtocol>()) (void)source->OpenFile(&file_);
 }
 
 OpenImageFile::~OpenImageFile() {
-  if (const auto* source = LocateProtocol<efi::ImageSourceProtocol>()) source->CloseFile(&file_);
+  if (const auto* source = LocateProtocol<efi::ImageSourceProtocol>()) (void)source->CloseFile(&file_);
 }
 
 }  // namespace ovi

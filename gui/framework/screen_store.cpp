@@ -29,10 +29,10 @@ void ScreenStore::Save() {
   if (Failed(Copy(display_, efi::BltOperation::VideoToBuffer, saved_, saved_.bounds()))) saved_ = {};
 }
 
-void ScreenStore::Restore() { Copy(display_, efi::BltOperation::BufferToVideo, saved_, saved_.bounds()); }
+void ScreenStore::Restore() { (void)Copy(display_, efi::BltOperation::BufferToVideo, saved_, saved_.bounds()); }
 
 void ScreenStore::FlushRects(std::span<const kit::IntRect> rects, const kit::Bitmap& frame) {
-  for (const kit::IntRect& rect : rects) Copy(display_, efi::BltOperation::BufferToVideo, frame, rect);
+  for (const kit::IntRect& rect : rects) (void)Copy(display_, efi::BltOperation::BufferToVideo, frame, rect);
 }
 
 }  // namespace ovi

@@ -57,8 +57,8 @@ void PppoeContext::ReceiveFrame() {
   const auto frame =
       PppoeFrame::Parse({received->header, received->header_size}, {received->data, received->data_size});
   if (frame) client_->Receive(*frame);
-  BootServices().SignalEvent(received->recycle);
-  ArmReceive();
+  (void)BootServices().SignalEvent(received->recycle);
+  (void)ArmReceive();
 }
 
 // A frame that cannot be sent is a frame lost on the line, which the resends make up for.
@@ -78,7 +78,7 @@ void PppoeContext::SendFrame(SecretBytes frame) {
 }
 
 Status PppoeContext::PollWhile(const std::function<bool()>& busy, Duration limit) {
-  return PollUntil([&] { return !busy(); }, limit, [this] { network_->Poll(network_.get()); });
+  return PollUntil([&] { return !busy(); }, limit, [this] { (void)network_->Poll(network_.get()); });
 }
 
 Status PppoeContext::Discovery() {
@@ -88,7 +88,7 @@ Status PppoeContext::Discovery() {
     const RaisedTpl undisturbed(efi::Tpl::Callback);
     client_->StartDiscovery();
   }
-  PollWhile([this] { return client_->state() == PadiSent || client_->state() == PadrSent; }, kDiscoveryLimit);
+  (void)PollWhile([this] { return client_->state() == PadiSent || client_->state() == PadrSent; }, kDiscoveryLimit);
   return TraceFailure(client_->state() == Session ? Status::Success : Status::Unsupported, "PPPoE discovery: %r\n");
 }
 
@@ -101,7 +101,7 @@ Result<PppoeAddresses> PppoeContext::Session() {
   }
   const PppLink& link = *client_->link();
   const auto alive = [&] { return in_session() && !link.failed(); };
-  PollWhile([&] { return alive() && link.phase() != PppLink::Phase::Up; }, kSessionLimit);
+  (void)PollWhile([&] { return alive() && link.phase() != PppLink::Phase::Up; }, kSessionLimit);
 
   const RaisedTpl undisturbed(efi::Tpl::Callback);
   if (!alive() || link.phase() != PppLink::Phase::Up || link.ipcp().own_address() == kNoAddress) {
@@ -119,7 +119,7 @@ void PppoeContext::Stop() {
   if (std::exchange(published_, false)) session_data.active = false;
   timer_.Close();
   if (client_) client_->PPPOETerminate();
-  if (network_) network_->Cancel(network_.get(), nullptr);
+  if (network_) (void)network_->Cancel(network_.get(), nullptr);
   frame_arrived_.Close();
   ip_.Close();
   network_.Close();

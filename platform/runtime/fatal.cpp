@@ -11,8 +11,8 @@ namespace {
 
 [[noreturn]] void Stop(const char16_t* reason) {
   if (auto* console = ovi::SystemTable().con_out) {
-    console->OutputString(console, u"\r\nFirmware stopped: ");
-    console->OutputString(console, reason);
+    (void)console->OutputString(console, u"\r\nFirmware stopped: ");
+    (void)console->OutputString(console, reason);
   }
   ovi::hardware::Halt();
 }

@@ -35,7 +35,7 @@ void* malloc(size_t size) {
 }
 
 void free(void* block) {
-  if (block) ovi::BootServices().FreePool(HeaderOf(block)->pool_block);
+  if (block) (void)ovi::BootServices().FreePool(HeaderOf(block)->pool_block);
 }
 
 void* calloc(size_t count, size_t size) {

@@ -122,6 +122,6 @@ Routing routing = {.ExtractConfig = ExtractConfig,
 
 }  // namespace
 
-void InstallConfigRouting() { InstallProtocol(routing); }
+void InstallConfigRouting() { (void)InstallProtocol(routing); }
 
 }  // namespace ovi::bed

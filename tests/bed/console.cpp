@@ -142,7 +142,7 @@ Status SetCursorPosition(efi::SimpleTextOutputProtocol*, size_t column, size_t r
 efi::SimpleTextOutputProtocol text_output = {
     .Reset =
         [](efi::SimpleTextOutputProtocol* self, efi::Boolean) {
-          SetAttribute(self, TextCell().attribute);
+          (void)SetAttribute(self, TextCell().attribute);
           return SetMode(self, 0);
         },
     .OutputString = OutputString,
@@ -166,16 +166,16 @@ void InstallConsoles(efi::SystemTable& system) {
     if (KeyWaits()) SignalWithoutDispatch(event);
   };
   for (efi::Event* event : {&text_input.wait_for_key, &text_input_ex.wait_for_key}) {
-    BootServices().CreateEvent(efi::kEventNotifyWait, efi::Tpl::Notify, signal_when_key_waits, nullptr, event);
+    (void)BootServices().CreateEvent(efi::kEventNotifyWait, efi::Tpl::Notify, signal_when_key_waits, nullptr, event);
   }
-  InstallProtocol(system.console_in_handle, text_input);
-  InstallProtocol(system.console_in_handle, text_input_ex);
+  (void)InstallProtocol(system.console_in_handle, text_input);
+  (void)InstallProtocol(system.console_in_handle, text_input_ex);
   system.con_in = &text_input;
 
   text_output.mode = &TheConsole().mode;
-  ClearScreen(&text_output);
-  InstallProtocol(system.console_out_handle, text_output);
-  InstallProtocol(system.console_out_handle, *TheConsole().display_path.get());
+  (void)ClearScreen(&text_output);
+  (void)InstallProtocol(system.console_out_handle, text_output);
+  (void)InstallProtocol(system.console_out_handle, *TheConsole().display_path.get());
   system.con_out = system.std_err = &text_output;
   system.standard_error_handle = system.console_out_handle;
 }

@@ -91,13 +91,13 @@ efi::GraphicsOutputProtocol graphics = {QueryMode, SetMode, Blt};
 void InstallDisplay(efi::Handle console) {
   SetDisplayModes({{1024, 768}, {640, 480}, {800, 600}, {1280, 1024}, {1920, 1080}});
   graphics.mode = &TheDisplay().mode;
-  InstallProtocol(console, graphics);
+  (void)InstallProtocol(console, graphics);
 }
 
 void SetDisplayModes(std::vector<Resolution> modes) {
   TheDisplay().mode.max_mode = static_cast<uint32_t>(modes.size());
   TheDisplay().modes = std::move(modes);
-  SetMode(&graphics, 0);
+  (void)SetMode(&graphics, 0);
 }
 
 const Picture& Screen() { return TheDisplay().screen; }

@@ -135,7 +135,7 @@ class Drive::OpenFile : public efi::FileProtocol {
 
   Status Remove() {
     const bool removed = writable_ && !path_.empty() && drive_.entries_.erase(KeyOf(path_));
-    Release();
+    (void)Release();
     return removed ? Status::Success : Status::WarnDeleteFailure;
   }
 
@@ -154,7 +154,7 @@ class Drive::OpenFile : public efi::FileProtocol {
     if (const Status fault = Injected(Call::FileRead); Failed(fault)) return fault;
     if (entry().directory) return ReadDirectory(size, buffer);
     if (position_ > entry().contents.size()) return Status::DeviceError;
-    CopyOut(Slice(entry().contents, position_, *size), size, buffer);
+    (void)CopyOut(Slice(entry().contents, position_, *size), size, buffer);
     position_ += *size;
     return Status::Success;
   }
@@ -241,10 +241,10 @@ Drive::Drive(DriveOptions options, uint8_t port)
                         }},
                    this},
       entries_{{u"", {.directory = true}}} {
-  InstallProtocol(handle_, *path_.get());
-  if (options_.bus == Bus::Usb) InstallProtocol(handle_, usb_storage);
-  InstallProtocol(handle_, block_io_);
-  InstallProtocol(handle_, file_system_);
+  (void)InstallProtocol(handle_, *path_.get());
+  if (options_.bus == Bus::Usb) (void)InstallProtocol(handle_, usb_storage);
+  (void)InstallProtocol(handle_, block_io_);
+  (void)InstallProtocol(handle_, file_system_);
 }
 
 Drive& Drive::Attach(DriveOptions options) {

@@ -66,7 +66,7 @@ Bytes MakePackage(HiiPackageType type, ByteSpan body) {
 void Tell(HiiNotifyType what, efi::HiiHandle handle, const Bytes& package) {
   for (const auto& [key, watcher] : std::map(TheHii().watchers)) {
     if (watcher.what != what || watcher.type != TypeOf(package)) continue;
-    watcher.notify(watcher.type, nullptr, reinterpret_cast<const efi::HiiPackageHeader*>(package.data()), handle, what);
+    (void)watcher.notify(watcher.type, nullptr, reinterpret_cast<const efi::HiiPackageHeader*>(package.data()), handle, what);
   }
 }
 
@@ -288,8 +288,8 @@ efi::HiiStringProtocol strings = {NewString, GetString, SetString, GetLanguages}
 }  // namespace
 
 void InstallHiiDatabase() {
-  InstallProtocol(database);
-  InstallProtocol(strings);
+  (void)InstallProtocol(database);
+  (void)InstallProtocol(strings);
 }
 
 }  // namespace ovi::bed

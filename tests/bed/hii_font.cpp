@@ -25,7 +25,7 @@ efi::ImageOutput* NewImage(size_t width, size_t height) {
 
 void Fill(efi::ImageOutput& image, bool direct, size_t x, size_t y, size_t width, size_t height, efi::BltPixel color) {
   if (direct) {
-    image.screen->Blt(image.screen, &color, efi::BltOperation::VideoFill, 0, 0, x, y, width, height, 0);
+    (void)image.screen->Blt(image.screen, &color, efi::BltOperation::VideoFill, 0, 0, x, y, width, height, 0);
     return;
   }
   for (size_t row = y; row < std::min<size_t>(y + height, image.height); ++row) {
@@ -67,7 +67,7 @@ efi::HiiFontProtocol font_protocol = {.StringToImage = StringToImage, .GetGlyph 
 
 }  // namespace
 
-void InstallHiiFont() { InstallProtocol(font_protocol); }
+void InstallHiiFont() { (void)InstallProtocol(font_protocol); }
 
 const std::vector<std::u16string>& FontTexts() { return Lasting<Font>().texts; }
 

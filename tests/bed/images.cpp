@@ -89,7 +89,7 @@ Status StartImage(efi::Handle handle, size_t*, char16_t**) {
   const ProgramBody body = TheLoader().programs[image.name];
   const Status status = body ? body(handle) : Status::Success;
   // A body that wants to stay resident, as a driver does, says so in its code type.
-  if (Failed(status) || image.loaded.code_type == efi::MemoryType::LoaderCode) UnloadImage(handle);
+  if (Failed(status) || image.loaded.code_type == efi::MemoryType::LoaderCode) (void)UnloadImage(handle);
   return status;
 }
 

@@ -138,10 +138,10 @@ void PowerOn() {
   InstallHiiDatabase();
   InstallHiiFont();
   InstallConfigRouting();
-  InstallProtocol(status_code);
-  InstallProtocol(collation);
+  (void)InstallProtocol(status_code);
+  (void)InstallProtocol(collation);
   WriteHobList();
-  InstallConfigurationTable(&efi::kHobListGuid, machine.hob_list);
+  (void)InstallConfigurationTable(&efi::kHobListGuid, machine.hob_list);
 }
 
 void InstallBoard(board::Omitted omitted) {

@@ -43,7 +43,7 @@ efi::UsbIoProtocol usb = {
 
 void SendReport() {
   Tablet& tablet = Lasting<Tablet>();
-  if (tablet.callback) tablet.callback(&tablet.report, sizeof(tablet.report), tablet.context, 0);
+  if (tablet.callback) (void)tablet.callback(&tablet.report, sizeof(tablet.report), tablet.context, 0);
   tablet.report.wheel = 0;
   // Three passes of a polling loop, however long their drawing takes.
   for (int pass = 0; pass < 3; ++pass) RunFor(Milliseconds(10));
@@ -56,7 +56,7 @@ uint16_t ToTablet(int pixel, int extent) {
 
 }  // namespace
 
-void InstallTablet() { InstallProtocol(usb); }
+void InstallTablet() { (void)InstallProtocol(usb); }
 
 void MovePointer(int x, int y) {
   Lasting<Tablet>().report.x = ToTablet(x, Screen().width);

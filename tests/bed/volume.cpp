@@ -96,14 +96,14 @@ efi::Handle InstallVolume() {
     file.sections.push_back({efi::SectionType::Pe32, Program(Format("%g", file.name))});
   }
   efi::Handle device = nullptr;
-  InstallProtocol(device, protocol);
-  InstallProtocol(device, *volume.path.get());
+  (void)InstallProtocol(device, protocol);
+  (void)InstallProtocol(device, *volume.path.get());
 
   volume.driver_path = DevicePath().With(efi::path::kFirmwareFile, BytesOf(DriverFile().name));
   volume.driver = {.system_table = &SystemTable(), .device = device, .file_path = volume.driver_path.get()};
   efi::Handle image = nullptr;
-  InstallProtocol(image, volume.driver);
-  InstallProtocol(image, efi::HiiPackageListHeader::kGuid, volume.strings.data());
+  (void)InstallProtocol(image, volume.driver);
+  (void)InstallProtocol(image, efi::HiiPackageListHeader::kGuid, volume.strings.data());
   return image;
 }
 

@@ -26,10 +26,10 @@ class MainFormset : public BedTest {
  protected:
   MainFormset() {
     LoadQuietDriver();
-    WriteVariable(efi::kBootOrderVariable, efi::kVariableStored, Bytes{7, 0});
+    EXPECT_EQ(WriteVariable(efi::kBootOrderVariable, efi::kVariableStored, Bytes{7, 0}), Status::Success);
     const efi::LoadOptionHeader header{1, sizeof(efi::DevicePathProtocol)};
-    WriteVariable({u"Boot0007", efi::kGlobalVariableGuid}, efi::kVariableStored,
-                  ByteWriter().Write(header).TerminatedUtf16(u"Old disk").Append(DevicePath().bytes()).bytes());
+    EXPECT_EQ(WriteVariable({u"Boot0007", efi::kGlobalVariableGuid}, efi::kVariableStored,
+                  ByteWriter().Write(header).TerminatedUtf16(u"Old disk").Append(DevicePath().bytes()).bytes()), Status::Success);
     AnnounceEvent(announcement::kSetupEntry);
     OpenForms();
   }
@@ -66,7 +66,7 @@ TEST_F(MainFormset, ComesFromTheSetupDataWithEveryKindOfQuestionAndList) {
 
 TEST_F(MainFormset, TheFactorySettingsAreItsDefaultsWithOrWithoutTheStores) {
   const VariableCache factory = CurrentValues();
-  DeleteVariable(efi::kStdDefaults);
+  EXPECT_EQ(DeleteVariable(efi::kStdDefaults), Status::Success);
   OpenForms();
   ExitLoadDefaults(StandardDefaults());
   for (const ControlRecord* control : Controls()) {
@@ -95,7 +95,7 @@ TEST_F(MainFormset, TheUserLevelCanChangeOnlyTheLanguageAndItsOwnPassword) {
   EXPECT_GT(editable().size(), 60u);
   Flow().access_level = SystemAccessLevel::User;
   const auto expect_restricted = [&] {
-    VarSetNumber(VariableIndex::SystemAccess, 0, 1, 1);
+    EXPECT_EQ(VarSetNumber(VariableIndex::SystemAccess, 0, 1, 1), Status::Success);
     EXPECT_EQ(editable(), (std::vector<std::u16string>{u"System Language", u"User Password"}));
     EXPECT_EQ(CheckControlCondition(BoardQuestion(board::question::OfAction(board::SetupAction::EnterFlash))),
               ConditionResult::Suppressed);

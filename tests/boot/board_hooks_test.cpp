@@ -26,7 +26,7 @@ class BoardHooksTest : public LoadOptionsTest {
  protected:
   static SetupVariable StoredSetup() { return *ReadAt<SetupVariable>(VarGetNvram(VariableIndex::Setup)); }
   static void ChooseCsm(uint8_t choice) {
-    VarSetNumber(VariableIndex::Setup, offsetof(SetupVariable, csm_choice), 1, choice);
+    EXPECT_EQ(VarSetNumber(VariableIndex::Setup, offsetof(SetupVariable, csm_choice), 1, choice), Status::Success);
   }
 
   static void StartSetupRun() {
@@ -51,11 +51,11 @@ TEST_F(BoardHooksTest, BrowserStateReportsWhatThePostKeysAskedFor) {
 TEST_F(BoardHooksTest, FastBootPolicyDecidesWhetherTheUserPasswordIsAsked) {
   bed::InEarlierBoot([] {
     StartDriver();
-    VarSetValue(VariableIndex::Passwords, 0, DupStringWithHook(u"Secret", 40));
-    SaveSetupValues();
+    EXPECT_EQ(VarSetValue(VariableIndex::Passwords, 0, DupStringWithHook(u"Secret", 40)), Status::Success);
+    EXPECT_EQ(SaveSetupValues(), Status::Success);
   });
   efi::FastBootPolicyProtocol policy{.enabled = 1};
-  InstallProtocol(policy);
+  EXPECT_EQ(InstallProtocol(policy), Status::Success);
   bed::Start(StartDriver);
   ASSERT_TRUE(bed::RunToEnd());
 
@@ -69,34 +69,34 @@ TEST_F(BoardHooksTest, FastBootPolicyDecidesWhetherTheUserPasswordIsAsked) {
 TEST_F(BoardHooksTest, EverySaveOfARunWorksOutTheCsmState) {
   StartDriver();
   StartSetupRun();
-  WriteVariable(efi::kDefaultBootOrder, efi::kVariableStoredBootOnly, Bytes{1, 0});
-  VarSetNumber(*Tables().FindVariable(efi::kSecureBootSetup.name, efi::kSecureBootSetup.vendor), 0, 1, 1);
+  EXPECT_EQ(WriteVariable(efi::kDefaultBootOrder, efi::kVariableStoredBootOnly, Bytes{1, 0}), Status::Success);
+  EXPECT_EQ(VarSetNumber(*Tables().FindVariable(efi::kSecureBootSetup.name, efi::kSecureBootSetup.vendor), 0, 1, 1), Status::Success);
   ChooseCsm(efi::kCsmAuto);
-  SaveSetupValues();
+  EXPECT_EQ(SaveSetupValues(), Status::Success);
   EXPECT_EQ(StoredSetup().csm_state, efi::kCsmOff);
   EXPECT_EQ(ToVector(Slice(VarGetNvram(VariableIndex::Setup), 440, 5)), (Bytes{0, 5, 5, 2, 5}));
   EXPECT_TRUE(ReadVariable(efi::kDefaultBootOrder));
 
   ChooseCsm(efi::kCsmOn);
-  SaveSetupValues();
+  EXPECT_EQ(SaveSetupValues(), Status::Success);
   EXPECT_EQ(StoredSetup().csm_state, efi::kCsmOn);
   EXPECT_FALSE(ReadVariable(efi::kDefaultBootOrder));
   EXPECT_EQ(ReadVariableAs<uint32_t>({u"SetUpdateCountVar", MakeGuid("81C76078-BFDE-4368-9790-570914C01A65")}), 2u);
 
   DriverInitCleanup();
-  WriteVariable({u"ForceCsmEnable", efi::kSetupVariableGuid}, efi::kVariableStored, Bytes{0});
+  EXPECT_EQ(WriteVariable({u"ForceCsmEnable", efi::kSetupVariableGuid}, efi::kVariableStored, Bytes{0}), Status::Success);
   StartSetupRun();
   ChooseCsm(efi::kCsmAuto);
-  SaveSetupValues();
+  EXPECT_EQ(SaveSetupValues(), Status::Success);
   EXPECT_EQ(StoredSetup().csm_state, efi::kCsmOn);
 }
 
 TEST_F(BoardHooksTest, TpmStateIsCopiedOverTheDefaultsUnlessSetupIsShort) {
   efi::TpmStateProtocol tpm{.active_pcr_banks = 0x16};
   for (uint8_t i = 0; i < sizeof(tpm.settings); ++i) tpm.settings[i] = 0x80 + i;
-  InstallProtocol(tpm);
-  WriteVariable({u"PCRBitmap", MakeGuid("70FFF0FF-A543-45B9-8BE3-1BDB90412080")}, efi::kVariableVolatile,
-                BytesOf(0x1Bu));
+  EXPECT_EQ(InstallProtocol(tpm), Status::Success);
+  EXPECT_EQ(WriteVariable({u"PCRBitmap", MakeGuid("70FFF0FF-A543-45B9-8BE3-1BDB90412080")}, efi::kVariableVolatile,
+                BytesOf(0x1Bu)), Status::Success);
   bed::Hardware().memory[0xFED40000] = 0xFF;
   StartDriver();
   StartSetupRun();
@@ -119,13 +119,13 @@ TEST_F(BoardHooksTest, TablesArePlacedForUefiAndTheRootPointerRemovedForALegacyB
     if (placed) *placed = {0xF0000, size};
     return Status::Success;
   }};
-  InstallProtocol(shadow);
+  EXPECT_EQ(InstallProtocol(shadow), Status::Success);
   uint8_t table[36] = {};
-  BootServices().InstallConfigurationTable(&efi::kAcpi1TableGuid, table);
+  EXPECT_EQ(BootServices().InstallConfigurationTable(&efi::kAcpi1TableGuid, table), Status::Success);
   StartDriver();
   CallHook<HookId::BeforeUefiBoot>();
   for (const Guid& guid : {efi::kAcpi2TableGuid, efi::kSmbiosTableGuid})
-    BootServices().InstallConfigurationTable(&guid, table);
+    EXPECT_EQ(BootServices().InstallConfigurationTable(&guid, table), Status::Success);
   CallHook<HookId::BeforeUefiBoot>();
   EXPECT_EQ(sizes, (std::vector<size_t>{20, 5, 36, 5, 31}));
 
@@ -153,7 +153,7 @@ TEST_F(BoardHooksTest, RecoveryStartsFromAFixedDiskWhenItsPathFits) {
                                                         ByteWriter().U8(1).Append(BytesOfElements(folder)).bytes());
                                        return Status::Success;
                                      }};
-  InstallProtocol(recovery);
+  EXPECT_EQ(InstallProtocol(recovery), Status::Success);
   StartDriver();
   for (const size_t length : {101, 78, 77}) {
     folder.assign(length, u'r');
@@ -175,7 +175,7 @@ TEST_F(BoardHooksTest, BeforeTheResetUnlockedDrivesAreToldToLockAgain) {
                                told.push_back(drive);
                              return Status::Success;
                            }};
-  InstallProtocol(bus);
+  EXPECT_EQ(InstallProtocol(bus), Status::Success);
   StartDriver();
   bed::Hardware().ports[0x73] = 0xFF;
   CallHook<HookId::BeforeReset>();
@@ -187,13 +187,13 @@ TEST_F(BoardHooksTest, ConsoleReadyGroupWaitsForAKeyboard) {
   StartDriver();
   int signals = 0;
   Event ready;
-  ready.JoinGroup(efi::kConsoleReadyGroup, [&] { ++signals; });
+  EXPECT_EQ(ready.JoinGroup(efi::kConsoleReadyGroup, [&] { ++signals; }), Status::Success);
   auto* const keyboard = std::exchange(SystemTable().con_in, nullptr);
   CallHook<HookId::TextPostScreenShown>();
   EXPECT_EQ(signals, 0);
   SystemTable().con_in = keyboard;
-  InstallProtocol(*keyboard);
-  InstallProtocol(*keyboard);
+  EXPECT_EQ(InstallProtocol(*keyboard), Status::Success);
+  EXPECT_EQ(InstallProtocol(*keyboard), Status::Success);
   EXPECT_EQ(signals, 1);
 }
 

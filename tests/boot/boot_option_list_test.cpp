@@ -52,8 +52,8 @@ TEST_F(BootOptionListTest, TakesOnlyGlobalVariablesWithFourHexDigitsAndEachNumbe
   for (const auto name : {u"BOOT000B", u"boot000a", u"Boot000A", u"Boot00G1", u"Boot001", u"Boot00011"}) {
     PutVariable(name, option(name));
   }
-  WriteVariable({u"Boot000A", board::kBoardGuid}, efi::kVariableStored, option(u"foreign"));
-  WriteVariable({u"Boot000C", board::kBoardGuid}, efi::kVariableStored, option(u"foreign"));
+  EXPECT_EQ(WriteVariable({u"Boot000A", board::kBoardGuid}, efi::kVariableStored, option(u"foreign")), Status::Success);
+  EXPECT_EQ(WriteVariable({u"Boot000C", board::kBoardGuid}, efi::kVariableStored, option(u"foreign")), Status::Success);
   StartDriver();
   Load();
 
@@ -125,7 +125,7 @@ TEST_F(BootOptionListTest, KeyOptionsNeedAWholeVariableAndTheChecksumOfTheirOpti
   PutLoader(3, "three");
   const Bytes option = *ReadVariable({u"Boot0003", efi::kGlobalVariableGuid});
   uint32_t crc = 0;
-  BootServices().CalculateCrc32(option.data(), option.size(), &crc);
+  EXPECT_EQ(BootServices().CalculateCrc32(option.data(), option.size(), &crc), Status::Success);
   const auto header = [](uint32_t keys, uint32_t modifiers, uint32_t checksum) {
     return std::move(ByteWriter().U32(keys << 30 | modifiers).U32(checksum).U16(3));
   };

@@ -51,10 +51,10 @@ struct WiredDisk {
       : controller_path(DevicePath().With(efi::path::kPci, BytesOf(how.pci))),
         path(controller_path.With(how.bus, Bytes(6))) {
     wiring = how;
-    controller.Install(*controller_path.get());
-    pci.Install(pci_io, controller.handle());
-    disk.Install(*path.get());
-    info.Install(disk_info, disk.handle());
+    EXPECT_EQ(controller.Install(*controller_path.get()), Status::Success);
+    EXPECT_EQ(pci.Install(pci_io, controller.handle()), Status::Success);
+    EXPECT_EQ(disk.Install(*path.get()), Status::Success);
+    EXPECT_EQ(info.Install(disk_info, disk.handle()), Status::Success);
   }
 
   DevicePath controller_path, path;
@@ -81,11 +81,11 @@ TEST_F(DeviceNamesTest, PortsFollowTheWiringOfEachController) {
 
 TEST_F(DeviceNamesTest, PartitionOptionsAreNamedAfterModelAndPort) {
   board::SimulatedDevice device({.pci_device = 0x11, .drive_name = u"Model X   "});
-  device.Install();
+  EXPECT_EQ(device.Install(), Status::Success);
   PartitionedDisk disk(device.drive(), 1);
   const auto name = [&] { return BuildBootDeviceName(disk.ShortPath(u"\\os.efi"), u"OS"); };
   EXPECT_EQ(name(), u"OS (Model X)");
-  InstallProtocol(device.drive(), disk_info);
+  EXPECT_EQ(InstallProtocol(device.drive(), disk_info), Status::Success);
   wiring.channel = 2;
   EXPECT_EQ(name(), u"OS (SATA6G_3: Model X)");
   wiring.channel = 1;
@@ -93,7 +93,7 @@ TEST_F(DeviceNamesTest, PartitionOptionsAreNamedAfterModelAndPort) {
 
   const efi::Handle volume = disk.partition().handle();
   const Guid& file_system = efi::SimpleFileSystemProtocol::kGuid;
-  BootServices().UninstallProtocolInterface(volume, &file_system, HandleProtocol(volume, file_system));
+  EXPECT_EQ(BootServices().UninstallProtocolInterface(volume, &file_system, HandleProtocol(volume, file_system)), Status::Success);
   EXPECT_EQ(name(), u"OS (Drive not present)");
   EXPECT_EQ(BuildBootDeviceName(disk.partition().path(), u"OS"), std::nullopt);
 }

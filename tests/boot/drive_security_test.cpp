@@ -47,7 +47,7 @@ class DriveSecurityTest : public LoadOptionsTest {
   static efi::DriveSecurityProtocol& Drive() { return *LocateProtocol<efi::DriveSecurityProtocol>(); }
   static bool Is(uint16_t bit) {
     uint16_t status = 0;
-    Drive().GetStatus(&Drive(), &status);
+    EXPECT_EQ(Drive().GetStatus(&Drive(), &status), Status::Success);
     return status & bit;
   }
   static bool ErrorReported() { return Reported(ErrorCode::InvalidDrivePassword); }
@@ -65,7 +65,7 @@ TEST_F(DriveSecurityTest, UnlockedAtPostThenFrozenAndForgottenBeforeTheLaunch) {
 
   std::string seen_by_platform;
   Event ready;
-  ready.JoinGroup(efi::kReadyToBootGroup, [&] { seen_by_platform = Drive().drive_records->password.data(); });
+  EXPECT_EQ(ready.JoinGroup(efi::kReadyToBootGroup, [&] { seen_by_platform = Drive().drive_records->password.data(); }), Status::Success);
   LoaderDrive().Put(u"\\os.efi", bed::Program("os", [](efi::Handle) {
                       EXPECT_TRUE(Is(efi::kDriveFrozen));
                       EXPECT_EQ(Drive().drive_records->password, efi::DrivePassword{});
@@ -101,7 +101,7 @@ TEST_F(DriveSecurityTest, TheFifthTryMayStillBeTheMasterPassword) {
 
 TEST_F(DriveSecurityTest, AnExhaustedDriveOnlyAsksForAPowerCycle) {
   StartLocked(u"secret");
-  for (int i = 0; i < 4; ++i) Drive().Unlock(&Drive(), efi::DrivePasswordKind::User, efi::DrivePassword{}.data());
+  for (int i = 0; i < 4; ++i) (void)Drive().Unlock(&Drive(), efi::DrivePasswordKind::User, efi::DrivePassword{}.data());
   AnswerWrongly(1);
   EXPECT_TRUE(Shows(u"Power-off the system and then power it on"));
   bed::Press(efi::kCharEnter);
@@ -148,7 +148,7 @@ TEST_F(DriveSecurityTest, ADriveThatArrivesAfterAFreezeIsFrozenToo) {
       .GetStatus = [](auto*,
                       uint16_t* status) { return *status = freezes > 1 ? efi::kDriveFrozen : 0, Status::Success; },
       .FreezeLock = [](auto*) { return ++freezes > 1 ? Status::Success : Status::DeviceError; }};
-  InstallProtocol(late);
+  EXPECT_EQ(InstallProtocol(late), Status::Success);
   for (int i = 0; i < 3; ++i) HddSecurityFreezeLockAll();
   EXPECT_EQ(freezes, 2);
 }

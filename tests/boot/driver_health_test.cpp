@@ -51,11 +51,11 @@ class DriverHealthTest : public LoadOptionsTest {
  protected:
   DriverHealthTest() {
     StartDriver();
-    InstallProtocol<efi::DriverHealthProtocol>(handle_, patient_);
+    EXPECT_EQ(InstallProtocol<efi::DriverHealthProtocol>(handle_, patient_), Status::Success);
   }
 
   void Activate(size_t driver, size_t entry) {
-    DriverHealthSaveCount(driver);
+    EXPECT_EQ(DriverHealthSaveCount(driver), Status::Success);
     bed::Start([this, entry] { DriverHealthProcessEntry(link_, entry); });
   }
 
@@ -113,7 +113,7 @@ TEST_F(DriverHealthTest, RebootHappensOnlyWhenConfirmed) {
 TEST_F(DriverHealthTest, LaunchHasTheManagingDriverRepairTheDevice) {
   board::SimulatedDevice device({.pci_device = 9});
   device.driver() = handle_;
-  device.Install();
+  EXPECT_EQ(device.Install(), Status::Success);
   const DevicePath volume = DevicePath::OfHandle(device.controller())->With(efi::path::kScsi, Bytes(4));
   patient_.controller = device.controller();
   patient_.health = HealthStatus::RepairRequired;
@@ -125,7 +125,7 @@ TEST_F(DriverHealthTest, LaunchHasTheManagingDriverRepairTheDevice) {
 
 TEST_F(DriverHealthTest, AHandleThatManagesItselfEndsTheSearch) {
   void* opened = nullptr;
-  BootServices().OpenProtocol(handle_, &patient_.kGuid, &opened, handle_, handle_, efi::kOpenByDriver);
+  EXPECT_EQ(BootServices().OpenProtocol(handle_, &patient_.kGuid, &opened, handle_, handle_, efi::kOpenByDriver), Status::Success);
   EXPECT_TRUE(IsHandleManagedBy(handle_, handle_));
   EXPECT_FALSE(IsHandleManagedBy(handle_, ImageHandle()));
 }

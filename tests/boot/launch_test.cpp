@@ -32,7 +32,7 @@ class LaunchTest : public LoadOptionsTest {
 TEST_F(LaunchTest, ImageRunsWithItsOptionsAndLeavesNothingBehind) {
   bool ready_to_boot = false;
   Event ready;
-  ready.JoinGroup(efi::kReadyToBootGroup, [&] { ready_to_boot = true; });
+  EXPECT_EQ(ready.JoinGroup(efi::kReadyToBootGroup, [&] { ready_to_boot = true; }), Status::Success);
   const auto& announced = bed::WatchAnnouncements({announcement::kBeforeImageStart, announcement::kAfterLaunch});
   LoaderDrive().Put(u"\\os.efi", bed::Program("os", [&](efi::Handle) {
                       EXPECT_EQ(ReadVariableAs<uint16_t>(efi::kBootCurrentVariable), 7);
@@ -88,8 +88,8 @@ TEST_F(LaunchTest, OnlyAPathThatEndsAtTheMediumFallsBackToItsLoader) {
 
 TEST_F(LaunchTest, ShortPartitionPathBootsThePartitionWithThatSignature) {
   board::SimulatedDevice first({.pci_device = 8}), second({.pci_device = 9});
-  first.Install();
-  second.Install();
+  EXPECT_EQ(first.Install(), Status::Success);
+  EXPECT_EQ(second.Install(), Status::Success);
   PartitionedDisk other(first.drive(), 0xAA), wanted(second.drive(), 0xBB);
   other.partition().Put(u"\\os.efi", bed::Program("other"));
   wanted.partition().Put(u"\\os.efi", bed::Program("wanted"));
@@ -118,9 +118,9 @@ TEST_F(LaunchTest, ShortUsbPathBootsAMatchingDevice) {
     return Status::Success;
   };
   efi::DiskIoProtocol disk_io{};
-  InstallProtocol(handle, disk_io);
+  EXPECT_EQ(InstallProtocol(handle, disk_io), Status::Success);
   void* opened = nullptr;
-  BootServices().OpenProtocol(handle, &disk_io.kGuid, &opened, ImageHandle(), handle, efi::kOpenByDriver);
+  EXPECT_EQ(BootServices().OpenProtocol(handle, &disk_io.kGuid, &opened, ImageHandle(), handle, efi::kOpenByDriver), Status::Success);
 
   const auto by_class = [](efi::UsbClassNode node) { return DevicePath().With(efi::path::kUsbClass, BytesOf(node)); };
   const auto by_serial = [](std::u16string_view serial) {
@@ -148,7 +148,7 @@ TEST_F(LaunchTest, FilesAreSoughtOnEveryVolumeUntilOneStarts) {
                                   [](efi::Handle image) {
                                     EXPECT_FALSE(SystemTable().con_out->mode->cursor_visible);
                                     InstalledProtocol shell;
-                                    shell.Install(efi::kShellProtocolGuid, nullptr, image);
+                                    EXPECT_EQ(shell.Install(efi::kShellProtocolGuid, nullptr, image), Status::Success);
                                     EXPECT_TRUE(SystemTable().con_out->mode->cursor_visible);
                                     return Status::Success;
                                   }),
@@ -163,7 +163,7 @@ TEST_F(LaunchTest, FastBootLeavesTheStartToThePlatform) {
   PendingBootFlow() = BootFlowCode::ReturnToCaller;
   EXPECT_EQ(BootOptionBoot(1), Status::Unsupported);
   efi::FastBootLauncherProtocol launcher{[] { return Status::Timeout; }};
-  InstallProtocol(launcher);
+  EXPECT_EQ(InstallProtocol(launcher), Status::Success);
   EXPECT_EQ(BootOptionBoot(1), Status::Timeout);
   EXPECT_TRUE(bed::Launches().empty());
   EXPECT_EQ(Flow().post_state, PostState::Booting);
@@ -223,7 +223,7 @@ TEST_F(BootMenuTest, EnterSetupBootsNothing) {
 TEST_F(BootMenuTest, BbsPopupScrollsAndShortensLongNames) {
   for (uint16_t number = 5; number <= 10; ++number) PutLoader(number, std::string(30, static_cast<char>('a' + number)));
   Load();
-  BootMenuInit();
+  EXPECT_EQ(BootMenuInit(), Status::Success);
   bed::Start(BbsMenuPopup);
   for (int i = 0; i < 12; ++i) bed::Press(kDown);
   EXPECT_TRUE(bed::ConsoleShows(std::u16string(25, u'k') + u"...")) << bed::ConsoleText();

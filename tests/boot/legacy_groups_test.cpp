@@ -48,11 +48,11 @@ class LegacyGroupsTest : public LoadOptionsTest {
   static Words DisksThenUsb(const Words& disks) { return Joined(Group(kHardDisks, disks), Group(kUsb, {3})); }
 
   static void PutGroups(const Words& words) {
-    WriteVariable(efi::kLegacyDevOrderVariable, efi::kVariableStoredBootOnly, BytesOfElements(words));
+    EXPECT_EQ(WriteVariable(efi::kLegacyDevOrderVariable, efi::kVariableStoredBootOnly, BytesOfElements(words)), Status::Success);
   }
   static Words StoredGroups() { return ElementsOf<uint16_t>(ReadVariable(efi::kLegacyDevOrderVariable).value_or({})); }
   void ListAsDisabled(size_t disk) {
-    WriteVariable(kDisabledDevsVariable, efi::kVariableStoredBootOnly, disks_[disk]->path().bytes());
+    EXPECT_EQ(WriteVariable(kDisabledDevsVariable, efi::kVariableStoredBootOnly, disks_[disk]->path().bytes()), Status::Success);
   }
 
   static Words Priorities() {
@@ -113,7 +113,7 @@ TEST_F(LegacyGroupsTest, MalformedGroupsAreNeitherUsedNorRewritten) {
     Load();
     EXPECT_FALSE(LegacyGroupIsBootable(*BootOptionFindByNumber(kDisksOption)));
     EXPECT_EQ(BootMenuGetEntryCount(), 1);
-    SaveSetupValues();
+    EXPECT_EQ(SaveSetupValues(), Status::Success);
     EXPECT_EQ(StoredGroups(), groups);
     EXPECT_EQ(BootOptionBoot(kUefiOption, Stored()), Status::Success);
   }
@@ -127,14 +127,15 @@ TEST_F(LegacyGroupsTest, PrioritiesFollowTheRunOrTheChosenDevice) {
   ListAsDisabled(1);
   Load();
   const BootOption& disks = *BootOptionFindByNumber(kDisksOption);
-  BbsPrioritiesForBoot(disks, {});
+  EXPECT_EQ(BbsPrioritiesForBoot(disks, {}), Status::Success);
   EXPECT_EQ(Priorities(), (Words{1, efi::kBbsDoNotBoot, 0, efi::kBbsUnprioritized}));
-  BbsPrioritiesForBoot(disks, Words{kUsbOption, kUefiOption, kDisksOption});
+  EXPECT_EQ(BbsPrioritiesForBoot(disks, Words{kUsbOption, kUefiOption, kDisksOption}), Status::Success);
   EXPECT_EQ(Priorities(), (Words{2, efi::kBbsDoNotBoot, 1, 0}));
-  BbsPrioritiesForDevice(disks, 1);
+  EXPECT_EQ(BbsPrioritiesForDevice(disks, 1), Status::Success);
   EXPECT_EQ(Priorities(), (Words{0, efi::kBbsDoNotBoot, 1, 2}));
 
-  BootMenuBootEntry(BootMenuFindEntry(2, EntryOrder::BootOrder)->position);
+  // The bed's legacy BIOS starts no boot sector; what matters is the device that it was handed.
+  EXPECT_EQ(BootMenuBootEntry(BootMenuFindEntry(2, EntryOrder::BootOrder)->position), Status::Unsupported);
   EXPECT_TRUE(bed::ConsoleShows(u"Legacy Hard Drive 2")) << bed::ConsoleText();
 }
 
@@ -181,8 +182,8 @@ TEST_F(LegacyGroupsTest, DevicesAreNamedByTheirDescriptionOrElseTheirPath) {
   for (size_t i = 0; i < paths.size(); ++i) {
     efi::Handle handle = nullptr;
     static std::deque<DevicePath> installed;
-    InstallProtocol(
-        handle, *installed.emplace_back(DevicePath().With(efi::path::kController, BytesOf(i)).With(paths[i])).get());
+    EXPECT_EQ(InstallProtocol(
+        handle, *installed.emplace_back(DevicePath().With(efi::path::kController, BytesOf(i)).With(paths[i])).get()), Status::Success);
     table[i].handle = handle;
     table[i].device_type = efi::BbsDeviceType::HardDisk;
   }

@@ -88,7 +88,7 @@ TEST_F(OrdersTest, EachFailedWriteIsReportedAndASecondSaveMakesUpForIt) {
     PutLoader(3, "three", kInactive);
     PutOrder({2, 1, 3, 4});
     Load();
-    ChooseAt(0, 3);
+    EXPECT_EQ(ChooseAt(0, 3), Status::Success);
     bed::FailCall(bed::Call::SetVariable, Status::DeviceError, {.skip = failing});
     EXPECT_EQ(Save(), Status::DeviceError) << failing;
     EXPECT_EQ(Cached(), (OptionOrder{3, 1, kOff, 4}));
@@ -137,7 +137,7 @@ TEST_F(OrdersTest, DiscardBringsADeletedOptionBack) {
   Load();
   Delete(3);
   Delete(1);
-  ExitDiscardChanges();
+  EXPECT_EQ(ExitDiscardChanges(), Status::Success);
   EXPECT_EQ(Cached(), (OptionOrder{2, 1, kOff, 4}));
   EXPECT_EQ(SaveSetupValues(), Status::Success);
   EXPECT_TRUE(Exists(1) && Exists(3));

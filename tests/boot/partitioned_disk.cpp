@@ -8,7 +8,7 @@ PartitionedDisk::PartitionedDisk(efi::Handle disk, uint8_t signature)
     : node_{.partition_number = 1, .signature = {signature}, .signature_type = 2},
       partition_(&bed::Drive::Attach(
           {.bus = bed::Bus::Sata, .path = DevicePath::OfHandle(disk)->With(efi::path::kHardDrive, BytesOf(node_))})) {
-  InstallProtocol(disk, blocks_);
+  (void)InstallProtocol(disk, blocks_);
   HandleProtocol<efi::BlockIoProtocol>(partition_->handle())->media->logical_partition = true;
 }
 

@@ -108,7 +108,7 @@ TEST_F(PasswordTest, AdministratorPasswordIsAskedOnlyOnTheWayIntoSetup) {
 TEST_F(PasswordTest, PlainUpperCasedPasswordOfAFormSetIsAccepted) {
   PasswordRecord record{};
   CopyZeroExtended(record.user, BytesOfElements(std::u16string_view(u"PLAIN")));
-  WriteVariable(efi::kPasswordRecordVariable, efi::kVariableStored, BytesOf(record));
+  EXPECT_EQ(WriteVariable(efi::kPasswordRecordVariable, efi::kVariableStored, BytesOf(record)), Status::Success);
   PowerUp({"console-control"});
   ASSERT_TRUE(Prompted());
   Type(u"plain\r");
@@ -123,7 +123,7 @@ TEST_F(PasswordTest, GraphicalServicesRunTheCheckWhereThereAreSome) {
         return check == efi::PasswordCheck::User && *tries == 3;
       },
   };
-  InstallProtocol(graphical);
+  EXPECT_EQ(InstallProtocol(graphical), Status::Success);
   SetPasswords(u"user", u"admin");
   PowerUp();
   EXPECT_TRUE(RunUntil(Halted));

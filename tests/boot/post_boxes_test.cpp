@@ -99,7 +99,7 @@ TEST_F(PostBoxTest, ProgressBoxLivesUnderItsHandle) {
 
   ASSERT_EQ(progress(ProgressBoxAction::Open, u"Reading the files.", 0), Status::Success);
   QueueKey(ScanCode::Escape);
-  progress(ProgressBoxAction::Update, u"Writing", 37);
+  EXPECT_EQ(progress(ProgressBoxAction::Update, u"Writing", 37), Status::Success);
   EXPECT_EQ(pressed.scan_code, ScanCode::Escape);
   EXPECT_EQ(TrimmedConsoleText(),
             "┌─────── Copy ───────┐\n"
@@ -109,7 +109,7 @@ TEST_F(PostBoxTest, ProgressBoxLivesUnderItsHandle) {
             "├────────37%─────────┤\n"
             "│███████             │\n"
             "└─────── Esc ────────┘\n");
-  progress(ProgressBoxAction::Update, nullptr, 250);
+  EXPECT_EQ(progress(ProgressBoxAction::Update, nullptr, 250), Status::Success);
   EXPECT_TRUE(ConsoleShows(u"100%") && ConsoleShows(u"█│"));
 
   EXPECT_EQ(progress(ProgressBoxAction::Close, nullptr, 0), Status::Success);
@@ -119,13 +119,13 @@ TEST_F(PostBoxTest, ProgressBoxLivesUnderItsHandle) {
 
 TEST_F(PostBoxTest, InfoBoxGoesWithItsTimerOrWithTheNextOne) {
   efi::Event timer = nullptr;
-  Post().ShowInfoBox(u"", u"one second", 1, &timer);
-  Post().ShowInfoBox(u"", u"stays", 0, &timer);
+  EXPECT_EQ(Post().ShowInfoBox(u"", u"one second", 1, &timer), Status::Success);
+  EXPECT_EQ(Post().ShowInfoBox(u"", u"stays", 0, &timer), Status::Success);
   RunFor(Seconds(5));
   EXPECT_FALSE(ConsoleShows(u"one second"));
   EXPECT_TRUE(ConsoleShows(u"stays"));
 
-  Post().ShowInfoBox(u"", u"a wide box that goes away under another one", 2, &timer);
+  EXPECT_EQ(Post().ShowInfoBox(u"", u"a wide box that goes away under another one", 2, &timer), Status::Success);
   Open([] { return Post().ShowMessageBox(u"", u"on top", MessageBoxType::Ok, nullptr); });
   RunFor(Seconds(3));
   EXPECT_TRUE(ConsoleShows(u"on top"));
@@ -134,7 +134,7 @@ TEST_F(PostBoxTest, InfoBoxGoesWithItsTimerOrWithTheNextOne) {
 }
 
 TEST_F(PostBoxTest, InfoBoxDoesNotPaintTheLogoOverWhatCameAfterIt) {
-  Post().ShowInfoBox(u"", u"late", 1, nullptr);
+  EXPECT_EQ(Post().ShowInfoBox(u"", u"late", 1, nullptr), Status::Success);
   Flow().post_state = PostState::SetupRunning;
   const uint64_t flushed = PixelsFlushed();
   RunFor(Seconds(2));
@@ -247,7 +247,7 @@ TEST_F(PostBoxTest, GraphicalServicesTakeTheBoxesOverAndSeeTheDriversState) {
             return Status::Success;
           },
   };
-  InstallProtocol(graphical);
+  EXPECT_EQ(InstallProtocol(graphical), Status::Success);
   EXPECT_EQ(Post().ShowMessageBox(u"", u"", MessageBoxType::Ok, nullptr), Status::MediaChanged);
   EXPECT_EQ(shared, (std::vector<size_t>{0, 3, 4, 5, 6, 7, 8, 9, 12, 13}));
   EXPECT_EQ(*state, PostState::LogoScreen);

@@ -51,7 +51,7 @@ PostTest::PostTest() {
 }
 
 void PostTest::SetTimeout(uint16_t seconds) {
-  WriteVariable({u"Timeout", board::kBoardGuid}, efi::kVariableStored, BytesOf(seconds));
+  (void)WriteVariable({u"Timeout", board::kBoardGuid}, efi::kVariableStored, BytesOf(seconds));
 }
 
 void PostTest::SetQuietBoot(QuietBoot setting) {
@@ -65,7 +65,7 @@ void PostTest::SetPasswords(std::u16string_view user, std::u16string_view admini
   StoreRecord();
 }
 
-void PostTest::StoreRecord() { WriteVariable(efi::kPasswordRecordVariable, efi::kVariableStored, BytesOf(record_)); }
+void PostTest::StoreRecord() { (void)WriteVariable(efi::kPasswordRecordVariable, efi::kVariableStored, BytesOf(record_)); }
 
 uint16_t PostTest::AddOption(const Bytes& file) {
   static int count = 0;
@@ -98,7 +98,7 @@ const std::vector<Guid>& WatchAnnouncements(std::initializer_list<Guid> announce
   static std::vector<Guid> seen;
   static std::list<Event> watches;
   for (const Guid& guid : announcements) {
-    watches.emplace_back().WatchProtocol(
+    (void)watches.emplace_back().WatchProtocol(
         guid, [guid] { seen.push_back(guid); }, efi::Tpl::Notify);
   }
   return seen;

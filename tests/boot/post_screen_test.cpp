@@ -56,7 +56,7 @@ std::map<size_t, efi::BootGraphicsTable>& InstallAcpiTables() {
         return Status::Success;
       },
       [](auto*, size_t key) { return tables.erase(key) ? Status::Success : Status::NotFound; }};
-  InstallProtocol(acpi);
+  EXPECT_EQ(InstallProtocol(acpi), Status::Success);
   return tables;
 }
 
@@ -69,7 +69,7 @@ TEST_F(PostScreenTest, TabTurnsTheLogoIntoTheTextScreenWithTheMessagesSoFar) {
   EXPECT_EQ(AreaOf(kRed), (Area{412, 243, 200, 100}));
   EXPECT_TRUE(PromptDrawn());
   EXPECT_EQ(Post().GetState(), 2u);
-  Post().ShowMessage(u"Memory: 16 GB");
+  EXPECT_EQ(Post().ShowMessage(u"Memory: 16 GB"), Status::Success);
   EXPECT_FALSE(ConsoleShows(u"Memory"));
 
   QueueKey(u'\t');
@@ -85,13 +85,13 @@ TEST_F(PostScreenTest, MessagesFollowTheCursorAndTheAttribute) {
   Load();
   EXPECT_EQ(Post().SetCursorPosition(100, 0), Status::Unsupported);
   EXPECT_EQ(Post().ShowMessageEx(u"no", 0), Status::Unsupported);
-  Post().SetCursorPosition(10, 12);
-  Post().SetAttribute(0x0E);
-  Post().ShowMessageEx(u"Drives: ", efi::kInlineMessage);
+  EXPECT_EQ(Post().SetCursorPosition(10, 12), Status::Success);
+  EXPECT_EQ(Post().SetAttribute(0x0E), Status::Success);
+  EXPECT_EQ(Post().ShowMessageEx(u"Drives: ", efi::kInlineMessage), Status::Success);
   EXPECT_EQ(FindText(u"Drives"), (TextPosition{10, 12}));
   EXPECT_EQ(AttributeOfText(u"Drives"), 0x0E);
   TextPosition cursor;
-  Post().GetCursorPosition(&cursor.column, &cursor.row);
+  EXPECT_EQ(Post().GetCursorPosition(&cursor.column, &cursor.row), Status::Success);
   EXPECT_EQ(cursor, (TextPosition{18, 12}));
 }
 
@@ -134,7 +134,7 @@ TEST_F(PostScreenTest, LogoThatFollowsTheMonitorIsScaledAndDescribedToTheOperati
   SetQuietBoot(QuietBoot::LogoFollowsMonitor);
   auto& tables = InstallAcpiTables();
   PostFlags().placement_override = true;
-  LoadDriver();
+  EXPECT_EQ(LoadDriver(), Status::Success);
   EXPECT_EQ(AreaOf(kRed), (Area{384, 147, 512, 256}));
 
   ASSERT_EQ(tables.size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(PostScreenTest, LogoThatFollowsTheMonitorIsScaledAndDescribedToTheOperati
   const Bytes expected = RedBmp(512, 256);
   EXPECT_TRUE(SameBytes({reinterpret_cast<const uint8_t*>(table.image), expected.size()}, expected));
 
-  for (int i = 0; i < 2; ++i) LocateProtocol<efi::LogoStateProtocol>()->LogoStateNotify();
+  for (int i = 0; i < 2; ++i) (void)LocateProtocol<efi::LogoStateProtocol>()->LogoStateNotify();
   ASSERT_EQ(tables.size(), 1u);
   EXPECT_EQ(tables.at(2).status, 0);
   BgrtRemove();
@@ -154,7 +154,7 @@ TEST_F(PostScreenTest, ThinBadgeAndShortEdidDoNoHarm) {
   SetDisplayModes({{800, 600}, {1024, 768}});
   static efi::EdidActiveProtocol no_edid{};
   efi::Handle display = FirstDisplayHandle();
-  InstallProtocol(display, no_edid);
+  EXPECT_EQ(InstallProtocol(display, no_edid), Status::Success);
   static efi::OemBadgingProtocol badges = {
       [](auto*, uint32_t* instance, efi::BadgeFormat*, uint8_t** image, size_t* size, uint32_t*, size_t*, size_t*) {
         if ((*instance)++ > 0) return Status::NotFound;
@@ -163,7 +163,7 @@ TEST_F(PostScreenTest, ThinBadgeAndShortEdidDoNoHarm) {
         *size = badge.size();
         return Status::Success;
       }};
-  InstallProtocol(badges);
+  EXPECT_EQ(InstallProtocol(badges), Status::Success);
   SetQuietBoot(QuietBoot::LogoFollowsMonitor);
   Load();
   EXPECT_EQ(Screen().width, 1024);
@@ -186,13 +186,13 @@ TEST_F(PostScreenTest, ProgressBarShowsOnlyWhenItWasSetUpBeforeTheLogo) {
   SetVolumeFile(efi::kBootLogoFile, RedBmp(1, 1));
   SetQuietBoot(QuietBoot::Logo);
   EXPECT_EQ(PostInitProgressBar(10, 20, 100, 8, 0), Status::InvalidParameter);
-  PostInitProgressBar(10, 20, 100, 8, 30);
+  EXPECT_EQ(PostInitProgressBar(10, 20, 100, 8, 30), Status::Success);
   Load();
-  Post().DrawProgressStep();
+  EXPECT_EQ(Post().DrawProgressStep(), Status::Success);
   EXPECT_EQ(AreaOf(kBar), (Area{10, 20, 90, 8}));
   EXPECT_EQ((std::pair(Screen().At(15, 24), Screen().At(16, 24))), (std::pair(kBar, 0u)));
 
-  Post().InitProgressBar(10, 50, 100, 8, 10);
+  EXPECT_EQ(Post().InitProgressBar(10, 50, 100, 8, 10), Status::Success);
   EXPECT_EQ(Post().DrawProgressStep(), Status::Success);
   EXPECT_EQ(AreaOf(kBar), (Area{10, 20, 90, 8}));
 }
@@ -206,7 +206,7 @@ TEST_F(PostScreenTest, BoardImageIsShownWhileTheBoardWorks) {
                                             *file = image.data();
                                             return Status::Success;
                                           }};
-  InstallProtocol(board);
+  EXPECT_EQ(InstallProtocol(board), Status::Success);
   WriteBootFlowVariable(BootFlowCode::BoardImage);
   Load();
   EXPECT_EQ(BootFlowRunRow(), BeforeWait::Wait);

@@ -18,14 +18,14 @@ using RunToBootTest = PostTest;
 
 constexpr VariableName kOsIndications{u"OsIndications", efi::kGlobalVariableGuid};
 
-void Write(const VariableName& variable, ByteSpan value) { WriteVariable(variable, efi::kVariableStored, value); }
+void Write(const VariableName& variable, ByteSpan value) { EXPECT_EQ(WriteVariable(variable, efi::kVariableStored, value), Status::Success); }
 bool RunUntilBooted(Duration limit = Seconds(5)) { return RunUntil(Halted, limit); }
 
 TEST_F(RunToBootTest, MissingTimeoutMeansTenSecondsAndIsWrittenBack) {
   AddOption(OperatingSystem("os"));
   Load();
-  DeleteVariable(efi::kTimeoutVariable);
-  Start([] { Post().RunToBoot(); });
+  EXPECT_EQ(DeleteVariable(efi::kTimeoutVariable), Status::Success);
+  Start([] { (void)Post().RunToBoot(); });
   EXPECT_FALSE(RunUntilBooted(Milliseconds(9900)));
   EXPECT_TRUE(RunUntilBooted(Milliseconds(400)));
   EXPECT_EQ(ReadVariableAs<uint16_t>(efi::kTimeoutVariable), 10);
@@ -52,7 +52,7 @@ TEST_F(RunToBootTest, KeyPressedBeforeTheOperationStartsCountsEvenWithoutAWait) 
   Load();
   QueueKey(u'.');
   RunFor(Milliseconds(600));
-  Start([] { Post().RunToBoot(); });
+  Start([] { (void)Post().RunToBoot(); });
   EXPECT_TRUE(RunUntilSetup());
 }
 
@@ -107,13 +107,13 @@ TEST_F(RunToBootTest, OptionKeyBootsItsOptionAndAFailureThereDoesNotBlockBooting
   const Bytes option = *ReadVariable({Format(u"Boot%04X", tool), efi::kGlobalVariableGuid});
   efi::KeyOptionHeader key{.key_data = 1 << efi::KeyOptionHeader::kKeyCountShift, .boot_option = tool};
   uint32_t crc = 0;
-  BootServices().CalculateCrc32(option.data(), option.size(), &crc);
+  EXPECT_EQ(BootServices().CalculateCrc32(option.data(), option.size(), &crc), Status::Success);
   key.boot_option_crc = crc;
   Write({u"Key0000", efi::kGlobalVariableGuid}, ByteWriter().Write(key).Write(efi::InputKey{ScanCode::F9}).bytes());
 
   Load();
   QueueKey(ScanCode::F9);
-  Start([] { Post().RunToBoot(); });
+  Start([] { (void)Post().RunToBoot(); });
   ASSERT_TRUE(RunUntilBooted());
   EXPECT_EQ(LaunchedNames(), (Names{"tool", "os"}));
 }
@@ -152,7 +152,7 @@ TEST_F(RunToBootTest, PendingUpdateEntersSetupWithoutAWait) {
 
 TEST_F(RunToBootTest, StayInSetupBlocksBootingExceptForAUserWhoMayNotEnter) {
   AddOption(OperatingSystem("os"));
-  WriteVariable(efi::kTpmBootFlowVariable, efi::kVariableVolatile, BytesOf(BootFlowCode::StayInSetup));
+  EXPECT_EQ(WriteVariable(efi::kTpmBootFlowVariable, efi::kVariableVolatile, BytesOf(BootFlowCode::StayInSetup)), Status::Success);
   WriteBootFlowVariable(BootFlowCode::FastBoot);
   PowerUp();
   ASSERT_TRUE(RunUntilSetup());
@@ -254,8 +254,8 @@ TEST_F(RunToBootTest, LostSettingsLeadIntoSetupWhenTheBoardSaysSo) {
       .CollectErrors = [] { state.settings_lost = true; },
   };
   static efi::CmosCheckProtocol check = {[](efi::CmosStateProtocol*) { return Status::Success; }};
-  InstallProtocol(state);
-  InstallProtocol(check);
+  EXPECT_EQ(InstallProtocol(state), Status::Success);
+  EXPECT_EQ(InstallProtocol(check), Status::Success);
   Write(efi::kCmosFailFlagVariable, Bytes{7, 1});
   AddOption(OperatingSystem("os"));
   PowerUp();

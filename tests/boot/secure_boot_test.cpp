@@ -62,7 +62,7 @@ TEST(SignatureLists, RefusesMalformedOnes) {
 class SecureBootTest : public LoadOptionsTest {
  protected:
   static void PutDatabase(std::u16string_view name, ByteSpan lists) {
-    WriteVariable({name, efi::kImageSecurityDatabaseGuid}, efi::kVariableStored, lists);
+    EXPECT_EQ(WriteVariable({name, efi::kImageSecurityDatabaseGuid}, efi::kVariableStored, lists), Status::Success);
   }
   static Bytes States() { return ReadVariable(efi::kSecureVarPresent).value_or({}); }
 };
@@ -77,7 +77,7 @@ TEST_F(SecureBootTest, DiscardTellsThePageTheStateOfEachKey) {
   PutDatabase(u"dbr", factory);
   PutDatabase(u"db", Joined(other, factory));
   PutVariable(u"KEK", Joined(factory, CertificateList("Ovi sample certificate, the second")));
-  ExitDiscardChanges();
+  EXPECT_EQ(ExitDiscardChanges(), Status::Success);
 
   const Bytes expected = {1, 1, 2, 3, 4, 0};
   EXPECT_EQ(States(), expected);

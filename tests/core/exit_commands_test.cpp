@@ -53,7 +53,7 @@ class NumberDriver : public board::FormDriver {
     ifr.Varstore(1, kGuid, "Number", 1);
     ifr.Form(1, 1, [&] { ifr.Numeric({1, 1, 1, 1, 0, efi::IfrQuestion::kCallback}, {}, [&] { ifr.Default(5); }); });
     if (has_storage) AddVarstore({kGuid, u"Number", 1});
-    Publish(ifr.Finish(), board::StringTable().Packages());
+    EXPECT_EQ(Publish(ifr.Finish(), board::StringTable().Packages()), Status::Success);
     ReplayPackageNotifications();
   }
 
@@ -150,17 +150,17 @@ TEST_F(Save, WritesNothingWhileAFormObjects) {
 TEST_F(Discard, UndoesEditsAndTheLanguageButOnlyBackToTheLastSave) {
   const auto before = Settings();
   Edit(kRatio, 41);
-  VarSetNumber(VariableIndex::Language, 0, 2, 1);
+  EXPECT_EQ(VarSetNumber(VariableIndex::Language, 0, 2, 1), Status::Success);
   Flow().reset_requested = true;
-  ExitDiscardChanges();
+  EXPECT_EQ(ExitDiscardChanges(), Status::Success);
   EXPECT_EQ(Cached(kRatio), kFactoryRatio);
   EXPECT_EQ(Settings(), before);
   EXPECT_FALSE(Flow().reset_requested);
 
   const Answers answers(true);
-  VarSetNumber(VariableIndex::Language, 0, 2, 1);
+  EXPECT_EQ(VarSetNumber(VariableIndex::Language, 0, 2, 1), Status::Success);
   ASSERT_TRUE(ExitSaveAndReset());
-  VarSetNumber(VariableIndex::Language, 0, 2, 4);
+  EXPECT_EQ(VarSetNumber(VariableIndex::Language, 0, 2, 4), Status::Success);
   EXPECT_TRUE(ExitDiscardChangesAndExit());
   EXPECT_EQ(StoredLanguage(), "fr-FR");
   EXPECT_TRUE(Flow().reset_requested) << "what was saved still needs its reset";
@@ -169,7 +169,7 @@ TEST_F(Discard, UndoesEditsAndTheLanguageButOnlyBackToTheLastSave) {
 TEST_F(Discard, AndItsSiblingsDoNothingWhenTheAnswerIsNo) {
   const Answers answers(false);
   Edit(kRatio, 41);
-  ExitDiscardChanges(Ask::Yes);
+  EXPECT_EQ(ExitDiscardChanges(Ask::Yes), Status::Aborted);
   ExitLoadDefaults(StandardDefaults(), &message_box::kLoadOptimizedDefaults);
   EXPECT_FALSE(ExitSaveAndReset());
   EXPECT_FALSE(ExitDiscardChangesAndExit());
@@ -181,11 +181,11 @@ TEST_F(LoadDefaults, ChangesOnlyTheCacheAndNeitherLanguageNorPasswords) {
   const Bytes factory = VarGetNvram(VariableIndex::Setup);
   Edit(kRatio, 41);
   Edit(board::kQuietBoot, 0);
-  VarSetValue(VariableIndex::Setup, BOARD_FIELD(display_order).offset, Bytes{3, 2, 1});
-  VarSetValue(VariableIndex::Setup, BOARD_FIELD(asset_tag).offset, BytesOf(u"Lab"));
-  VarSetValue(VariableIndex::Passwords, 0, kPassword);
-  VarSetNumber(VariableIndex::Language, 0, 2, 1);
-  VarSetNumber(VariableIndex::BootOptionCount, 0, 2, 7);
+  EXPECT_EQ(VarSetValue(VariableIndex::Setup, BOARD_FIELD(display_order).offset, Bytes{3, 2, 1}), Status::Success);
+  EXPECT_EQ(VarSetValue(VariableIndex::Setup, BOARD_FIELD(asset_tag).offset, BytesOf(u"Lab")), Status::Success);
+  EXPECT_EQ(VarSetValue(VariableIndex::Passwords, 0, kPassword), Status::Success);
+  EXPECT_EQ(VarSetNumber(VariableIndex::Language, 0, 2, 1), Status::Success);
+  EXPECT_EQ(VarSetNumber(VariableIndex::BootOptionCount, 0, 2, 7), Status::Success);
   ASSERT_EQ(SaveSetupValues(), Status::Success);
   const auto saved = NvramContents();
 
@@ -203,7 +203,7 @@ TEST_F(LoadDefaults, ChangesOnlyTheCacheAndNeitherLanguageNorPasswords) {
 }
 
 TEST_F(LoadDefaults, LetsADriverNameItsOwn) {
-  WriteVariable({u"Number", NumberDriver::kGuid}, efi::kVariableStored, Bytes{9});
+  EXPECT_EQ(WriteVariable({u"Number", NumberDriver::kGuid}, efi::kVariableStored, Bytes{9}), Status::Success);
   NumberDriver driver(/*has_storage=*/true);
   EXPECT_EQ(*GetControlNumber(driver.question()), 9u) << "a new form set shows what is stored, not its default";
   ExitLoadDefaults(StandardDefaults());
@@ -234,10 +234,10 @@ TEST_F(Defaults, TheStoreOverridesTheFormsWhichOverrideWhatIsStored) {
   };
   patch(board::store::kTimeout, Bytes{25});
   patch(board::store::kPasswords, kPassword);
-  WriteVariable(efi::kStdDefaults, efi::kVariableStored, store);
-  DeleteVariable(efi::kMfgDefaults);
-  WriteVariable(efi::kNetworkStack, efi::kVariableStored, Bytes{1, 0, 0, 0, 0, 0, 0, 77});
-  WriteVariable(efi::kDefaultBootOrder, efi::kVariableStored, Bytes{2, 0, 1, 0});
+  EXPECT_EQ(WriteVariable(efi::kStdDefaults, efi::kVariableStored, store), Status::Success);
+  EXPECT_EQ(DeleteVariable(efi::kMfgDefaults), Status::Success);
+  EXPECT_EQ(WriteVariable(efi::kNetworkStack, efi::kVariableStored, Bytes{1, 0, 0, 0, 0, 0, 0, 77}), Status::Success);
+  EXPECT_EQ(WriteVariable(efi::kDefaultBootOrder, efi::kVariableStored, Bytes{2, 0, 1, 0}), Status::Success);
   OpenForms();
 
   EXPECT_EQ(ToVector(StandardDefaults().Value(VariableIndex::Timeout)), (Bytes{25, 0}));
@@ -250,7 +250,7 @@ TEST_F(Defaults, TheStoreOverridesTheFormsWhichOverrideWhatIsStored) {
 
 TEST_F(Defaults, AMissingPasswordRecordIsMadeWholeBeforeBooting) {
   LoadQuietDriver();
-  DeleteVariable(board::store::kPasswords.variable);
+  EXPECT_EQ(DeleteVariable(board::store::kPasswords.variable), Status::Success);
   EXPECT_EQ(BuildSetupDataBeforeBoot(), Status::Success);
   DriverInitCleanup();
 

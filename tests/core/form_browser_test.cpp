@@ -30,7 +30,7 @@ class StoreDriver : public board::FormDriver {
     ifr.Varstore(1, kStoreGuid, "Store", 4);
     ifr.Form(1, 1, [&] { ifr.Numeric({1, 1, 1, 1}, {.size = efi::IfrType::Uint32}); });
     AddVarstore({kStoreGuid, u"Store", 4});
-    Publish(ifr.Finish(), board::StringTable().Packages());
+    EXPECT_EQ(Publish(ifr.Finish(), board::StringTable().Packages()), Status::Success);
   }
 
   const ControlRecord& question() const {
@@ -111,7 +111,7 @@ TEST_F(FormBrowserTest, SendFormIsRefusedWithABoxWhileSetupRuns) {
     return Status::Success;
   };
   during_run_ = [&] { EXPECT_EQ(SendForm({first_.hii_handle()}), Status::Unsupported); };
-  RunSetupBrowser();
+  EXPECT_EQ(RunSetupBrowser(), Status::Success);
   EXPECT_EQ(title, u"SendForm Unsupported");
   EXPECT_FALSE(Flow().setup_running);
 }
@@ -165,7 +165,7 @@ TEST_F(FormBrowserTest, ADriversRequestsReachTheFormAndTheUserInterface) {
   during_run_ = [&] {
     Flow().current_page = first_.question().page;
     const auto edit_and_request = [&](uint8_t value, efi::ActionRequest request) {
-      VarSetNumber(first_.question().variable, 0, 1, value);
+      EXPECT_EQ(VarSetNumber(first_.question().variable, 0, 1, value), Status::Success);
       ProcessBrowserActionRequest(request);
     };
     edit_and_request(1, FormApply);
@@ -185,7 +185,7 @@ TEST_F(FormBrowserTest, ADriversRequestsReachTheFormAndTheUserInterface) {
     EXPECT_EQ(asked_, "leave reset save exit ") << "a form that could not be saved is not left";
     EXPECT_EQ((*ReadVariable(stored))[0], 1);
   };
-  RunSetupBrowser();
+  EXPECT_EQ(RunSetupBrowser(), Status::Success);
 }
 
 TEST_F(FormBrowserTest, SetupIsEnteredOncePerBoot) {

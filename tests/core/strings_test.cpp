@@ -15,8 +15,9 @@ namespace {
 class Strings : public BedTest {
  protected:
   static void Load(std::string_view codes, std::string_view language) {
-    WriteVariable(efi::kPlatformLangCodes, efi::kVariableVolatile, BytesOfElements(codes));
-    WriteVariable(efi::kPlatformLang, efi::kVariableStored, BytesOfElements(language));
+    // An empty text deletes a variable that is not there, which is refused and leaves it missing, as meant.
+    (void)WriteVariable(efi::kPlatformLangCodes, efi::kVariableVolatile, BytesOfElements(codes));
+    (void)WriteVariable(efi::kPlatformLang, efi::kVariableStored, BytesOfElements(language));
     ASSERT_EQ(LoadDriver(), Status::Success);
   }
 
@@ -97,7 +98,7 @@ TEST_F(Strings, TheVersionLineHasBuiltInDigitsWithoutThePlatformsService) {
 TEST_F(Strings, TheVersionLineTakesThePlatformsDigits) {
   efi::PlatformVersionProtocol version{
       .GetItem = [](size_t, const char** text) { return *text = "2.07.0314.2021", Status::Success; }};
-  InstallProtocol(version);
+  EXPECT_EQ(InstallProtocol(version), Status::Success);
   Load("en-US", "en-US");
   PostUpdateVersionStrings();
   EXPECT_EQ(OwnText(StringId::VersionLine), u"Version 2.07.0314. Copyright (C) 2021 Tarv");

@@ -30,9 +30,9 @@ TEST_F(Cache, AFieldBeyondTheValueReadsAsZerosAndGrowsItWhenWritten) {
 }
 
 TEST_F(Cache, AWriteToAnEmptyEntryKeepsTheOtherStoredFields) {
-  WriteVariable(kTimeout, efi::kVariableStored, Bytes{1, 2});
+  EXPECT_EQ(WriteVariable(kTimeout, efi::kVariableStored, Bytes{1, 2}), Status::Success);
   CurrentValues().Entry(VariableIndex::Timeout)->clear();
-  VarSetNumber(VariableIndex::Timeout, 0, 1, 9);
+  EXPECT_EQ(VarSetNumber(VariableIndex::Timeout, 0, 1, 9), Status::Success);
   EXPECT_EQ(VarGetCachedOrNvram(VariableIndex::Timeout), (Bytes{9, 2}));
 }
 
@@ -52,17 +52,17 @@ TEST_F(Cache, OnlyASettingCountsAsAChange) {
   static int changes = 0;
   Hook<HookId::ValueChanged>().Register({[] { ++changes; }});
   Flow().setup_value_changed = false;
-  VarSetNumber(VariableIndex::BootOptionCount, 0, 2, 5);
-  VarSetValueNoNotify(VariableIndex::Timeout, 0, Bytes{5});
+  EXPECT_EQ(VarSetNumber(VariableIndex::BootOptionCount, 0, 2, 5), Status::Success);
+  EXPECT_EQ(VarSetValueNoNotify(VariableIndex::Timeout, 0, Bytes{5}), Status::Success);
   EXPECT_FALSE(Flow().setup_value_changed);
-  VarSetNumber(VariableIndex::Timeout, 0, 2, 6);
+  EXPECT_EQ(VarSetNumber(VariableIndex::Timeout, 0, 2, 6), Status::Success);
   EXPECT_TRUE(Flow().setup_value_changed);
   EXPECT_EQ(changes, 1);
 }
 
 TEST_F(Cache, AReloadLeavesTheBufferWhereOtherDriversKnowIt) {
   const uint8_t* buffer = CurrentValues().Value(VariableIndex::Setup).data();
-  VarLoadAllVariables();
+  EXPECT_EQ(VarLoadAllVariables(), Status::Success);
   VarRefreshCacheEntry(VariableIndex::Setup);
   EXPECT_EQ(CurrentValues().Value(VariableIndex::Setup).data(), buffer);
 }
@@ -71,16 +71,16 @@ TEST_F(UserDefaults, BringBackSettingsButNeitherPasswordsNorCounters) {
   const Bytes old_password(board::kPasswordSize, 0xA5), new_password(board::kPasswordSize, 0x5A);
   Edit(kRatio, 40);
   Edit(board::kQuietBoot, 0);
-  VarSetValue(VariableIndex::Passwords, 0, old_password);
-  VarSetNumber(VariableIndex::DriverOptionCount, 0, 2, 4);
+  EXPECT_EQ(VarSetValue(VariableIndex::Passwords, 0, old_password), Status::Success);
+  EXPECT_EQ(VarSetNumber(VariableIndex::DriverOptionCount, 0, 2, 4), Status::Success);
   ASSERT_EQ(VarPackIntoIndex3(), Status::Success);
   const Bytes pack = VarGetNvram(VariableIndex::UserDefaults);
   EXPECT_EQ(std::search(pack.begin(), pack.end(), old_password.begin(), old_password.end()), pack.end());
 
   Edit(kRatio, 30);
   Edit(board::kQuietBoot, 1);
-  VarSetValue(VariableIndex::Passwords, 0, new_password);
-  VarSetNumber(VariableIndex::DriverOptionCount, 0, 2, 1);
+  EXPECT_EQ(VarSetValue(VariableIndex::Passwords, 0, new_password), Status::Success);
+  EXPECT_EQ(VarSetNumber(VariableIndex::DriverOptionCount, 0, 2, 1), Status::Success);
   VarUnpackFromIndex3();
   EXPECT_EQ(Cached(kRatio), 40u);
   EXPECT_EQ(Cached(board::kQuietBoot), 0u);

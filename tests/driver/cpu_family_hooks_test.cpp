@@ -10,7 +10,7 @@ namespace ovi::bed {
 namespace {
 
 TEST_F(SetupRunTest, TheProcessorsSettingsAreNotedOnlyForItsOwnFamilyAndPackage) {
-  WriteVariable({u"Cpu", settings::kCpuFamilyBVariable}, efi::kVariableStored, Bytes{4, 2});
+  EXPECT_EQ(WriteVariable({u"Cpu", settings::kCpuFamilyBVariable}, efi::kVariableStored, Bytes{4, 2}), Status::Success);
   Tables().AddVariable({.guid = settings::kCpuFamilyBVariable, .name = u"Cpu", .flags = VariableFlag::EfiVariable});
   GrowVariableCaches();
   const auto noted_on = [](uint32_t signature, uint32_t package) {

@@ -34,7 +34,7 @@ uint64_t Stored(board::Field field);
 class AnnouncementCounter {
  public:
   explicit AnnouncementCounter(const Guid& announcement) {
-    event_.WatchProtocol(announcement, [this] { ++count_; });
+    (void)event_.WatchProtocol(announcement, [this] { ++count_; });
   }
   int count() const { return count_; }
 

@@ -102,7 +102,7 @@ TEST_F(StartUp, ThePostScreenWaitsForTheLastConsoleProtocolButNotForThePointer) 
   InstallBoard({"console-control", "pointer"});
   ASSERT_EQ(LoadDriver(), Status::Success);
   EXPECT_FALSE(PostScreenStarted());
-  board::InstallConsoleControl();
+  EXPECT_EQ(board::InstallConsoleControl(), Status::Success);
   EXPECT_TRUE(PostScreenStarted());
 }
 

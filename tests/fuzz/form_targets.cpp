@@ -31,7 +31,7 @@ class Forms : public FormsTest {
         efi::HiiPackageHeader::Make(efi::HiiPackageType::Forms, sizeof(efi::HiiPackageHeader) + opcodes.size());
     FreeSetupData();
     driver.Withdraw();
-    driver.Publish(ByteWriter().Write(header).Append(opcodes).bytes(), driver.strings.Packages());
+    (void)driver.Publish(ByteWriter().Write(header).Append(opcodes).bytes(), driver.strings.Packages());
     driver.actions.clear();
     driver.routed.clear();
     Build();
@@ -54,8 +54,8 @@ void UseEveryControl() {
   for (const ControlRecord& control : Tables().controls) {
     CheckControlCondition(control);
     GetOneOfOptions(control);
-    ReloadControlValue(control);
-    if (const Result<Bytes> value = GetControlValue(control)) EditControlValue(control, *value);
+    (void)ReloadControlValue(control);
+    if (const Result<Bytes> value = GetControlValue(control)) (void)EditControlValue(control, *value);
   }
   ExitLoadDefaults(StandardDefaults());
 }
@@ -115,7 +115,7 @@ FuzzTarget ConfigStringTarget() {
   driver.callback = [&driver](const TestDriver::Call&) {
     std::u16string copy = text;
     size_t size = (copy.size() + 1) * sizeof(char16_t);
-    BrowserCallback(nullptr, &size, copy.data(), false, &driver.guid, u"Store");
+    (void)BrowserCallback(nullptr, &size, copy.data(), false, &driver.guid, u"Store");
     return BrowserCallback(nullptr, &size, copy.data(), true, &driver.guid, u"Store");
   };
   std::u16string blocks = BuildConfigHdr(driver.guid, u"Store", {});

@@ -67,7 +67,7 @@ FuzzTarget HttpTarget() {
             HttpReply& reply = network.http["/"] = {.closes = true};
             for (const Bytes& piece : SplitPieces(input)) reply.segments.emplace_back(piece.begin(), piece.end());
             HttpContext http(kFakeLease, kFakeServer);
-            http.HTTPConnect(network.device);
+            (void)http.HTTPConnect(network.device);
             std::ignore = http.Get("host", "/");
           }};
 }

@@ -15,7 +15,7 @@ bool SaveUntilPowerCut(size_t cut) {
   WithinSetup([] {
     const OptionOrder order = BootOptions().CachedOrder();
     ASSERT_EQ(order.size(), 2u);
-    VarSetNumber(VariableIndex::BootOrder, 0, sizeof(uint16_t), DisabledBootNumber());
+    EXPECT_EQ(VarSetNumber(VariableIndex::BootOrder, 0, sizeof(uint16_t), DisabledBootNumber()), Status::Success);
     Edit(BOARD_FIELD(core_ratio), 40);
     Edit(board::FirstWord(board::store::kTimeout), 1);
     Edit(board::kQuietBoot, 0);
@@ -38,11 +38,11 @@ TEST_F(BedTest, AfterAPowerCutAtAnyWriteOfASaveTheMachineStillBootsAndEntersSetu
   size_t cut = 0;
   for (; !ReadVariable(completed) && !HasFailure(); ++cut) {
     SCOPED_TRACE(cut);
-    for (const ListedVariable& variable : ListVariables()) DeleteVariable(variable);
+    for (const ListedVariable& variable : ListVariables()) (void)DeleteVariable(variable);
     InEarlierBoot([&] {
       const bool was_cut = SaveUntilPowerCut(cut);
       StopFailing();
-      if (!was_cut) WriteVariable(completed, efi::kVariableStored, Bytes{1});
+      if (!was_cut) (void)WriteVariable(completed, efi::kVariableStored, Bytes{1});
     });
     OnAnotherMachine([] {
       EnterSetup();

@@ -35,9 +35,9 @@ class UsedBoard : public LoadOptionsTest {
     PutOrder({0, 1});
     LoadQuietDriver();
     SwitchCsmOn();
-    LoadBootOptionList();
+    (void)LoadBootOptionList();
     OpenForms();
-    VarPackIntoIndex3();
+    (void)VarPackIntoIndex3();
     DriverInitCleanup();
     for (const ListedVariable& name : ListVariables()) {
       Variable& variable = variables_.emplace_back(Variable{name});
@@ -55,22 +55,22 @@ class UsedBoard : public LoadOptionsTest {
   }
 
   void Run(ByteSpan input) {
-    for (const ListedVariable& name : ListVariables()) DeleteVariable(name);
-    for (const Variable& variable : variables_) WriteVariable(variable.name, variable.attributes, variable.data);
+    for (const ListedVariable& name : ListVariables()) (void)DeleteVariable(name);
+    for (const Variable& variable : variables_) (void)WriteVariable(variable.name, variable.attributes, variable.data);
     for (const Bytes& piece : SplitPieces(input)) {
       const Variable& variable = variables_[ByteReader(piece).U8() % variables_.size()];
-      WriteVariable(variable.name, variable.attributes, Slice(piece, 1));
+      (void)WriteVariable(variable.name, variable.attributes, Slice(piece, 1));
     }
-    LoadBootOptionList();
+    (void)LoadBootOptionList();
     OpenForms();
     for (const BootMenuEntry& entry : BootMenuEntries(EntryOrder::BootOrder)) {
       entry.Name();
       entry.IsDisabled(DisabledBy::OrderLists);
     }
     VarUnpackFromIndex3();
-    SaveSetupValues();
+    (void)SaveSetupValues();
     ExitLoadDefaults(StandardDefaults());
-    SaveSetupValues();
+    (void)SaveSetupValues();
     DriverInitCleanup();
   }
 

@@ -19,7 +19,7 @@ GuiTest::GuiTest(board::Omitted omitted, std::optional<bed::Resolution> resoluti
   LoadFvDataFiles();
   image_file_.emplace();
   if (auto* pointer = LocateProtocol<efi::CursorPointerProtocol>()) {
-    pointer->SetRange(pointer, 0, 0, bed::Screen().width, bed::Screen().height);
+    (void)pointer->SetRange(pointer, 0, 0, bed::Screen().width, bed::Screen().height);
     pointer_.emplace(*pointer);
   }
   app_ = std::make_unique<GuiApp>(*LocateProtocol<efi::GraphicsOutputProtocol>(), pointer_ ? &*pointer_ : nullptr);

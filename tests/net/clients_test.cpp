@@ -11,7 +11,7 @@ namespace {
 class NetClientTest : public BedTest {
  protected:
   void TearDown() override {
-    http.Disconnect();
+    EXPECT_EQ(http.Disconnect(), Status::Success);
     EXPECT_EQ(network.children, 0u);
     EXPECT_EQ(network.unrecycled_datagrams, 0u);
   }
@@ -65,7 +65,7 @@ TEST_F(NetClientTest, HttpFailuresEndInBoundedTimeAndLeaveTheClientUsable) {
   network.http["/cut"] = {network.http["/stalls"].segments, true};
   network.http["/endless-head"] = {{"HTTP/1.1 200 OK\r\n" + std::string(100000, 'x')}};
   network.http["/good"] = FileReply("good");
-  http.HTTPConnect(network.device);
+  EXPECT_EQ(http.HTTPConnect(network.device), Status::Success);
   const std::pair<std::string, Status> cases[] = {{"/silent", Status::Timeout},
                                                   {"/stalls", Status::Timeout},
                                                   {"/cut", Status::ConnectionFin},
@@ -86,7 +86,7 @@ TEST_F(NetClientTest, TheDownloadIsCopiedWholeOrNotAtAll) {
   Drive& full = Drive::Attach({.capacity = 2048});
   Drive& internal = Drive::Attach({.bus = Bus::Sata});
   roomy.Put(u"\\NEW.CAP", Bytes(9000, 1));
-  http.HTTPConnect(network.device);
+  EXPECT_EQ(http.HTTPConnect(network.device), Status::Success);
 
   EXPECT_TRUE(DownloadFile(http, "host", "/new.zip", {DownloadStep::Unzip, DownloadStep::CopyToUsb}));
   EXPECT_EQ(*roomy.Get(u"\\NEW.CAP"), image);

@@ -71,7 +71,7 @@ struct FakeUdp : efi::Udp4Protocol {
     waiting = !response;
     if (waiting) return Status::Success;
     ++network.unrecycled_datagrams;
-    recycle.Create([this] { --network.unrecycled_datagrams; });
+    (void)recycle.Create([this] { --network.unrecycled_datagrams; });
     const auto size = static_cast<uint32_t>(response->size());
     received = {
         .recycle = recycle.handle(), .size = size, .fragment_count = 1, .first_fragment = {size, response->data()}};
@@ -151,7 +151,7 @@ struct Service : efi::ServiceBindingProtocol {
   using Protocol = typename Child::Protocol;
   explicit Service(FakeNetwork& network)
       : ServiceBindingProtocol{CallMember<&Service::Create>, CallMember<&Service::Destroy>}, network(network) {
-    InstallProtocol(network.device, Protocol::kServiceGuid, this);
+    (void)InstallProtocol(network.device, Protocol::kServiceGuid, this);
   }
 
   Status Create(efi::Handle* handle) {

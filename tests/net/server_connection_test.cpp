@@ -32,7 +32,7 @@ TEST_F(ServerConnectionTest, ASilentOrMissingNameServerGivesWayToThePublicOne) {
   const FixedIpSettings settings{kFakeLease, {10, 0, 2, 99}};
   EXPECT_EQ(connection.ConnectByFixedIp(settings), Status::NotFound);
 
-  InstallProtocol(network.device, efi::Ip4ConfigProtocol::kGuid, nullptr);
+  EXPECT_EQ(InstallProtocol(network.device, efi::Ip4ConfigProtocol::kGuid, nullptr), Status::Success);
   std::vector<Ipv4Address> asked;
   network.dns = [&](const Ipv4Address& server, ByteSpan) {
     asked.push_back(server);

@@ -18,9 +18,9 @@ TEST_F(BedTest, WrappersReleaseWhatTheyHold) {
     Event watcher;
     InstalledProtocol installed;
     std::vector<efi::Handle> arrived;
-    timer.StartPeriodicTimer(Milliseconds(100), [&] { ++ticks; });
-    watcher.WatchProtocol(kTestGuid, [&] { arrived.push_back(watcher.NextArrival()); });
-    installed.Install(kTestGuid, nullptr);
+    EXPECT_EQ(timer.StartPeriodicTimer(Milliseconds(100), [&] { ++ticks; }), Status::Success);
+    EXPECT_EQ(watcher.WatchProtocol(kTestGuid, [&] { arrived.push_back(watcher.NextArrival()); }), Status::Success);
+    EXPECT_EQ(installed.Install(kTestGuid, nullptr), Status::Success);
     EXPECT_EQ(arrived, LocateHandles(kTestGuid));
     const Result<File> file = File::OpenVolume(drive.handle())->Open(u"a.txt");
     EXPECT_TRUE(file);
@@ -38,9 +38,9 @@ TEST_F(BedTest, WrappersReleaseWhatTheyHold) {
 TEST_F(BedTest, VariablesAreListedWhateverTheLengthOfTheirNames) {
   const std::u16string long_name(300, u'x');
   InEarlierBoot([&] {
-    WriteVariable({u"A", kTestGuid}, efi::kVariableStored, Bytes{1, 2});
-    WriteVariable({u"Gone", kTestGuid}, efi::kVariableVolatile, Bytes{1});
-    WriteVariable({long_name, kTestGuid}, efi::kVariableStored, Bytes{3});
+    EXPECT_EQ(WriteVariable({u"A", kTestGuid}, efi::kVariableStored, Bytes{1, 2}), Status::Success);
+    EXPECT_EQ(WriteVariable({u"Gone", kTestGuid}, efi::kVariableVolatile, Bytes{1}), Status::Success);
+    EXPECT_EQ(WriteVariable({long_name, kTestGuid}, efi::kVariableStored, Bytes{3}), Status::Success);
   });
   const std::vector<ListedVariable> listed = ListVariables();
   ASSERT_EQ(listed.size(), 2u);
@@ -75,9 +75,9 @@ TEST_F(BedTest, WaitingEndsWithTheFirstEventSignalled) {
   Start([&] {
     for (int round = 0; round < 2; ++round) {
       Event timeout;
-      timeout.StartTimer(Seconds(2));
+      EXPECT_EQ(timeout.StartTimer(Seconds(2)), Status::Success);
       woken.push_back(*WaitForAny({SystemTable().con_in->wait_for_key, timeout.handle()}));
-      SystemTable().con_in->Reset(SystemTable().con_in, false);
+      EXPECT_EQ(SystemTable().con_in->Reset(SystemTable().con_in, false), Status::Success);
     }
   });
   Press(u'a');

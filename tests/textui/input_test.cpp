@@ -72,8 +72,9 @@ TEST_F(InputTest, HotKeysAndClickAreasConsumeOnlyTheirOwnActions) {
   const auto consumed = [&](auto input) {
     ActionObject action;
     action.Set(input);
-    hot_key.HandleAction(action);
-    area.HandleAction(action);
+    // Each says Unsupported for what is not its own; what counts is whether the action was taken.
+    (void)hot_key.HandleAction(action);
+    (void)area.HandleAction(action);
     return !action.pending();
   };
 
@@ -88,8 +89,8 @@ TEST_F(InputTest, HotKeysAndClickAreasConsumeOnlyTheirOwnActions) {
 
 TEST_F(InputTest, PointerReportsChangesAndLeavesTheButtonsToABridgedComponent) {
   auto& pointer = *LocateProtocol<efi::CursorPointerProtocol>();
-  pointer.SetRange(&pointer, 0, 0, Screen().width, Screen().height);
-  pointer.Start(&pointer);
+  EXPECT_EQ(pointer.SetRange(&pointer, 0, 0, Screen().width, Screen().height), Status::Success);
+  EXPECT_EQ(pointer.Start(&pointer), Status::Success);
   PointerReader reader(pointer, [](int32_t x, int32_t) { return x > 550; });
   EXPECT_EQ(reader.PointerGetState().status(), Status::NotReady);
 

@@ -19,9 +19,10 @@ void Send(TextObject& object, std::initializer_list<Key> keys) {
   for (const Key& key : keys) {
     ActionObject action;
     action.Set(KeyRecord{key.data.key.scan_code, key.data.key.character, key.data.shift_state});
-    object.HandleAction(action);
+    // A key that the object does not take is Unsupported, which the screen shows as well as a status would.
+    (void)object.HandleAction(action);
   }
-  object.Draw();
+  EXPECT_EQ(object.Draw(), Status::Success);
   TextFlushLines();
 }
 
@@ -58,7 +59,7 @@ TEST_F(PopupTest, ButtonsStayOnTheScreenAndApartWhateverTheMessage) {
   for (const std::u16string& message : {long_message, std::u16string(u"?")}) {
     ChoicePopup popup(
         {.title = std::u16string(message.size(), u'T'), .message = message, .type = MessageBoxType::OkCancel});
-    popup.Draw();
+    EXPECT_EQ(popup.Draw(), Status::Success);
     EXPECT_LT(FindText(u" Ok ").column, FindText(u" Cancel ").column);
     EXPECT_EQ(FindText(u"┘").row, FindText(u" Ok ").row + 1);
   }

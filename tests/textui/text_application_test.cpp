@@ -48,7 +48,7 @@ class TextApplicationTest : public SetupRunTest {
 
   static efi::Time Clock() {
     efi::Time now{};
-    RuntimeServices().GetTime(&now, nullptr);
+    EXPECT_EQ(RuntimeServices().GetTime(&now, nullptr), Status::Success);
     return now;
   }
 

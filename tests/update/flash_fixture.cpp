@@ -31,8 +31,8 @@ MemoryFlashPart::MemoryFlashPart()
   FlushBlocks = [](BlockIoProtocol*) { return Status::Success; };
 
   efi::Handle handle = nullptr;
-  InstallProtocol(handle, efi::DevicePathProtocol::kGuid, path_.get());
-  InstallProtocol<BlockIoProtocol>(handle, *this);
+  (void)InstallProtocol(handle, efi::DevicePathProtocol::kGuid, path_.get());
+  (void)InstallProtocol<BlockIoProtocol>(handle, *this);
 }
 
 Bytes FlashDriverProgram() {
@@ -65,7 +65,7 @@ std::vector<efi::FlashUpdateProtocol*> FlashInstances() {
 void FlashTest::OpenUtility(efi::BootMode mode) {
   SetBootMode(mode);
   if (mode == efi::BootMode::FullConfiguration) {
-    WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableNonVolatile | efi::kVariableBootServiceAccess, Bytes{1});
+    (void)WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableNonVolatile | efi::kVariableBootServiceAccess, Bytes{1});
   }
   StartMachine();
   ASSERT_TRUE(RunUntil(InSetup)) << ConsoleText();

@@ -33,7 +33,7 @@ bool Appears(std::u16string_view text) {
 bool KeyboardLocked() {
   auto* console = LocateProtocol<efi::ConsoleControlProtocol>();
   efi::Boolean locked = false;
-  console->GetMode(console, nullptr, nullptr, &locked);
+  EXPECT_EQ(console->GetMode(console, nullptr, nullptr, &locked), Status::Success);
   return locked;
 }
 
@@ -241,7 +241,7 @@ TEST_F(FlashPageTest, TheEncryptionNoticeComesOnlyWithAnActiveTpm) {
     uint32_t attributes = 0;
     Bytes stored = *ReadVariable(kSetup, &attributes);
     stored[offsetof(efi::SetupVariable, tpm_support)] = stored_support;
-    WriteVariable(kSetup, attributes, stored);
+    EXPECT_EQ(WriteVariable(kSetup, attributes, stored), Status::Success);
     FindVariableBuffer(kSetup.name, kSetup.vendor)[offsetof(efi::SetupVariable, tpm_absent)] = cached_absent;
 
     ClickEntry(u"A.CAP");

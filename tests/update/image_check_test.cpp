@@ -132,7 +132,7 @@ TEST_F(BedTest, ASectionThatFailsAuthenticationIsNotUsed) {
         return Status::Success;
       }};
   InstalledProtocol installed;
-  installed.Install(kOtherGuid, &extractor);
+  EXPECT_EQ(installed.Install(kOtherGuid, &extractor), Status::Success);
   const Bytes image = VolumeOf({GuidDefined(kProgramSection)});
   const Holdings before = CurrentHoldings();
 
@@ -144,7 +144,7 @@ TEST_F(BedTest, ASectionThatFailsAuthenticationIsNotUsed) {
 
 TEST_F(FlashTest, OnlyTheImagesOwnInstanceIsUsedAndThePlatformsComeBack) {
   board::FlashService first, second;
-  for (board::FlashService* platform : {&first, &second}) InstallProtocol<efi::FlashUpdateProtocol>(*platform);
+  for (board::FlashService* platform : {&first, &second}) (void)InstallProtocol<efi::FlashUpdateProtocol>(*platform);
   const std::vector<efi::FlashUpdateProtocol*> platform = FlashInstances();
   {
     const Bytes bare = GoodImage();
@@ -170,10 +170,10 @@ TEST_F(FlashTest, OnlyTheImagesOwnInstanceIsUsedAndThePlatformsComeBack) {
 TEST_F(FlashTest, ADriverThatTheLoaderDistrustsIsNeverStarted) {
   static const auto load = BootServices().LoadImage;
   BootServices().LoadImage = [](auto... arguments) {
-    load(arguments...);
+    EXPECT_EQ(load(arguments...), Status::Success);
     return Status::SecurityViolation;
   };
-  board::InstallFlashService();
+  EXPECT_EQ(board::InstallFlashService(), Status::Success);
   const Holdings before = CurrentHoldings();
   EXPECT_EQ(FlashAttempt(GoodCapsule()).FlashImageCheck(), Status::SecurityViolation);
   EXPECT_TRUE(Launches().empty());
@@ -201,7 +201,7 @@ TEST_F(BedTest, ThePendingCapsuleIsFoundBehindThoseThatDoNotFit) {
   AddCapsuleHob(padded.data(), padded.size());
   EXPECT_EQ(ToVector(FindFwUpdateCapsule().value()), capsule);
 
-  WriteVariable(efi::kUpdateWrapperVariable, efi::kVariableBootServiceAccess, BytesOf(kOtherGuid));
+  EXPECT_EQ(WriteVariable(efi::kUpdateWrapperVariable, efi::kVariableBootServiceAccess, BytesOf(kOtherGuid)), Status::Success);
   EXPECT_EQ(FindFwUpdateCapsule().value().data(), by_variable.data() + 64);
 
   auto* first_capsule = const_cast<uint8_t*>(HobList()[1].data());

@@ -48,7 +48,7 @@ void Take(std::u16string_view tile) {
 class OnlineUpdateTest : public FlashTest {
  protected:
   OnlineUpdateTest() {
-    WriteVariable(efi::kNetworkStack, efi::kVariableStored, BytesOf(efi::NetworkStackSettings{.enabled = 1}));
+    EXPECT_EQ(WriteVariable(efi::kNetworkStack, efi::kVariableStored, BytesOf(efi::NetworkStackSettings{.enabled = 1})), Status::Success);
     network_.http[kIndexPath] = Index("4603", "\\pub\\K200Z-FALCON-4603.zip");
     network_.http[kArchivePath] = FileReply(ZipOf("NEW.CAP", GoodCapsule()));
   }
@@ -136,7 +136,7 @@ TEST_F(OnlineUpdateTest, EachFailureIsToldAndLeavesNothingOpen) {
 }
 
 TEST_F(OnlineUpdateTest, OutsideTheFactoryThePublicServerIsAsked) {
-  WriteVariable({u"FTMActiveFlag", efi::kFrontEndVariableGuid}, efi::kVariableStored, Bytes{0});
+  EXPECT_EQ(WriteVariable({u"FTMActiveFlag", efi::kFrontEndVariableGuid}, efi::kVariableStored, Bytes{0}), Status::Success);
   network_.http["/pub/TARV/mb/idx/Z2/K200Z-FALCON.idx"] = Index("4602", kArchivePath);
   OpenPopup();
   Take(u"DHCP");
@@ -160,7 +160,7 @@ TEST_F(OnlineUpdateTest, FixedAddressesAreLimitedAndKeptForASecondTry) {
   // The board has put no IP4 Config on the device, since that has no IP4 service yet.
   ASSERT_TRUE(Appears(kNoLink));
 
-  InstallProtocol(network_.device, efi::Ip4Protocol::kServiceGuid, nullptr);
+  EXPECT_EQ(InstallProtocol(network_.device, efi::Ip4Protocol::kServiceGuid, nullptr), Status::Success);
   PressEnter();
   ClickText(u"Internet (Offline)");
   Take(u"Fixed IP");
@@ -237,12 +237,12 @@ TEST_F(OnlineUpdateTest, TheNetworkIsSwitchedOnWholeOrNotAtAll) {
   uint32_t attributes = 0;
   Bytes setup = *ReadVariable(kSetup, &attributes);
   setup[offsetof(efi::SetupVariable, csm_state)] = efi::kCsmOn;
-  WriteVariable(kSetup, attributes, setup);
+  EXPECT_EQ(WriteVariable(kSetup, attributes, setup), Status::Success);
   ClickText(u"Internet (Offline)");
   ASSERT_TRUE(ShowsPart(kEnableQuestion));
   ClickText(u"No");
 
-  WriteVariable(efi::kNetworkStack, efi::kVariableStored, Bytes{0, 1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_EQ(WriteVariable(efi::kNetworkStack, efi::kVariableStored, Bytes{0, 1, 2, 3, 4, 5, 6, 7, 8}), Status::Success);
   const auto before = NvramContents();
   for (const auto& [call, skip] :
        {std::pair(Call::GetVariable, 0), {Call::SetVariable, 0}, {Call::SetVariable, 1}, {Call::SetVariable, 2}}) {

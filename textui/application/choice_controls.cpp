@@ -43,9 +43,9 @@ std::optional<size_t> Choose(std::u16string title, const OneOfOptions& options, 
     choice = position;
   });
   while (open) {
-    list.Draw();
+    (void)list.Draw();
     TextFlushLines();
-    if (action.Next() && !(intercept && intercept(list))) list.HandleAction(action);
+    if (action.Next() && !(intercept && intercept(list))) (void)list.HandleAction(action);
   }
   return choice;
 }
@@ -61,7 +61,7 @@ size_t TextOneOfControl::SelectedOption(const Options& options) {
   const size_t position = PositionOf(options, VarGetNumber(question.variable, question.var_offset,
                                                            ControlValueWidth(question), ValueSource::StandardDefaults))
                               .value_or(smallest - options.begin());
-  SetControlValue(question, BytesOf(options[position].value));
+  (void)SetControlValue(question, BytesOf(options[position].value));
   return position;
 }
 

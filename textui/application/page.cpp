@@ -43,13 +43,13 @@ Page::Page(const PageRecord& record, Browser& browser)
   FillFrame(help_, FrameKind::Help);
   FillFrame(key_help_, FrameKind::KeyHelp);
   FillFrame(footer_, FrameKind::Footer);
-  title_.SetAlignment(TextAlignment::Center);
-  footer_.SetAlignment(TextAlignment::Center);
+  (void)title_.SetAlignment(TextAlignment::Center);
+  (void)footer_.SetAlignment(TextAlignment::Center);
 }
 
 Status Page::Draw() {
   TextFillRect({0, 0, TextColumns(), TextRows()}, LayoutOf(FrameKind::Controls).background);
-  rows_.Draw();
+  (void)rows_.Draw();
 
   const ControlRecord* focused = rows_.focused() ? rows_.focused()->control() : nullptr;
   const std::u16string title = HiiText(record_.handle, record_.title);
@@ -58,7 +58,7 @@ Status Page::Draw() {
   key_help_.SetText(OwnText(StringId::KeyHelp));
   footer_.SetText(OwnText(StringId::VersionLine));
   for (ControlBase* part : std::initializer_list<ControlBase*>{&title_, &strip_, &key_help_, &footer_, &help_})
-    part->Draw();
+    (void)part->Draw();
   TextMarkAllRowsDirty();
   return Status::Success;
 }

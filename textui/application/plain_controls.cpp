@@ -46,8 +46,8 @@ TextPromptControl::TextPromptControl(Browser& browser, StringToken prompt, Strin
 
 void TextActionButton::Press() {
   AfterEdit(Status::Success);
-  RouteActionConfig(*control_);
-  TellDriver(*control_);
+  (void)RouteActionConfig(*control_);
+  (void)TellDriver(*control_);
 }
 
 bool TextActionButton::Refresh() {
@@ -56,7 +56,7 @@ bool TextActionButton::Refresh() {
 }
 
 // A reset button's record carries its default id in the place of a question id.
-void TextResetButton::Press() { ApplyDefaultId(*control_, control_->question_id); }
+void TextResetButton::Press() { (void)ApplyDefaultId(*control_, control_->question_id); }
 
 TextPromptPair::TextPromptPair(Browser& browser) : StatementControl(browser) {
   SetAttributes(Foreground(TextColor::DarkGray), 0);

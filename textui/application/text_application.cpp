@@ -88,7 +88,8 @@ void TextApplication::OnKeyHelpClick(const PointerEvent& event) {
       PopupShowAndWait(message_box::kGeneralHelp, efi::MessageBoxType::OkLeftAligned);
       break;
     case KeyHelpLine::PreviousValues:
-      ExitDiscardChanges(Ask::Yes);
+      // The page shows whatever the cache then holds: the stored values, or the edits if they could not be read.
+      (void)ExitDiscardChanges(Ask::Yes);
       break;
     case KeyHelpLine::Defaults:
       CallHook<HookId::LoadDefaultsCommand>(StandardDefaults(), &message_box::kLoadOptimizedDefaults);
@@ -126,7 +127,7 @@ void TextApplication::Run() {
   while (!exit_requested_) {
     if (ReplayPackageNotifications()) BuildPages();
     if (std::exchange(redraw_, false)) {
-      Draw();
+      (void)Draw();
       TextFlushLines();
     }
     if (!action.Next()) continue;

@@ -197,14 +197,14 @@ std::optional<uint64_t> ReadRegulator(const Guid& service) {
   const auto* regulator = static_cast<const efi::VoltageProtocol*>(LocateProtocol(service));
   if (!regulator) return std::nullopt;
   uint64_t millivolts = 0;
-  regulator->Read(&millivolts);
+  (void)regulator->Read(&millivolts);
   return millivolts;
 }
 
 MemorySetting ReadMemorySettingByte() {
   using Settings = efi::PlatformSettingProtocol;
   uint8_t byte = 0;
-  if (auto* platform = LocateProtocol<Settings>()) platform->ReadByte(platform, Settings::kMemorySetting, &byte);
+  if (auto* platform = LocateProtocol<Settings>()) (void)platform->ReadByte(platform, Settings::kMemorySetting, &byte);
   return {.generation = static_cast<uint8_t>(byte & Settings::kMemoryGenerationBits),
           .flag = (byte & Settings::kMemoryFlagBit) != 0};
 }

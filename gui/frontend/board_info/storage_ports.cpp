@@ -67,7 +67,7 @@ Result<PciLocation> ChipsetController() {
 bool IsInIdeMode(efi::PciRootBridgeIoProtocol& root, PciLocation controller) {
   constexpr uint8_t kIdeSubclass = 1;
   uint8_t subclass = 0;
-  root.ReadConfig(&root, efi::PciIoWidth::Uint8, root.AddressOf(controller, efi::kPciSubclassRegister), 1, &subclass);
+  (void)root.ReadConfig(&root, efi::PciIoWidth::Uint8, root.AddressOf(controller, efi::kPciSubclassRegister), 1, &subclass);
   return subclass == kIdeSubclass;
 }
 

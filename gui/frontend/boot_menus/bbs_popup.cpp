@@ -24,7 +24,7 @@ void BbsPopup::Open() {
     ItemNode& row = list.Append(kRow).AddStyle(BootKindIcon(BootOptionKind(entry.option->number)));
     row.SetText(*name).OnPress([this, position = entry.position] {
       BootOverrideIndex() = position;
-      BootFromSetup(run(), [position] { return BootMenuBootEntry(position); });
+      (void)BootFromSetup(run(), [position] { return BootMenuBootEntry(position); });
     });
   }
   Show();

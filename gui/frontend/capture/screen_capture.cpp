@@ -63,7 +63,7 @@ std::optional<Buffer> BmpFileOf(const kit::Bitmap& frame) {
 std::u16string FileNameOfNow() {
   constexpr int kYearsPerCentury = 100;
   efi::Time now{};
-  RuntimeServices().GetTime(&now, nullptr);
+  (void)RuntimeServices().GetTime(&now, nullptr);
   return Format(u"%02d%02d%02d%02d%02d%02d.BMP", now.year % kYearsPerCentury, now.month, now.day, now.hour, now.minute,
                 now.second);
 }
@@ -104,7 +104,7 @@ void ScreenCapture::ScreenCaptureSave(const StorageVolume& drive) {
     return Report(StringId::CaptureFailed, file.status() == Status::VolumeFull ? kFullDrive : kUnwritableDrive);
 
   if (Failed(FileWriteAll(std::move(*file), *bmp_file_))) {
-    if (Result<File> remains = storage_.FileOpenOnVolume(path, File::Mode::Write)) remains->Delete();
+    if (Result<File> remains = storage_.FileOpenOnVolume(path, File::Mode::Write)) (void)remains->Delete();
     return Report(StringId::CaptureFailed, kFullDrive);
   }
   Report(StringId::CaptureSucceeded, Format(u"%s %s", ItemText(StringId::CaptureSavedIn).Resolve(), path));

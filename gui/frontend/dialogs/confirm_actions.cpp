@@ -65,7 +65,8 @@ void ValuesReplaced(SetupRun& run, void (RunComponent::*event)()) {
 
 // The core keeps a pending reset only after a save.
 void Discard(SetupRun& run) {
-  ExitDiscardChanges();
+  // When the stored values cannot be read again, nothing was replaced and the pages still show the edits.
+  if (Failed(ExitDiscardChanges())) return;
   ValuesReplaced(run, &RunComponent::OnChangesDiscarded);
 }
 

@@ -136,7 +136,7 @@ void DateTimePopup::BindField(ItemId id, Number efi::Time::*field, uint64_t mini
       });
 }
 
-void DateTimePopup::ReadClock() { RuntimeServices().GetTime(&time_, nullptr); }
+void DateTimePopup::ReadClock() { (void)RuntimeServices().GetTime(&time_, nullptr); }
 
 void DateTimePopup::Save() {
   if (Succeeded(RuntimeServices().SetTime(&time_))) return PopupClose();

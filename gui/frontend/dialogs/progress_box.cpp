@@ -69,7 +69,7 @@ void ProgressBox::Draw(ItemText title, ItemText message, std::u16string line, si
 
 void ProgressBox::ShowCursor(bool shown) {
   efi::CursorPointerProtocol& pointer = run().pointer();
-  pointer.SetCursorMode(&pointer, shown ? efi::CursorMode::DrawnByCaller : efi::CursorMode::Hidden);
+  (void)pointer.SetCursorMode(&pointer, shown ? efi::CursorMode::DrawnByCaller : efi::CursorMode::Hidden);
   run().app().GetCursorView().SetVisible(shown);
 }
 

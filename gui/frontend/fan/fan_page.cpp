@@ -70,7 +70,7 @@ void FanPage::HotKeyZorb() {
 }
 
 void FanPage::ZorbPageEnter() {
-  FanConfigLoad();
+  (void)FanConfigLoad();
   ZorbPageBuild();
   Show(&item(Id::CpuTab));
   for (const FanType fan : efi::kFanTypes) LoadChart(fan, ActiveFanRecord(fan));
@@ -158,8 +158,8 @@ void FanPage::ZorbApply() {
 // The board's fan driver hears of the installation, and has calibrated the fans by the time that it returns.
 void FanPage::ZorbOptimizeAll() {
   efi::Handle request = nullptr;
-  InstallProtocol(request, efi::kFanCalibrationRequestGuid, nullptr);
-  FanConfigLoad();
+  (void)InstallProtocol(request, efi::kFanCalibrationRequestGuid, nullptr);
+  (void)FanConfigLoad();
   for (const FanType fan : efi::kFanTypes) LoadChart(fan, WithCurveInLimits(ActiveFanRecord(fan)));
   ShowChartState();
   FocusProfile();

@@ -73,12 +73,12 @@ class FanChannel {
  private:
   uint8_t Read(FanRegister source) {
     uint8_t value = 0;
-    service_.Read(source.bank, source.IndexFor(fan_), &value);
+    (void)service_.Read(source.bank, source.IndexFor(fan_), &value);
     return value;
   }
 
   void Write(FanRegister target, int value) {
-    service_.Write(target.bank, target.IndexFor(fan_), static_cast<uint8_t>(value));
+    (void)service_.Write(target.bank, target.IndexFor(fan_), static_cast<uint8_t>(value));
   }
 
   void WriteEnds(CurvePoint start, int full_temperature) {

@@ -88,7 +88,7 @@ std::vector<ControlRecord*> FavoriteList::Questions() const {
 
 bool FavoriteList::MyFavAdd(const ControlRecord& question) {
   if (!Append(question)) return false;
-  NoteAllDeleted(false);
+  (void)NoteAllDeleted(false);
   return true;
 }
 
@@ -97,14 +97,14 @@ void FavoriteList::MyFavRemoveEntry(const ControlRecord& question) {
 }
 
 void FavoriteList::MyFavDeleteAll() {
-  NoteAllDeleted(true);
+  (void)NoteAllDeleted(true);
   for (const ControlRecord* question : Questions()) MyFavRemoveEntry(*question);
 }
 
 void FavoriteList::MyFavRecoverDefault() {
   for (const ControlRecord* question : Questions()) MyFavRemoveEntry(*question);
   MyFavDefaultList();
-  NoteAllDeleted(false);
+  (void)NoteAllDeleted(false);
 }
 
 bool FavoriteList::Append(const ControlRecord& question) {

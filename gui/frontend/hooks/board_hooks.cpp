@@ -31,7 +31,7 @@ bool BoardHidesSetupPrompt() {
 
 void ClearBoardLineAtLowResolution() {
   if (!BoardHidesSetupPrompt() || IsLargeDisplay()) return;
-  PostShowQuietBootMessage(std::u16string(kPromptLength, u' '), 0, kPromptAboveBottom,
+  (void)PostShowQuietBootMessage(std::u16string(kPromptLength, u' '), 0, kPromptAboveBottom,
                            efi::ImageAlignment::BottomCenter, kPromptGrey, {});
 }
 
@@ -57,7 +57,7 @@ void BootCurrentHook() {
   const std::optional<uint16_t> number = ReadVariableAs<uint16_t>(efi::kBootCurrentVariable);
   const BootOption* option = number && GetBbsInfo() ? BootOptionFindByNumber(*number) : nullptr;
   if (!option || !option->IsBbs()) return;
-  for (size_t device = 1; device < option->devices.size(); ++device) LegacyBoot(&option->path);
+  for (size_t device = 1; device < option->devices.size(); ++device) (void)LegacyBoot(&option->path);
 }
 
 }  // namespace ovi

@@ -179,7 +179,7 @@ efi::ExtProtocol ext_protocol = {
 
 void InstallExtProtocol() {
   efi::Handle image = ImageHandle();
-  if (!HasProtocol(image, efi::ExtProtocol::kGuid)) InstallProtocol(image, ext_protocol);
+  if (!HasProtocol(image, efi::ExtProtocol::kGuid)) (void)InstallProtocol(image, ext_protocol);
   AnnounceEvent(announcement::kExtProtocolInstalled);
 }
 

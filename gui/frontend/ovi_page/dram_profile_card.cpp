@@ -27,7 +27,7 @@ std::vector<ItemText> OptionsOf(const Service* service) {
 
 uint64_t Selection(const Service* service, size_t disabled) {
   uint8_t selection = Service::kNoSelection;
-  if (disabled > 0) service->GetSelection(&selection);
+  if (disabled > 0) (void)service->GetSelection(&selection);
   return std::min<size_t>(selection, disabled);
 }
 
@@ -52,7 +52,7 @@ void BindDramProfileCard(ItemNode& page) {
       .SetOptions(std::move(options))
       .SetValueSource([=] { return Selection(service, disabled); })
       .OnChoice([service, &name](uint64_t option) {
-        if (service) service->Select(static_cast<uint8_t>(option));
+        if (service) (void)service->Select(static_cast<uint8_t>(option));
         name.Refresh();
       });
 }

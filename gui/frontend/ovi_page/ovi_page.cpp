@@ -116,7 +116,7 @@ void OviPage::OnSaving() {
 // A page that is not open catches up when it is opened.
 void OviPage::ShowSettings() {
   if (!open_) return;
-  FanConfigLoad();
+  (void)FanConfigLoad();
   tuning_->Load();
   OviBootListBuild();
 }

@@ -25,8 +25,8 @@ Status StoreInDrive(const ControlRecord& question, std::u16string_view password)
   SaveHddSecurityItemState();
   if (Succeeded(status) && question.flags.Has(ControlFlag::Interactive)) {
     // The form's driver is only told: the drive has the password by now, and the variable must not keep it.
-    OfferControlValue(question, BytesOfElements(password));
-    SetControlValue(question, {});
+    (void)OfferControlValue(question, BytesOfElements(password));
+    (void)SetControlValue(question, {});
   }
   return status;
 }

@@ -13,7 +13,7 @@ SaveReview::SaveReview(SetupRun& run) : ChangeListPopup(run) { run.roles().save_
 
 void SaveReview::Open() {
   changes_ = SettingsDiffCollect(ChangeSnapshot());
-  RuntimeServices().GetTime(&reviewed_at_, nullptr);
+  (void)RuntimeServices().GetTime(&reviewed_at_, nullptr);
   ShowChanges(StringId::SaveAndReset, StringId::SaveAndResetQuestion, changes_, [this] { SaveReviewOk(); });
 }
 
@@ -21,7 +21,7 @@ void SaveReview::Open() {
 // a log that cannot be stored does not hold up the reset.
 void SaveReview::SaveReviewOk() {
   if (!SaveAndLeave(run(), AfterSaving::Reset)) return;
-  if (!changes_.empty()) WriteChangeLog(reviewed_at_, changes_);
+  if (!changes_.empty()) (void)WriteChangeLog(reviewed_at_, changes_);
   run().Announce(&RunComponent::OnReviewSaved);
 }
 

@@ -23,7 +23,7 @@ bool MayBoot(SetupRun& run) {
 
 void BootListedEntry(SetupRun& run, uint16_t row) {
   const std::optional<BootMenuEntry> entry = BootMenuFindEntry(row, EntryOrder::BootOrder);
-  if (entry && MayBoot(run)) BootFromSetup(run, [&] { return BootMenuBootEntry(entry->position); });
+  if (entry && MayBoot(run)) (void)BootFromSetup(run, [&] { return BootMenuBootEntry(entry->position); });
 }
 
 void BootTarget(SetupRun& run, const ActionRecord& action) {
@@ -79,10 +79,10 @@ void FollowLink(SetupRun& run, ControlRecord link) {
 }
 
 void RunAction(SetupRun& run, const ControlRecord& action) {
-  RouteActionConfig(action);
+  (void)RouteActionConfig(action);
   if (action.flags.Has(ControlFlag::Interactive)) {
     SaveControlValueForCallback(nullptr);
-    CallDriver(run, action);
+    (void)CallDriver(run, action);
   }
   run.display().GuiRefreshAllPages();
 }

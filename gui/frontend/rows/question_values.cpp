@@ -72,7 +72,7 @@ uint64_t OneOfIndex(const ControlRecord& question) {
   if (IsOrderVariable(question.variable)) return 0;
 
   const size_t index = FallbackOption(question, options);
-  SetControlValue(question, NumberToValue(options[index].value, ControlValueWidth(question)));
+  (void)SetControlValue(question, NumberToValue(options[index].value, ControlValueWidth(question)));
   return index;
 }
 

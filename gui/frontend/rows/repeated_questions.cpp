@@ -24,7 +24,7 @@ constexpr uint16_t kListAboutToBeRead = 0xFFFE;
 
 uint16_t CountElements(const ControlRecord& pattern, const ControlTemplate& list) {
   if (list.action->flags.Has(ActionFlag::CallDriverFirst)) {
-    CallConfigAccessChanged(pattern.handle, kListAboutToBeRead, reinterpret_cast<uintptr_t>(list.action));
+    (void)CallConfigAccessChanged(pattern.handle, kListAboutToBeRead, reinterpret_cast<uintptr_t>(list.action));
   }
   if (list.variable == LanguageCodes) return 1;
   if (list.variable == EntryTable) VarRefreshCacheEntry(EntryTable);

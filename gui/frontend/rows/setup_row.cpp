@@ -221,7 +221,7 @@ void SetupRow::PollDriverNow() {
   if (!PollsDriver()) return;
   countdown_ = RefreshInterval();
   SaveControlValueForCallback(nullptr);
-  CallFormCallBack(question(), FormAction::Change);
+  (void)CallFormCallBack(question(), FormAction::Change);
 }
 
 void SetupRow::TickReadouts() {

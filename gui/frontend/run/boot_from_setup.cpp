@@ -23,33 +23,33 @@ void TakeBackScreen(GuiApp& app) {
 
 Status BootFromSetup(SetupRun& run, const std::function<Status()>& boot) {
   efi::CursorPointerProtocol& pointer = run.pointer();
-  pointer.Stop(&pointer);
-  pointer.Release(&pointer);
+  (void)pointer.Stop(&pointer);
+  (void)pointer.Release(&pointer);
 
   const efi::ScreenMode console_mode = ConsoleScreenMode();
   const Status status = boot();
   SetConsoleScreenMode(console_mode);
 
-  pointer.SetResolution(&pointer, efi::PointerResolution::Finest);
-  pointer.Start(&pointer);
+  (void)pointer.SetResolution(&pointer, efi::PointerResolution::Finest);
+  (void)pointer.Start(&pointer);
   TakeBackScreen(run.app());
   run.display().ReturnToCurrentPage();
   return status;
 }
 
 void LaunchShellFromSetup(SetupRun& run, std::u16string_view file_on_drive) {
-  BootFromSetup(run, [file_on_drive] {
+  (void)BootFromSetup(run, [file_on_drive] {
     const Status status = BootFvFile(efi::kBuiltInShellFile);
     return Failed(status) ? BootFromFileSystems(file_on_drive) : status;
   });
 }
 
 void RunHotKeyBootMenu(SetupRun& run) {
-  BootMenuInit();
+  (void)BootMenuInit();
   // That may have asked for a password on the text screen.
   TakeBackScreen(run.app());
-  ChooseFromBootNowList();
-  BootFromSetup(run, [] {
+  (void)ChooseFromBootNowList();
+  (void)BootFromSetup(run, [] {
     CallHook<HookId::BootMenu>();
     return Status::Success;
   });

@@ -38,15 +38,15 @@ void SelectReferenceWidth(efi::GraphicsOutputProtocol& display) {
     if (Failed(display.QueryMode(&display, mode, &size, &answer))) return;
     const PoolPtr<efi::GraphicsModeInfo> info(answer);
     if (info->width != GuiApp::kReferenceWidth) continue;
-    display.SetMode(&display, mode);
+    (void)display.SetMode(&display, mode);
     return;
   }
 }
 
 void PreparePointer(efi::CursorPointerProtocol& pointer, const efi::GraphicsModeInfo& screen) {
-  pointer.SetRange(&pointer, 0, 0, static_cast<int32_t>(screen.width), static_cast<int32_t>(screen.height));
-  pointer.SetResolution(&pointer, efi::PointerResolution::Finest);
-  pointer.SetCursorMode(&pointer, efi::CursorMode::DrawnByCaller);
+  (void)pointer.SetRange(&pointer, 0, 0, static_cast<int32_t>(screen.width), static_cast<int32_t>(screen.height));
+  (void)pointer.SetResolution(&pointer, efi::PointerResolution::Finest);
+  (void)pointer.SetCursorMode(&pointer, efi::CursorMode::DrawnByCaller);
 }
 
 bool IsOnInputPanel(int32_t x, int32_t y) {
@@ -71,7 +71,7 @@ RunOutcome RunPages(efi::GraphicsOutputProtocol& display, efi::CursorPointerProt
 void ClearScreen(efi::GraphicsOutputProtocol& display) {
   efi::BltPixel black{};
   const efi::GraphicsModeInfo& screen = *display.mode->info;
-  display.Blt(&display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0, screen.width, screen.height, 0);
+  (void)display.Blt(&display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0, screen.width, screen.height, 0);
 }
 
 void ResetPlatform() {
@@ -110,7 +110,7 @@ Status FrontEnd::GuiStart() {
   const RunOutcome outcome = RunPages(*display, *pointer, install_pages_);
 
   ClearScreen(*display);
-  pointer->Release(pointer);
+  (void)pointer->Release(pointer);
   if (outcome.has_built_model) DriverInitCleanup();
   if (Flow().reset_requested) ResetPlatform();
   return outcome.status;

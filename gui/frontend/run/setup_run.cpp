@@ -52,7 +52,7 @@ Status LoadValues() {
 
 // A save that ends in a reset sets it again.
 void ClearResetMarker() {
-  if (const std::optional<VariableIndex> marker = VarFindByVarstoreId()) VarSetNumber(*marker, 0, sizeof(uint16_t), 0);
+  if (const std::optional<VariableIndex> marker = VarFindByVarstoreId()) (void)VarSetNumber(*marker, 0, sizeof(uint16_t), 0);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void StartMenu::Open() {
   Resume();
 }
 
-void StartMenu::OnSaved() { FrontPageSaveLayoutOrder(order_); }
+void StartMenu::OnSaved() { (void)FrontPageSaveLayoutOrder(order_); }
 
 void StartMenu::FrontPageBuild() {
   Build(kStartMenu);
@@ -123,7 +123,7 @@ void StartMenu::Press(StartButton button) {
 void StartMenu::FrontPageEnterSetup() {
   // An order that the user dragged in the Boot popup and then did not save must not ride along with a later save.
   run().Get<EditedBootOrder>().Set({});
-  run().GuiRunSetup();
+  (void)run().GuiRunSetup();
 }
 
 void StartMenu::FrontPageLaunchShell() { LaunchShellFromSetup(run(), kShellOnDrive); }

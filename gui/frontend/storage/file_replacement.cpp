@@ -16,7 +16,7 @@ Status RenameFile(const StorageList& storage, std::u16string_view from, std::u16
 }
 
 void RemoveFile(const StorageList& storage, std::u16string_view path) {
-  if (Result<File> file = storage.FileOpenOnVolume(path, File::Mode::Write)) file->Delete();
+  if (Result<File> file = storage.FileOpenOnVolume(path, File::Mode::Write)) (void)file->Delete();
 }
 
 // A rename cannot take the place of a file, so the old one steps aside until the new one has its name.
@@ -27,7 +27,7 @@ Status SwapIn(const StorageList& storage, const std::u16string& fresh, const std
   if (const Status status = RenameFile(storage, path, old); Failed(status)) return status;
   const Status status = RenameFile(storage, fresh, path);
   if (Failed(status)) {
-    RenameFile(storage, old, path);
+    (void)RenameFile(storage, old, path);
   } else {
     RemoveFile(storage, old);
   }

@@ -28,7 +28,7 @@ class CallbacksTest : public FormsTest {
   // The other way to make an edit: write it first, then tell the driver.
   Status WriteThenCall(uint8_t value) {
     SaveControlValueForCallback(&Control(1));
-    SetControlValue(Control(1), BytesOf(value));
+    EXPECT_EQ(SetControlValue(Control(1), BytesOf(value)), Status::Success);
     return CallFormCallBack(Control(1), FormAction::Change);
   }
 };
@@ -71,7 +71,7 @@ TEST_F(CallbacksTest, DiscardRequestDropsTheEdit) {
     if (call.action == Changing) call.request = efi::ActionRequest::FormDiscard;
     return Status::Success;
   };
-  EditControlNumber(Control(1), 5);
+  EXPECT_EQ(EditControlNumber(Control(1), 5), Status::Success);
   EXPECT_EQ(Number(1), 1u);
 }
 
@@ -152,7 +152,7 @@ TEST_F(CallbacksTest, PasswordIsScrambledOnceAndLeavesNoString) {
 
   SaveStringValueForCallback(&Control(1), u"x");
   SaveControlValueForCallback(&Control(1));
-  SetControlValue(Control(1), TextToValue(u"y\1\1", 6));
+  EXPECT_EQ(SetControlValue(Control(1), TextToValue(u"y\1\1", 6)), Status::Success);
   EXPECT_EQ(CallFormCallBack(Control(1), FormAction::Change), Status::Success);
   EXPECT_EQ(text, u"x");
   EXPECT_EQ(*GetControlValue(Control(1)), TextToValue(u"y\1\1", 6));
@@ -169,17 +169,17 @@ TEST_F(CallbacksTest, RefreshGroupReloadsItsQuestionsButNeverInterruptsAnEdit) {
   std::vector<uint16_t> questions;
   driver.callback = [&](const Call& call) {
     questions.push_back(call.question_id);
-    if (call.question_id == 3 && call.action == Changing) SignalEventGroup(kRefreshGroup);
+    if (call.question_id == 3 && call.action == Changing) (void)SignalEventGroup(kRefreshGroup);
     return Status::Success;
   };
 
-  SignalEventGroup(kRefreshGroup);
+  EXPECT_EQ(SignalEventGroup(kRefreshGroup), Status::Success);
   EXPECT_EQ(std::tuple(Number(1), Number(2), Number(3)), std::tuple(10, 20, 0));
   EXPECT_EQ(driver.actions, (std::vector{Changing, Changed}));
 
   questions.clear();
   driver.stored[1] = 21;
-  EditControlNumber(Control(3), 5);
+  EXPECT_EQ(EditControlNumber(Control(3), 5), Status::Success);
   EXPECT_EQ(questions, (std::vector<uint16_t>{3, 3, 2, 2}));
   EXPECT_EQ(std::tuple(Number(2), Number(3)), std::tuple(21, 5));
 }

@@ -83,8 +83,8 @@ TEST_F(ConditionsTest, ChecksShowTheirMessages) {
 
   EXPECT_TRUE(CheckNoSubmitIf());
   EXPECT_FALSE(CheckInconsistentIf(Page(1)));
-  EditControlValue(Control(1), TextToValue(u"a", 2));
-  EditControlNumber(Control(2), 10);
+  EXPECT_EQ(EditControlValue(Control(1), TextToValue(u"a", 2)), Status::Success);
+  EXPECT_EQ(EditControlNumber(Control(2), 10), Status::Success);
   EXPECT_FALSE(CheckNoSubmitIf());
   EXPECT_TRUE(CheckInconsistentIf(Page(1)));
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"Submit error: Give a name", u"Inconsistency error: Too large"}));
@@ -104,7 +104,7 @@ TEST_F(ConditionsTest, OptionsFollowTheirConditions) {
   Build();
 
   EXPECT_EQ(GetOneOfOptions(Control(2)).options.size(), 3u);
-  EditControlNumber(Control(1), 1);
+  EXPECT_EQ(EditControlNumber(Control(1), 1), Status::Success);
   EXPECT_EQ(GetOneOfOptions(Control(2)).options, (std::vector<OneOfOption>{{11, 0x100}, {13, 0x300}}));
   const OneOfOptions checkbox = GetOneOfOptions(Control(1));
   EXPECT_EQ(HiiText(checkbox.package, checkbox.options.back().text), u"Enabled");
@@ -125,7 +125,7 @@ TEST_F(ConditionsTest, ReadAndWriteExpressionsMapAQuestionOntoOtherStorage) {
 
   CheckControlCondition(Control(1));
   EXPECT_EQ(Number(1), 30u);
-  EditControlNumber(Control(1), 70);
+  EXPECT_EQ(EditControlNumber(Control(1), 70), Status::Success);
   Flow().setup_value_changed = false;
   CheckControlCondition(Control(1));
   EXPECT_EQ(std::pair(Number(1), Number(2)), std::pair(uint64_t{70}, uint64_t{7}));
@@ -147,7 +147,7 @@ TEST_F(ConditionsTest, RepeatedControlsCompareWithTheirPosition) {
     });
   });
   Build();
-  EditControlNumber(Control(1), 2);
+  EXPECT_EQ(EditControlNumber(Control(1), 2), Status::Success);
 
   EXPECT_FALSE(FindConditionOpcode(Control(3)));
   const std::optional<ControlTemplate> pattern = FindConditionOpcode(Control(4));

@@ -79,10 +79,10 @@ Status TestDriver::RouteConfig(const char16_t* configuration) {
 }
 
 FormsTest::FormsTest() {
-  InstallProtocol(post_services);
-  InstallProtocol(path_to_text);
-  HiiLocateProtocols();
-  RegisterDriverStrings(ImageHandle());
+  (void)InstallProtocol(post_services);
+  (void)InstallProtocol(path_to_text);
+  (void)HiiLocateProtocols();
+  (void)RegisterDriverStrings(ImageHandle());
 
   data.pages.emplace_back();
   data.formset_ids.emplace_back();

@@ -78,13 +78,13 @@ TEST_F(PackageChangesTest, UpdateFromACallbackWaitsAndKeepsEditsAndPages) {
   const ControlRecord* question = &Control(1);
   const PageIndex first = Page(1).index;
   shown = Page(2).index;
-  EditControlNumber(Control(3), 6);
+  EXPECT_EQ(EditControlNumber(Control(3), 6), Status::Success);
   driver.callback = [&](const TestDriver::Call&) {
     driver.Show(Forms(2));
     EXPECT_FALSE(ReplayPackageNotifications());
     return Status::Success;
   };
-  EditControlNumber(Control(1), 5);
+  EXPECT_EQ(EditControlNumber(Control(1), 5), Status::Success);
 
   EXPECT_TRUE(ReplayPackageNotifications());
   EXPECT_EQ(std::pair(Page(1).index, question), std::pair(first, static_cast<const ControlRecord*>(&Control(1))));
@@ -98,7 +98,7 @@ TEST_F(PackageChangesTest, RemovalLeavesTheShownPageAndForgetsTheDriver) {
   driver.Show(Forms(1));
   Start();
   shown = Page(2).index;
-  EditControlNumber(Control(1), 5);
+  EXPECT_EQ(EditControlNumber(Control(1), 5), Status::Success);
   const VariableIndex store = Control(1).variable;
   const size_t events = CurrentHoldings().events;
 
@@ -134,7 +134,7 @@ TEST_F(PackageChangesTest, AnyOrderOfChangesLeavesExactlyThePublishedPages) {
       ASSERT_EQ(Control(2, owner).target_page, Page(2, owner).index);
       owner->actions.clear();
       owner->stored[0] = static_cast<uint8_t>(round + 2);
-      SignalEventGroup(kRefreshGroup);
+      EXPECT_EQ(SignalEventGroup(kRefreshGroup), Status::Success);
       ASSERT_EQ(GetControlNumber(Control(1, owner)).value_or(0), owner->stored[0]);
       ASSERT_EQ(std::count(owner->actions.begin(), owner->actions.end(), CallbackAction::Changed), 1);
     }
@@ -152,7 +152,7 @@ TEST_F(PackageChangesTest, NoRefreshReachesADriverAfterItsFormsAreClosed) {
   driver.Show(Forms(1));
   Start();
   driver.callback = [](const TestDriver::Call& call) {
-    if (call.action == CallbackAction::FormClose) SignalEventGroup(kRefreshGroup);
+    if (call.action == CallbackAction::FormClose) (void)SignalEventGroup(kRefreshGroup);
     return Status::Success;
   };
   driver.actions.clear();

@@ -66,7 +66,7 @@ TEST_F(ParserTest, SurvivesDamagedCopiesOfTheBoardsForms) {
       CheckControlCondition(control);
       GetOneOfOptions(control);
       FindConditionOpcode(control);
-      ReloadControlValue(control);
+      EXPECT_EQ(ReloadControlValue(control), Status::Success);
     }
     CallFormCallBackForAll(FormAction::Retrieve);
   }

@@ -33,7 +33,7 @@ class StorageTest : public FormsTest {
       ifr.Form(3, 0, [&] { ifr.Numeric(At(3, 2), {}); });
     });
     Build();
-    for (StringToken prompt = 1; prompt <= 3; ++prompt) EditControlNumber(Control(prompt), 9);
+    for (StringToken prompt = 1; prompt <= 3; ++prompt) (void)EditControlNumber(Control(prompt), 9);
   }
 };
 
@@ -76,9 +76,9 @@ TEST_F(StorageTest, NameValueEntriesAreEncodedByTheirQuestionsType) {
 
   EXPECT_EQ(Number(1), 0x0102u);
   EXPECT_EQ(*GetControlValue(Control(2)), TextToValue(u"ab", 6));
-  VarSetViaConfigRouting(VariableOf(1), Bytes{0xCD, 0xAB});
+  EXPECT_EQ(VarSetViaConfigRouting(VariableOf(1), Bytes{0xCD, 0xAB}), Status::Success);
   EXPECT_EQ(LastRouted(), "&PATH=ABCD");
-  VarSetViaConfigRouting(VariableOf(2), TextToValue(u"yz", 6));
+  EXPECT_EQ(VarSetViaConfigRouting(VariableOf(2), TextToValue(u"yz", 6)), Status::Success);
   EXPECT_EQ(LastRouted(), "&ID=0079007A");
 }
 

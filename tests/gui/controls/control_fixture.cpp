@@ -81,8 +81,8 @@ ControlTest::ControlTest(std::optional<bed::Resolution> resolution)
         if (report.event == ItemEvent::Commit && report.value.index() != 0) control.SetValue(report.value);
       }) {
   // Some controls name their parts in the current language.
-  HiiLocateProtocols();
-  RegisterDriverStrings(ImageHandle());
+  (void)HiiLocateProtocols();
+  (void)RegisterDriverStrings(ImageHandle());
   page_.SetSize(app().GetScreenWidth(), app().GetScreenHeight());
   page_.SetBackgroundColor(kPageColor);
 }

@@ -301,7 +301,7 @@ TEST_F(AdvancedPageTest, TheMonitorTabShowsTheReadingsOfTheMomentItOpens) {
   const auto warm_board_by = [](int32_t degrees) {
     int32_t offsets[8] = {};
     offsets[static_cast<size_t>(Sensor::BoardTemperature)] = degrees;
-    WriteVariable(board::kSensorOffsets, efi::kVariableStored, BytesOf(offsets));
+    EXPECT_EQ(WriteVariable(board::kSensorOffsets, efi::kVariableStored, BytesOf(offsets)), Status::Success);
   };
   // Both the first visit, long after setup began, and a later one, after the tab was left.
   warm_board_by(20);
@@ -364,7 +364,7 @@ TEST_F(AdvancedPageTest, UnderSendFormTheCallersFormSetIsTheOnlyTab) {
   Start([&forms] {
     auto* browser = LocateProtocol<efi::FormBrowser2Protocol>();
     efi::HiiHandle handle = forms.hii_handle();
-    browser->SendForm(browser, &handle, 1, nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(browser->SendForm(browser, &handle, 1, nullptr, 0, nullptr, nullptr), Status::Success);
   });
   ASSERT_TRUE(RunUntil(InSetup));
   EXPECT_EQ(TabTitles(), Texts{u"Sample"});
@@ -378,7 +378,7 @@ TEST_F(AdvancedPageTest, UnderSendFormTheCallersFormSetIsTheOnlyTab) {
 TEST_F(AdvancedPageTest, TheBoardMayDoWithoutTheOrnament) {
   efi::BoardItemControl board{};
   board.layout_variant = 1;
-  WriteVariable(efi::kBoardItemControlVariable, efi::kVariableBootServiceAccess, BytesOf(board));
+  EXPECT_EQ(WriteVariable(efi::kBoardItemControlVariable, efi::kVariableBootServiceAccess, BytesOf(board)), Status::Success);
   EnterSetup();
   EXPECT_EQ(The<AdvancedPage>().root().Find(advanced::Id::Ornament), nullptr);
   EXPECT_TRUE(Shows(u"Search on FAQ"));

@@ -17,7 +17,7 @@ void FitProcessor(uint32_t signature, uint32_t package, bool ide_mode) {
     *static_cast<uint8_t*>(value) = subclass;
     return Status::Success;
   };
-  InstallProtocol(root);
+  (void)InstallProtocol(root);
 }
 
 }  // namespace ovi::bed

@@ -125,8 +125,8 @@ struct Disk : efi::DiskInfoProtocol {
     std::memset(drive.model, ' ', sizeof(drive.model));
     std::memcpy(drive.model, "iDks", 4);
     drive.sectors = 250'069'680;
-    installed_path.Install(*path.get());
-    installed_info.Install(kGuid, static_cast<efi::DiskInfoProtocol*>(this), installed_path.handle());
+    EXPECT_EQ(installed_path.Install(*path.get()), Status::Success);
+    EXPECT_EQ(installed_info.Install(kGuid, static_cast<efi::DiskInfoProtocol*>(this), installed_path.handle()), Status::Success);
   }
 
   DevicePath path;
@@ -201,7 +201,7 @@ class DramTimingTest : public BedTest {
                                                    *value = generation_ | 0x80;
                                                    return Status::Success;
                                                  }};
-    InstallProtocol(platform);
+    EXPECT_EQ(InstallProtocol(platform), Status::Success);
   }
 
   static uint32_t Written(uint64_t address) {

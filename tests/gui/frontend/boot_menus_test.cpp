@@ -25,7 +25,7 @@ class BootMenusTest : public LoadOptionsTest {
   static void PutCsmOn() {
     efi::SetupVariable setup{};
     setup.csm_choice = setup.csm_state = efi::kCsmOn;
-    WriteVariable({efi::kSetupVariableName, efi::kSetupVariableGuid}, efi::kVariableStored, BytesOf(setup));
+    EXPECT_EQ(WriteVariable({efi::kSetupVariableName, efi::kSetupVariableGuid}, efi::kVariableStored, BytesOf(setup)), Status::Success);
   }
 
   static void OpenOviBootMenu() {
@@ -131,7 +131,7 @@ TEST_F(BootMenusTest, F8NeedsTheOviPageAnEntryAndTheBoardsSwitch) {
   PressEnter();
   EXPECT_TRUE(TheRun().OviPageShown());
 
-  DeleteVariable(efi::kBoardItemControlVariable);
+  EXPECT_EQ(DeleteVariable(efi::kBoardItemControlVariable), Status::Success);
   ASSERT_EQ(WriteVariable(efi::kBoardItemControlVariable, efi::kVariableStored, BytesOf(efi::BoardItemControl{})),
             Status::Success);
   Press(ScanCode::F8);

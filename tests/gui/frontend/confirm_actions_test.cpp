@@ -168,7 +168,7 @@ TEST_F(ConfirmActionsTest, AnOldDragNeverOverwritesLaterValues) {
 
   The<EditedBootOrder>().Set({1, 0, 2});
   TheRun().Announce(&RunComponent::OnSaving);
-  VarSetNumber(VariableIndex::BootOrder, 0, sizeof(uint16_t), 2);
+  EXPECT_EQ(VarSetNumber(VariableIndex::BootOrder, 0, sizeof(uint16_t), 2), Status::Success);
   CarryOut(SaveAndExit);
   EXPECT_EQ(StoredOrder().front(), 2);
 }

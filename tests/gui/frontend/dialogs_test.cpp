@@ -20,7 +20,7 @@ class DialogsTest : public PlainSetupTest {
 
   void AskAsDriver(MessageBoxType type) {
     choice_ = efi::kMessageBoxFailed;
-    WithinSetup([this, type] { Post().ShowMessageBox(u"Card", u"Rebuild the array?", type, &choice_); });
+    WithinSetup([this, type] { (void)Post().ShowMessageBox(u"Card", u"Rebuild the array?", type, &choice_); });
   }
 
   Status Progress(ProgressBoxAction action, size_t percent, bool with_handle = true) {
@@ -35,20 +35,20 @@ class DialogsTest : public PlainSetupTest {
 
   void EditAsDriver(efi::HiiHandle package, StringToken title, StringToken prompt) {
     WithinSetup([=, this] {
-      LocateProtocol<efi::ExtProtocol>()->ShowEditBox(package, title, prompt, text_.data(), text_.size());
+      EXPECT_EQ(LocateProtocol<efi::ExtProtocol>()->ShowEditBox(package, title, prompt, text_.data(), text_.size()), Status::Success);
     });
   }
 
   void OpenClock(uint16_t year, uint8_t month, uint8_t day) {
     efi::Time time = Clock();
     time.year = year, time.month = month, time.day = day, time.hour = 13, time.minute = 45, time.second = 10;
-    RuntimeServices().SetTime(&time);
+    EXPECT_EQ(RuntimeServices().SetTime(&time), Status::Success);
     WithinSetup([] { The<DateTimePopup>().Open(); });
   }
 
   static efi::Time Clock() {
     efi::Time time{};
-    RuntimeServices().GetTime(&time, nullptr);
+    EXPECT_EQ(RuntimeServices().GetTime(&time, nullptr), Status::Success);
     return time;
   }
 
@@ -89,18 +89,18 @@ TEST_F(DialogsTest, OnlyTheKeysThatSaySoWorkInAModalPopup) {
 }
 
 TEST_F(DialogsTest, TheProgressLineStopsAt99) {
-  Progress(ProgressBoxAction::Open, 0);
+  EXPECT_EQ(Progress(ProgressBoxAction::Open, 0), Status::Success);
   EXPECT_EQ(ShownTexts(), (Texts{u"Card", u"Rebuilding the array"}));
-  Progress(ProgressBoxAction::Update, 37);
+  EXPECT_EQ(Progress(ProgressBoxAction::Update, 37), Status::Success);
   EXPECT_TRUE(PopupMatches("progress_box"));
 
   const std::pair<size_t, std::u16string> lines[] = {{0, u"0%"},      {99, u"99%"},     {100, u"99%"}, {100, u"99%."},
                                                      {250, u"99%.."}, {100, u"99%..."}, {100, u"99%"}};
   for (const auto& [percent, line] : lines) {
-    Progress(ProgressBoxAction::Update, percent);
+    EXPECT_EQ(Progress(ProgressBoxAction::Update, percent), Status::Success);
     EXPECT_TRUE(Shows(u"Progress: " + line));
   }
-  Progress(ProgressBoxAction::Close, 0);
+  EXPECT_EQ(Progress(ProgressBoxAction::Close, 0), Status::Success);
   EXPECT_EQ(FocusedPrompt(), u"Fan");
 }
 

@@ -31,7 +31,7 @@ class FanConfigTest : public SetupRunTest {
       writes_ += Format(u"%s%d:%02X=%02X", writes_.empty() ? u"" : u" ", bank, index, value);
       return board_write_(bank, index, value);
     });
-    FanConfigLoad();
+    EXPECT_EQ(FanConfigLoad(), Status::Success);
   }
 
   // Each as bank:register=value.
@@ -39,7 +39,7 @@ class FanConfigTest : public SetupRunTest {
 
   int Register(efi::FanRegister which) const {
     uint8_t value = 0;
-    service_->Read(which.bank, which.first, &value);
+    EXPECT_EQ(service_->Read(which.bank, which.first, &value), Status::Success);
     return value;
   }
 
@@ -68,7 +68,7 @@ TEST_F(FanConfigTest, RecordsFollowTheVariablesAndEachLoadIsPublished) {
   zorb_[18] = FanSettings::kPwm;
   zorb_[19] = 200;                        // no profile
   zorb_[23] = zorb_[25] = zorb_[29] = 0;  // all three temperatures
-  FanConfigLoad();
+  EXPECT_EQ(FanConfigLoad(), Status::Success);
   EXPECT_EQ(cpu.profile, FanProfile::FullSpeed);
   EXPECT_EQ(cpu.manual.temperature, (Five{0, 30, 70, 75, 75}));
   EXPECT_EQ(chassis.variant, FanVariant::Pwm);
@@ -81,9 +81,9 @@ TEST_F(FanConfigTest, RecordsFollowTheVariablesAndEachLoadIsPublished) {
 
 TEST_F(FanConfigTest, ACalibrationHoldsOnlyForTheDriveThatItWasMadeWith) {
   using enum efi::CalibratedDrive;
-  WriteVariable(efi::kCalibratedDuties, efi::kVariableStored, BytesOf(efi::CalibratedDuties{30, 40}));
-  WriteVariable(efi::kCalibratedDrives, efi::kVariableStored, BytesOf(efi::CalibratedDrives{Pwm, Pwm}));
-  FanConfigLoad();
+  EXPECT_EQ(WriteVariable(efi::kCalibratedDuties, efi::kVariableStored, BytesOf(efi::CalibratedDuties{30, 40})), Status::Success);
+  EXPECT_EQ(WriteVariable(efi::kCalibratedDrives, efi::kVariableStored, BytesOf(efi::CalibratedDrives{Pwm, Pwm})), Status::Success);
+  EXPECT_EQ(FanConfigLoad(), Status::Success);
   EXPECT_EQ(ActiveFanRecord(FanType::Cpu).minimum_duty, 77u);
   EXPECT_EQ(ActiveFanRecord(FanType::Chassis).minimum_duty, 153u);
 }
@@ -162,9 +162,9 @@ TEST_F(FanConfigTest, ShortVariablesAndAMissingServiceDoNoHarm) {
     CacheOf(variable) = whole;
   }
 
-  BootServices().UninstallProtocolInterface(LocateHandles<efi::FanRegisterProtocol>().front(),
+  EXPECT_EQ(BootServices().UninstallProtocolInterface(LocateHandles<efi::FanRegisterProtocol>().front(),
                                             &efi::FanRegisterProtocol::kGuid,
-                                            LocateProtocol<efi::FanRegisterProtocol>());
+                                            LocateProtocol<efi::FanRegisterProtocol>()), Status::Success);
   FanModeApply({FanType::Cpu, FanProfile::Turbo, FanVariant::Fixed});
   EXPECT_EQ(zorb_[1], FanSettings::kTurbo);
   EXPECT_EQ(TakeWrites(), u"");

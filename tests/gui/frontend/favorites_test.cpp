@@ -21,7 +21,7 @@ constexpr size_t kAdvancedForm = 2;
 class FavoritesTest : public SetupTest {
  protected:
   static void StartWithoutFavorites() {
-    WriteVariable(kFavoritesDeletedVariable, efi::kVariableStoredBootOnly, Bytes{1});
+    EXPECT_EQ(WriteVariable(kFavoritesDeletedVariable, efi::kVariableStoredBootOnly, Bytes{1}), Status::Success);
   }
 
   static void OpenPage() {
@@ -138,7 +138,7 @@ TEST_F(FavoritesTest, ThePointerAddsAndRemovesByTheIconsAtTheRowsEnds) {
 
 TEST_F(FavoritesTest, DeleteAllAndRecoverKeepEntriesThatMatchNothing) {
   constexpr FavoriteEntry kGone{.key = 999, .second_key = 0, .form = FormId::Cpu};
-  WriteVariable(kFavoritesVariable, efi::kVariableStored, BytesOf(kGone));
+  EXPECT_EQ(WriteVariable(kFavoritesVariable, efi::kVariableStored, BytesOf(kGone)), Status::Success);
   OpenPage();
   EXPECT_EQ(Listed(), Texts{});
   for (int times = 2; times > 0; --times) ClickText(u"Recover Default");
@@ -169,7 +169,7 @@ TEST_F(FavoritesTest, FurtherRunsOfABootDoNotAddTheDefaultsAgain) {
 
 TEST_F(FavoritesTest, AListThatCannotBeStoredIsReported) {
   // The firmware refuses to overwrite a variable with other attributes.
-  WriteVariable(kFavoritesVariable, efi::kVariableStoredBootOnly, Bytes(sizeof(FavoriteEntry)));
+  EXPECT_EQ(WriteVariable(kFavoritesVariable, efi::kVariableStoredBootOnly, Bytes(sizeof(FavoriteEntry))), Status::Success);
   EnterSetup();
   Press(ScanCode::F10);
   ClickText(u"Ok");
@@ -200,7 +200,7 @@ TEST_F(FavoritesTest, TheToggleAndThePagingButtonsWorkOnTheShownTree) {
 TEST_F(FavoritesTest, TheExpandedTreeLooksRightInJapanese) {
   EnterSetup();
   SetCurrentLanguage("ja-JP");
-  WithinSetup([] { TheRun().GuiRunSetup(); });
+  WithinSetup([] { (void)TheRun().GuiRunSetup(); });
   Press(ScanCode::F3);
   ClickView(*The<FavoritesPage>().item(favorites::Id::Forms).children()[kAdvancedForm]->view());
   ClickView(*The<FavoritesPage>().item(favorites::Id::Toggle).view());

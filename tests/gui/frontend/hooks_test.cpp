@@ -24,7 +24,7 @@ class HooksTest : public PlainSetupTest {
   static bool PostPromptShown(uint8_t show_setup_prompt) {
     efi::BoardItemControl board{};
     board.show_setup_prompt = show_setup_prompt;
-    WriteVariable(efi::kBoardItemControlVariable, efi::kVariableStored, BytesOf(board));
+    EXPECT_EQ(WriteVariable(efi::kBoardItemControlVariable, efi::kVariableStored, BytesOf(board)), Status::Success);
     StartMachine();
     const auto bottom = Screen().Crop(0, Screen().height * 7 / 8, Screen().width, Screen().height / 8);
     return std::any_of(bottom.pixels.begin(), bottom.pixels.end(), [](uint32_t pixel) { return pixel != 0; });
@@ -44,7 +44,7 @@ TEST_F(HooksTest, TheBoardMayHaveTheSetupPromptBlanked) {
 
 TEST_F(HooksTest, APendingResetIsDoneOnceTheScreenIsUp) {
   efi::PendingResetProtocol request{1, static_cast<uint8_t>(efi::ResetType::Warm)};
-  InstallProtocol(request);
+  EXPECT_EQ(InstallProtocol(request), Status::Success);
   StartMachine();
   EXPECT_EQ(ResetSeen(), efi::ResetType::Warm);
   EXPECT_EQ(request.pending, 0);
@@ -119,7 +119,7 @@ TEST_F(HooksTest, TheProtocolOutlastsTheRunButNotItsDialogs) {
 
 TEST_F(HooksTest, AStringCanBeOverwrittenInAllLanguages) {
   InstallBoard();
-  LoadDriver();
+  EXPECT_EQ(LoadDriver(), Status::Success);
   HiiSetStringAllLanguages(nullptr, StringId::EditBoxTitle, std::u16string(2000, u'x'));
   ASSERT_EQ(Languages().size(), 9u);
   for (const LanguageEntry& language : Languages()) {

@@ -18,7 +18,7 @@ Panel& ThePanel() { return *LocateProtocol<Panel>(); }
 
 Position Origin() {
   uint32_t x = 0, y = 0;
-  ThePanel().GetOrigin(&ThePanel(), 0, &y, &x);
+  EXPECT_EQ(ThePanel().GetOrigin(&ThePanel(), 0, &y, &x), Status::Success);
   return {static_cast<int>(x), static_cast<int>(y)};
 }
 
@@ -121,7 +121,7 @@ class ForeignPanelTest : public BedTest {
         .SetInputMode = accept,
         .GetSize = [](Panel*, uint32_t* width, uint32_t* height) { return Set(*width, *height = kSide); },
         .SetOrigin = accept,
-        .GetOrigin = [](Panel*, uint32_t, uint32_t* y, uint32_t* x) { return Set(*y, kTop), Set(*x, kLeft); },
+        .GetOrigin = [](Panel*, uint32_t, uint32_t* y, uint32_t* x) { return (void)Set(*y, kTop), Set(*x, kLeft); },
         .SetPointer = [](Panel*, efi::CursorPointerProtocol* given) { return Set(pointer_, given); },
         .Release = [](Panel*) { return Set(released_, true); },
         .SetGraphicsOutput = [](Panel*, efi::GraphicsOutputProtocol* given, auto) { return Set(display_, given); },
@@ -131,7 +131,7 @@ class ForeignPanelTest : public BedTest {
               return Status::Success;
             },
     };
-    InstallProtocol(panel);
+    EXPECT_EQ(InstallProtocol(panel), Status::Success);
     EnterSetup();
     ClickRatioField();
   }
@@ -157,23 +157,23 @@ class ForeignPanelTest : public BedTest {
 
 TEST_F(ForeignPanelTest, ItsRectanglesAreClippedToItsWindow) {
   uint32_t pixels[] = {1, 2, 3, 4};
-  Write(pixels, kLeft - 1, kTop - 1, 2);
-  Write(pixels, kLeft + kSide - 1, kTop + kSide - 1, 2);
-  Write(pixels, SIZE_MAX, SIZE_MAX, 2);
+  EXPECT_EQ(Write(pixels, kLeft - 1, kTop - 1, 2), Status::Success);
+  EXPECT_EQ(Write(pixels, kLeft + kSide - 1, kTop + kSide - 1, 2), Status::Success);
+  EXPECT_EQ(Write(pixels, SIZE_MAX, SIZE_MAX, 2), Status::Success);
   Settle();
   EXPECT_EQ(Screen().Crop(kLeft - 1, kTop, 3, 1).pixels, (std::vector{kFrameColor, 4u, kWhite}));
   EXPECT_EQ(Screen().Crop(kLeft + kSide - 2, kTop + kSide - 1, 3, 1).pixels, (std::vector{kWhite, 1u, kFrameColor}));
 
   uint32_t read[] = {9, 9, 9, 9};
-  Read(read, kLeft - 1, kTop, 2);
+  EXPECT_EQ(Read(read, kLeft - 1, kTop, 2), Status::Success);
   EXPECT_EQ((std::vector{read[0], read[1] & kWhite, read[2], read[3] & kWhite}), (std::vector{9u, 4u, 9u, kWhite}));
   EXPECT_EQ(Read(nullptr, kLeft, kTop, 2), Status::InvalidParameter);
 
   std::vector<uint32_t> whole(kSide * kSide, 7);
-  Write(whole.data(), 0, 0, kSide);
+  EXPECT_EQ(Write(whole.data(), 0, 0, kSide), Status::Success);
   Settle();
   EXPECT_EQ(Screen().Crop(kLeft, kTop, kSide, kSide).pixels, whole);
-  Write(nullptr, 0, 0, kSide);
+  EXPECT_EQ(Write(nullptr, 0, 0, kSide), Status::Success);
   EXPECT_FALSE(FrameIsShown());
 }
 
@@ -184,8 +184,8 @@ TEST_F(ForeignPanelTest, ItHasThePointerOnlyOverItself) {
   ASSERT_TRUE(pointer);
   int32_t x = 0, y = 0, z = 0;
   efi::PointerButton button{};
-  pointer->GetPosition(pointer, &x, &y, &z);
-  pointer->GetButtons(pointer, &button);
+  EXPECT_EQ(pointer->GetPosition(pointer, &x, &y, &z), Status::Success);
+  EXPECT_EQ(pointer->GetButtons(pointer, &button), Status::Success);
   EXPECT_EQ(std::tuple(x, y, button), std::tuple(kLeft + 1, kTop + 1, efi::PointerButton::Left));
 
   HoldButton(Button::None);
@@ -197,7 +197,7 @@ TEST_F(ForeignPanelTest, ItHasThePointerOnlyOverItself) {
 
 TEST_F(ForeignPanelTest, OneThatOpenedItselfMakesWayForAMessageAndIsReleasedWithTheRun) {
   Press(ScanCode::Up);
-  ThePanel().Show(&ThePanel());
+  EXPECT_EQ(ThePanel().Show(&ThePanel()), Status::Success);
   WithinSetup([] { The<ConfirmBox>().ShowMessageBox(u"Title", u"Message"); });
   EXPECT_FALSE(ThePanel().active);
   PressEnter();

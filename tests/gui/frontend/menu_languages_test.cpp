@@ -26,7 +26,7 @@ TEST_F(MenuLanguagesTest, NoTextIsCutOffInAnyLanguage) {
   for (const LanguageEntry& language : Languages()) {
     SCOPED_TRACE(language.code);
     SetCurrentLanguage(language.code);
-    WithinSetup([] { TheRun().GuiRunSetup(); });
+    WithinSetup([] { (void)TheRun().GuiRunSetup(); });
     Press(efi::ScanCode::F3);
     ASSERT_TRUE(The<FavoritesPage>().IsShown());
     EXPECT_TRUE(AllTextsFit());

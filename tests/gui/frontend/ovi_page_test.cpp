@@ -65,7 +65,7 @@ class OviPageTest : public LoadOptionsTest {
   static void Disturb(std::initializer_list<std::pair<Sensor, int32_t>> faults) {
     int32_t offsets[8] = {};
     for (const auto& [sensor, offset] : faults) offsets[static_cast<size_t>(sensor)] = offset;
-    WriteVariable(board::kSensorOffsets, efi::kVariableStored, BytesOf(offsets));
+    EXPECT_EQ(WriteVariable(board::kSensorOffsets, efi::kVariableStored, BytesOf(offsets)), Status::Success);
   }
 
   static bool ShowsRedIn(const View& view) {
@@ -185,7 +185,7 @@ TEST_F(OviPageTest, SettingsOpenSetupOnThisPageAndHideTheDrives) {
     InstallBoard();
     Bytes setup = *ReadVariable(board::store::kSetup.variable);
     setup[448] = setup[249] = 1;
-    WriteVariable(board::store::kSetup.variable, efi::kVariableStored, setup);
+    EXPECT_EQ(WriteVariable(board::store::kSetup.variable, efi::kVariableStored, setup), Status::Success);
   });
   EnterSetup();
   EXPECT_TRUE(TheRun().OviPageShown());

@@ -71,7 +71,7 @@ void PlainStartMenu::Open() {
   Build(kPlainPage);
   item(Id::Title).SetText(u"Start menu");
   root().Append({.type = Button, .style = {theme::kButton, At(44, 80)}}).SetText(u"Setup").OnPress([this] {
-    run().GuiRunSetup();
+    (void)run().GuiRunSetup();
   });
   Enter();
 }

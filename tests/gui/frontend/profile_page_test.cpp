@@ -151,7 +151,7 @@ Bytes WithByteFlipped(Bytes file, size_t offset) {
 
 Bytes Resealed(Bytes file) {
   uint32_t crc = 0;
-  BootServices().CalculateCrc32(file.data() + sizeof(crc), file.size() - sizeof(crc), &crc);
+  EXPECT_EQ(BootServices().CalculateCrc32(file.data() + sizeof(crc), file.size() - sizeof(crc), &crc), Status::Success);
   WriteAt(file, 0, crc);
   return file;
 }
@@ -223,7 +223,7 @@ TEST_F(ProfilePageTest, AFailedSaveKeepsTheOldFile) {
   const efi::ProfileCallback refusing = [](auto...) { return efi::ProfileResult::Damaged; };
   const efi::ProfileCallback silent = [](auto...) { return efi::ProfileResult::Success; };
   for (const efi::ProfileCallback callback : {refusing, silent}) {
-    WithinSetup([callback] { LocateProtocol<efi::ExtProtocol>()->LaunchOcProfile(callback); });
+    WithinSetup([callback] { (void)LocateProtocol<efi::ExtProtocol>()->LaunchOcProfile(callback); });
     expect_failure(u"P");
     LeavePage();
   }

@@ -127,11 +127,11 @@ TEST_F(BedTest, TheChangeLogIsBoundedWhoeverWroteIt) {
 
   ByteWriter foreign;
   foreign.TerminatedUtf16(std::u16string(500, u'x')).Fill(2 * 400);
-  WriteVariable(kChangeLogVariable, efi::kVariableStored, foreign.bytes());
+  EXPECT_EQ(WriteVariable(kChangeLogVariable, efi::kVariableStored, foreign.bytes()), Status::Success);
   EXPECT_EQ(ReadChangeLog().size(), 255u);
   EXPECT_EQ(ReadChangeLog().front(), std::u16string(99, u'x'));
 
-  WriteVariable(kChangeLogVariable, efi::kVariableStored, ByteWriter().TerminatedUtf16(u"whole").Fill(5, 'y').bytes());
+  EXPECT_EQ(WriteVariable(kChangeLogVariable, efi::kVariableStored, ByteWriter().TerminatedUtf16(u"whole").Fill(5, 'y').bytes()), Status::Success);
   EXPECT_EQ(ReadChangeLog(), Texts{u"whole"});
 }
 

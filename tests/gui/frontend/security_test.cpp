@@ -166,7 +166,7 @@ TEST_F(DrivePasswordTest, ARefusalIsReportedAndThePasswordGoesNowhereElse) {
   EnterSetup();
   OpenDrive();
   Follow(u"Set User Password");
-  TheDrive().FreezeLock(&TheDrive());
+  EXPECT_EQ(TheDrive().FreezeLock(&TheDrive()), Status::Success);
   Answer({u"vault", u"vault"});
   EXPECT_TRUE(Shows(u"The drive did not accept the password. Retry?"));
   EXPECT_EQ(CachedPasswordFields(), Bytes(CachedPasswordFields().size()));

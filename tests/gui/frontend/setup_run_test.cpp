@@ -140,7 +140,7 @@ TEST_F(RunTest, RecoveryOpensTheFlashUtilityWithoutLoadingTheForms) {
 }
 
 TEST_F(RunTest, AnUpdateRequestOpensTheFlashUtilityEvenWithoutForms) {
-  WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableStored, BytesOf(uint8_t{1}));
+  EXPECT_EQ(WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableStored, BytesOf(uint8_t{1})), Status::Success);
   EnterSetup(InstallAllRoles, {"main-formset"});
   EXPECT_TRUE(Shows(u"Flash"));
 }

@@ -15,8 +15,8 @@ void AddVolume(const Drive& drive, std::initializer_list<efi::PathKind> nodes) {
   DevicePath& path = paths.emplace_back();
   for (const efi::PathKind kind : nodes) path = path.With(kind, Bytes(2));
   efi::Handle handle = nullptr;
-  InstallProtocol(handle, efi::DevicePathProtocol::kGuid, path.get());
-  InstallProtocol(handle, *HandleProtocol<efi::SimpleFileSystemProtocol>(drive.handle()));
+  EXPECT_EQ(InstallProtocol(handle, efi::DevicePathProtocol::kGuid, path.get()), Status::Success);
+  EXPECT_EQ(InstallProtocol(handle, *HandleProtocol<efi::SimpleFileSystemProtocol>(drive.handle())), Status::Success);
 }
 
 TEST_F(StorageTest, UsbDrivesAreCountedAmongThemselvesButKeepTheirNames) {

@@ -29,7 +29,7 @@ void Report(std::string_view format, const Arguments&... arguments) {
 
 size_t CountFormsPackages() {
   size_t size = 0;
-  Hii().database->ListPackageLists(Hii().database, efi::HiiPackageType::Forms, nullptr, &size, nullptr);
+  (void)Hii().database->ListPackageLists(Hii().database, efi::HiiPackageType::Forms, nullptr, &size, nullptr);
   return size / sizeof(efi::HiiHandle);
 }
 
@@ -66,12 +66,12 @@ const PageRecord* FirstPageOf(const Guid& guid) {
 
 void ReportHotPlugging() {
   using enum board::SlotQuestion;
-  board::InstallExpansionSlot();
+  (void)board::InstallExpansionSlot();
   ReplayPackageNotifications();
   const PageIndex slot = FirstPageOf(board::kSlotFormsetGuid)->index;
   const auto question = [&](board::SlotQuestion id) { return FindQuestion(slot, static_cast<uint16_t>(id)); };
   for (const board::SlotQuestion button : {InsertCard, AddPort, Measure, InsertCard, RemoveCard}) {
-    CallFormCallBack(*question(button), FormAction::Change);
+    (void)CallFormCallBack(*question(button), FormAction::Change);
     ReplayPackageNotifications();
     const PageRecord* card = FirstPageOf(board::kCardFormsetGuid);
     Report("slot|%u|%u", card ? card->controls.size() : 0, GetControlNumber(*question(Temperature)).value_or(0));
@@ -86,7 +86,7 @@ Status Probe() {
   IndexSetupData(std::move(data));
   if (const Status status = InitSetupDataFromHii(); Failed(status)) return status;
   CallFormCallBackForAll(FormAction::FormOpen);
-  VarLoadAllVariables();
+  (void)VarLoadAllVariables();
   CallFormCallBackForAll(FormAction::Retrieve);
 
   Report("packages|%u", CountFormsPackages());

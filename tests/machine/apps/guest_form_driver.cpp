@@ -21,8 +21,8 @@ class Card final : public FormDriver {
     ifr.Form(1, title_, [&] {
       ifr.Action({.prompt = strings_.Add(u"Create an array"), .id = 1, .flags = efi::IfrQuestion::kCallback});
     });
-    Publish(ifr.Finish(), strings_.Packages());
-    after_setup_.WatchProtocol(announcement::kAfterSetup, [this] { Tell(Format(u"Created %s", name_).c_str()); });
+    (void)Publish(ifr.Finish(), strings_.Packages());
+    (void)after_setup_.WatchProtocol(announcement::kAfterSetup, [this] { Tell(Format(u"Created %s", name_).c_str()); });
   }
 
  private:
@@ -30,13 +30,13 @@ class Card final : public FormDriver {
 
   static void Tell(const char16_t* message) {
     uint8_t choice = 0;
-    Post().ShowMessageBox(u"Storage card", message, efi::MessageBoxType::Ok, &choice);
+    (void)Post().ShowMessageBox(u"Storage card", message, efi::MessageBoxType::Ok, &choice);
   }
 
   Status OnCallback(const Call& call) override {
     if (call.action != efi::CallbackAction::Changing) return Status::Unsupported;
     Tell(u"Two drives were found");
-    LocateProtocol<efi::ExtProtocol>()->ShowEditBox(hii_handle(), title_, name_prompt_, name_, std::size(name_));
+    (void)LocateProtocol<efi::ExtProtocol>()->ShowEditBox(hii_handle(), title_, name_prompt_, name_, std::size(name_));
     ShowProgressUntilKey();
     return Status::Success;
   }
@@ -44,12 +44,12 @@ class Card final : public FormDriver {
   static void ShowProgressUntilKey() {
     using enum efi::ProgressBoxAction;
     void* box = nullptr;
-    Post().ShowProgressBox(Open, u"Storage card", u"Writing the array", nullptr, 0, &box, nullptr);
-    Post().ShowProgressBox(Update, u"Storage card", u"Writing the array", nullptr, 60, &box, nullptr);
+    (void)Post().ShowProgressBox(Open, u"Storage card", u"Writing the array", nullptr, 0, &box, nullptr);
+    (void)Post().ShowProgressBox(Update, u"Storage card", u"Writing the array", nullptr, 60, &box, nullptr);
     efi::InputKey key{};
     efi::SimpleTextInputProtocol* keys = SystemTable().con_in;
     while (Failed(keys->ReadKeyStroke(keys, &key))) continue;
-    Post().ShowProgressBox(Close, nullptr, nullptr, nullptr, 0, &box, nullptr);
+    (void)Post().ShowProgressBox(Close, nullptr, nullptr, nullptr, 0, &box, nullptr);
   }
 
   StringTable strings_;

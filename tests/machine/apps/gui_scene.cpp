@@ -63,7 +63,7 @@ Status ShowScene() {
   const OpenImageFile images;
   PointerReader reader(*pointer);
   GuiApp app(*display, &reader);
-  pointer->SetRange(pointer, 0, 0, app.GetScreenWidth(), app.GetScreenHeight());
+  (void)pointer->SetRange(pointer, 0, 0, app.GetScreenWidth(), app.GetScreenHeight());
   app.GetFocusGroup().SetKeySink(&app.GetPageLayer().Add<Scene>().GetView());
   app.Run();
   return Status::Success;

@@ -16,25 +16,25 @@ namespace {
 
 class Card {
  public:
-  explicit Card(efi::PostServicesProtocol& post) : post_(post) { package_.Publish({}, strings_.Packages()); }
+  explicit Card(efi::PostServicesProtocol& post) : post_(post) { (void)package_.Publish({}, strings_.Packages()); }
 
   void Talk() {
-    post_.ShowMessage(u"RAID card: 2 drives found");
+    (void)post_.ShowMessage(u"RAID card: 2 drives found");
     const bool rebuild = Ask();
     ShowProgress();
     const std::u16string name = AskForName();
     const uint16_t level = AskForLevel();
     efi::Event timer = nullptr;
-    post_.ShowInfoBox(u"RAID card", u"The array is ready.", 1, &timer);
+    (void)post_.ShowInfoBox(u"RAID card", u"The array is ready.", 1, &timer);
 
     const std::string answers = ToAscii(Format(u"%d %s %d", rebuild, name, level));
-    WriteVariable({u"PostBoxAnswers", kBoardGuid}, efi::kVariableStored, BytesOfElements(answers));
+    (void)WriteVariable({u"PostBoxAnswers", kBoardGuid}, efi::kVariableStored, BytesOfElements(answers));
   }
 
  private:
   bool Ask() {
     uint8_t choice = 0;
-    post_.ShowMessageBox(u"RAID card", u"The array is degraded.\r\nRebuild it now?", efi::MessageBoxType::YesNo,
+    (void)post_.ShowMessageBox(u"RAID card", u"The array is degraded.\r\nRebuild it now?", efi::MessageBoxType::YesNo,
                          &choice);
     return choice == 0;
   }
@@ -43,23 +43,23 @@ class Card {
     using enum efi::ProgressBoxAction;
     void* box = nullptr;
     efi::PostKeySpec pressed;
-    post_.ShowProgressBox(Open, u"RAID card", u"Checking the drives for errors", u"Esc to skip", 0, &box, nullptr);
+    (void)post_.ShowProgressBox(Open, u"RAID card", u"Checking the drives for errors", u"Esc to skip", 0, &box, nullptr);
     for (size_t percent = 0; pressed.scan_code != efi::ScanCode::Escape; percent = std::min<size_t>(percent + 20, 60)) {
-      post_.ShowProgressBox(Update, nullptr, nullptr, nullptr, percent, &box, &pressed);
+      (void)post_.ShowProgressBox(Update, nullptr, nullptr, nullptr, percent, &box, &pressed);
     }
-    post_.ShowProgressBox(Close, nullptr, nullptr, nullptr, 0, &box, nullptr);
+    (void)post_.ShowProgressBox(Close, nullptr, nullptr, nullptr, 0, &box, nullptr);
   }
 
   std::u16string AskForName() {
     char16_t name[13] = u"vol";
     efi::PostInputField field{name_prompt_, std::size(name) - 1, efi::InputFilter::LettersAndDigits, false, name};
-    post_.ShowTextInputBox(package_.hii_handle(), input_title_, &field, 1, nullptr);
+    (void)post_.ShowTextInputBox(package_.hii_handle(), input_title_, &field, 1, nullptr);
     return name;
   }
 
   uint16_t AskForLevel() {
     uint16_t selection = 0;
-    post_.ShowMenu(package_.hii_handle(), menu_title_, legend_, levels_, std::size(levels_), &selection);
+    (void)post_.ShowMenu(package_.hii_handle(), menu_title_, legend_, levels_, std::size(levels_), &selection);
     return selection;
   }
 

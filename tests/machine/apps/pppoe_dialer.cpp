@@ -11,7 +11,7 @@ namespace ovi {
 namespace {
 
 void Say(const std::u16string& line) {
-  SystemTable().con_out->OutputString(SystemTable().con_out, (line + u"\r\n").c_str());
+  (void)SystemTable().con_out->OutputString(SystemTable().con_out, (line + u"\r\n").c_str());
 }
 
 void Dial(std::u16string_view attempt, std::u16string_view password) {
@@ -27,7 +27,7 @@ void Dial(std::u16string_view attempt, std::u16string_view password) {
 }  // namespace ovi
 
 ovi::Status ImageMain(ovi::efi::Handle, ovi::efi::SystemTable*) {
-  ovi::SystemTable().con_out->SetMode(ovi::SystemTable().con_out, 0);
+  (void)ovi::SystemTable().con_out->SetMode(ovi::SystemTable().con_out, 0);
   ovi::Dial(u"first", u"Wrong-Secret");
   ovi::Dial(u"second", u"Right-Secret");
   ovi::hardware::Halt();

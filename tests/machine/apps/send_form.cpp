@@ -25,7 +25,7 @@ efi::HiiHandle FindFormset(std::u16string_view title) {
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   efi::HiiHandle packages[64] = {};
   size_t size = sizeof(packages);
-  database->ListPackageLists(database, efi::HiiPackageType::Forms, nullptr, &size, packages);
+  (void)database->ListPackageLists(database, efi::HiiPackageType::Forms, nullptr, &size, packages);
   for (const efi::HiiHandle package : packages) {
     if (package && HasTitle(package, title)) return package;
   }
@@ -42,7 +42,7 @@ ovi::Status ImageMain(ovi::efi::Handle, ovi::efi::SystemTable* system) {
   if (!formset || !browser) return Status::NotFound;
   for (const int visit : {1, 2}) {
     const Status status = browser->SendForm(browser, &formset, 1, nullptr, 0, nullptr, nullptr);
-    system->con_out->OutputString(system->con_out, Format(u"Visit %d: %r\r\n", visit, status).c_str());
+    (void)system->con_out->OutputString(system->con_out, Format(u"Visit %d: %r\r\n", visit, status).c_str());
   }
   return Status::Success;
 }

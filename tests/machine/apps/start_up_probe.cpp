@@ -13,13 +13,13 @@
 namespace ovi {
 namespace {
 
-void Print(const std::u16string& text) { SystemTable().con_out->OutputString(SystemTable().con_out, text.c_str()); }
+void Print(const std::u16string& text) { (void)SystemTable().con_out->OutputString(SystemTable().con_out, text.c_str()); }
 
 std::u16string Read(efi::HiiHandle package, StringToken id, std::string_view language) {
   auto* strings = LocateProtocol<efi::HiiStringProtocol>();
   char16_t text[100] = {};
   size_t size = sizeof(text);
-  strings->GetString(strings, std::string(language).c_str(), package, id, text, &size, nullptr);
+  (void)strings->GetString(strings, std::string(language).c_str(), package, id, text, &size, nullptr);
   return text;
 }
 
