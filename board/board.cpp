@@ -76,6 +76,7 @@ void InstallServices(Stage stage, const Omitted& omitted) {
     const Status status = service.install();
     auto* console = SystemTable().con_out;
     if (Failed(status) && console) {
+      // The console is where a board without a debug port tells of it; there is nowhere further.
       (void)console->OutputString(console, Format(u"Board service %a: %r\r\n", service.name, status).c_str());
     }
   }

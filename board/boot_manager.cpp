@@ -14,6 +14,7 @@ void RunBootManager() {
   (void)BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
 
   for (const efi::Handle drive : LocateHandles<efi::BlockIoProtocol>()) {
+    // A drive that no driver takes has no file system, and so no boot option.
     (void)BootServices().ConnectController(drive, nullptr, nullptr, true);
   }
   RemoveFirmwareMenu();
@@ -21,7 +22,9 @@ void RunBootManager() {
 
   if (const efi::BootMode mode = CurrentBootMode();
       mode == efi::BootMode::FlashUpdate || mode == efi::BootMode::Recovery) {
-    (void)WriteVariable(efi::kBootFlowVariable, efi::kVariableBootServiceAccess, BytesOf(efi::BootFlowCode::FlashUtility));
+    // Without it the jumpers' mode still reaches the driver through the boot mode itself.
+    (void)WriteVariable(efi::kBootFlowVariable, efi::kVariableBootServiceAccess,
+                        BytesOf(efi::BootFlowCode::FlashUtility));
   }
 
   // It comes back only from the short way to the first loader, and has then made the next call take the long one.

@@ -115,6 +115,7 @@ void Calibrate() {
     duties[i] = dc ? kFitted[i].lowest_dc_duty : kFitted[i].lowest_pwm_duty;
     drives[i] = dc ? efi::CalibratedDrive::Dc : efi::CalibratedDrive::Pwm;
   }
+  // Without them the fan page calibrates again on its next visit.
   (void)WriteVariable(efi::kCalibratedDuties, efi::kVariableStored, BytesOf(duties));
   (void)WriteVariable(efi::kCalibratedDrives, efi::kVariableStored, BytesOf(drives));
 }

@@ -21,6 +21,7 @@ void RemoveHttpBootForms() {
   for (const efi::HiiHandle handle : ListPackageLists(efi::HiiPackageType::Forms)) {
     const std::optional<Buffer> list = ExportPackageList(handle);
     if (list && std::search(list->begin(), list->end(), name.begin(), name.end()) != list->end()) {
+      // A form that stays is one more page in setup, as on the emulator's own menus.
       (void)database->RemovePackageList(database, handle);
     }
   }

@@ -59,6 +59,7 @@ Status FormDriver::Update(ByteSpan forms) {
 }
 
 void FormDriver::Withdraw() {
+  // The database drops the forms with the handle; there is nothing else to release.
   if (hii_handle_) (void)Database()->RemovePackageList(Database(), std::exchange(hii_handle_, nullptr));
   config_access_protocol_.Uninstall();
   device_path_protocol_.Uninstall();

@@ -105,6 +105,7 @@ void UpdateLegacyDevOrder(const std::vector<LegacyGroup>& groups) {
     changed |= same == stored.groups.end();
     (same == stored.groups.end() ? group : *same).AppendTo(order);
   }
+  // The groups are found again from the BBS table at the next start.
   if (changed) (void)WriteVariable(efi::kLegacyDevOrderVariable, efi::kVariableStoredBootOnly, order.bytes());
 }
 
@@ -122,6 +123,7 @@ void UpdateGroupOptions(const std::vector<LegacyGroup>& groups, std::vector<Grou
       if (number) options.push_back({kind.type, *number});
     }
   }
+  // As above: the options are matched with their groups again at the next start.
   (void)WriteVariable(kGroupOptionsVariable, efi::kVariableStoredBootOnly, BytesOfElements(options));
 }
 
@@ -143,6 +145,7 @@ Status LegacyBoot(efi::LegacyBiosProtocol*, const efi::DevicePathProtocol*, uint
   first->priority = efi::kBbsUnprioritized;
   const std::u16string& name = disks.names[static_cast<size_t>(first - disks.table.begin())];
   if (auto* const console = SystemTable().con_out) {
+    // The failure is also in the status that the caller is given.
     (void)console->OutputString(console, Format(u"%s: this board cannot run a boot sector.\r\n", name).c_str());
   }
   return Status::Unsupported;

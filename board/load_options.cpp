@@ -69,6 +69,7 @@ std::optional<std::u16string> DescribeBootableDrive(efi::Handle drive, const Dev
 // An option that someone has since pointed elsewhere is no longer the board's to remove.
 void RemoveOptionsOfAbsentDrives() {
   const std::map<uint16_t, LoadOption> options = ReadBootOptions();
+  // A list that cannot be written keeps options that are gone, which the next start removes.
   (void)EditNumbers(kDriveOptionsVariable, [&](std::vector<uint16_t>& numbers) {
     std::erase_if(numbers, [&](uint16_t number) {
       const auto option = options.find(number);
@@ -97,6 +98,7 @@ Result<uint16_t> AddBootOption(std::u16string_view description, const DevicePath
 }
 
 void RemoveBootOption(uint16_t number) {
+  // Each step removes what it can; an option that stays listed but absent is skipped by the boot path.
   (void)DeleteVariable({BootVariableName(number), efi::kGlobalVariableGuid});
   (void)EditNumbers(efi::kBootOrderVariable, [&](std::vector<uint16_t>& order) { std::erase(order, number); });
   for (const auto& [key_number, variable] : NumberedVariables(u"Key")) {
@@ -123,6 +125,7 @@ void UpdateDriveOptions() {
     const std::optional<std::u16string> description = DescribeBootableDrive(drive, *path);
     if (!description) continue;
     const Result<uint16_t> number = AddBootOption(*description, path->WithFile(efi::kRemovableMediaLoader));
+    // An option left off this list stays, and is not removed when its drive goes.
     if (number) (void)AppendNumber(kDriveOptionsVariable, *number);
   }
 }

@@ -19,6 +19,7 @@ efi::Ip4ConfigProtocol no_stored_address = {
 Event arrivals;
 
 void OfferIp4Config() {
+  // An adapter that has the protocol already keeps the one it has.
   while (efi::Handle device = arrivals.NextArrival()) (void)InstallProtocol(device, no_stored_address);
 }
 
@@ -26,8 +27,9 @@ void OfferIp4Config() {
 void WithholdAdapters() {
   while (efi::Handle adapter = arrivals.NextArrival()) {
     void* interface = nullptr;
+    // An adapter that another driver holds already is withheld by that driver instead.
     (void)BootServices().OpenProtocol(adapter, &efi::SimpleNetworkProtocol::kGuid, &interface, ImageHandle(), nullptr,
-                                efi::kOpenExclusive);
+                                      efi::kOpenExclusive);
   }
 }
 

@@ -126,8 +126,9 @@ class OnScreenKeyboard {
     if (!display_) return;
     std::vector<BltPixel> pixels(Width() * kHeight);
     Paint(pixels.data());
-    (void)display_->Blt(display_, pixels.data(), efi::BltOperation::BufferToVideo, 0, 0, Origin().x, Origin().y, Width(),
-                  kHeight, 0);
+    // A display that refuses shows the keyboard as it was last drawn.
+    (void)display_->Blt(display_, pixels.data(), efi::BltOperation::BufferToVideo, 0, 0, Origin().x, Origin().y,
+                        Width(), kHeight, 0);
   }
 
   efi::GraphicsOutputProtocol* display_ = nullptr;

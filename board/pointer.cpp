@@ -131,8 +131,9 @@ Status InstallPointer() {
     efi::UsbIoProtocol& usb = *HandleProtocol<efi::UsbIoProtocol>(handle);
     efi::UsbEndpointDescriptor endpoint{};
     if (!IsTablet(usb) || Failed(usb.GetEndpointDescriptor(&usb, 0, &endpoint))) continue;
-    (void)usb.AsyncInterruptTransfer(&usb, endpoint.address, true, endpoint.interval, endpoint.max_packet_size, OnReport,
-                               nullptr);
+    // A tablet that will not report leaves the pointer still, and the keys work.
+    (void)usb.AsyncInterruptTransfer(&usb, endpoint.address, true, endpoint.interval, endpoint.max_packet_size,
+                                     OnReport, nullptr);
   }
   return InstallProtocol(protocol);
 }

@@ -38,6 +38,7 @@ std::vector<MutableByteSpan> ProfileBuffers() {
 uint32_t CrcOf(ByteSpan file) {
   const ByteSpan covered = Slice(file, sizeof(ProfileHeader::crc));
   uint32_t crc = 0;
+  // Refused only for an empty span, whose CRC stays 0 and matches no profile.
   (void)BootServices().CalculateCrc32(covered.data(), covered.size(), &crc);
   return crc;
 }

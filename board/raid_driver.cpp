@@ -63,6 +63,7 @@ class RaidDriver : efi::DriverHealthProtocol {
 
   static Status RepairMirror(Self* self, efi::Handle controller, efi::Handle child, RepairNotify notify) {
     if (!static_cast<RaidDriver*>(self)->Manages(controller, child)) return Status::Unsupported;
+    // The notification is for the caller's progress display only.
     if (notify) (void)notify(1, 1);
     return WriteVariable(kRepairedVariable, efi::kVariableStoredBootOnly, BytesOf(uint8_t{1}));
   }

@@ -62,6 +62,7 @@ OperatingPoint StoredOperatingPoint() {
 
 uint32_t SecondOfHour() {
   efi::Time now{};
+  // A clock that cannot be read reads as the top of the hour, which only shifts the simulated readings.
   (void)RuntimeServices().GetTime(&now, nullptr);
   return now.minute * 60u + now.second;
 }

@@ -28,6 +28,7 @@ void WaitForConsoleIn() {
   static Event arrival;
   static bool done = false;
   if (done || arrival) return;
+  // Without the watch the group is never signalled, as it would not be on a board without a keyboard.
   (void)arrival.WatchProtocol(efi::SimpleTextInputProtocol::kGuid, [] {
     if (!SystemTable().con_in) return;
     done = true;
@@ -42,6 +43,7 @@ std::optional<std::u16string> RecoveryBootManagerPath() {
   auto* const recovery = LocateProtocol<efi::RecoveryProtocol>();
   if (!recovery) return std::nullopt;
   efi::RecoveryFolder folder{};
+  // A folder that cannot be read stays zeroed, and so reads as not enabled.
   (void)recovery->GetFolder(&folder);
   if (folder.enabled != 1 || !recovery->IsRequested()) return std::nullopt;
   const ByteSpan name = Slice(BytesOf(folder), offsetof(efi::RecoveryFolder, name), sizeof(folder.name));
@@ -67,6 +69,7 @@ bool StaysUnlockedThroughReset(const efi::AtaIdentifyData& drive) {
 
 void SignalConsoleReadyGroup() {
   if (SystemTable().con_in) {
+    // Signalling fails only for a group without members, which nobody is waiting in.
     (void)SignalEventGroup(efi::kConsoleReadyGroup);
   } else {
     WaitForConsoleIn();
@@ -74,6 +77,7 @@ void SignalConsoleReadyGroup() {
 }
 
 void CallPollProtocolHook() {
+  // The poll is the platform's own business; what it found reaches us through its own variables.
   if (auto* const poller = LocateProtocol<efi::PostPollProtocol>()) (void)poller->Poll(poller, 0);
 }
 
@@ -83,6 +87,7 @@ void CallSetupEntryProtocolHook() {
 
 void SetBbsPopupCalled() {
   constexpr uint32_t kCalledMark = 0x55AA55AA;
+  // The mark only tells the board's legacy code that the popup was seen; booting goes on without it.
   (void)WriteVariable(kBbsPopupCalledVariable, efi::kVariableBootServiceAccess, BytesOf(kCalledMark));
   BootAllExceptSelected();
 }
@@ -108,10 +113,12 @@ void FindWindowsBootManager() {
   }
 }
 
+// A variable that is not there needs no clearing.
 void ClearLastBootVariable() { (void)DeleteVariable(kLastBootVariable); }
 
 void IncrementUpdateCount() {
   const uint32_t count = ReadVariableAs<uint32_t>(kUpdateCountVariable).value_or(0) + 1;
+  // The count is informative; a board that cannot keep it starts from 1 again.
   (void)WriteVariable(kUpdateCountVariable, efi::kVariableStored, BytesOf(count));
 }
 
@@ -139,6 +146,7 @@ void DisableDriveSettingsPreservation() {
       command.command = efi::AtaCommand::kSetFeatures;
       command.feature = efi::AtaCommand::kDisableSataFeature;
       command.count = efi::AtaCommand::kSettingsPreservation;
+      // A drive that refuses keeps the feature on, and is then asked for its password again after a reset anyway.
       (void)bus->Execute(drive, &command);
     }
   }

@@ -9,6 +9,7 @@
 #include "core/flow_state.h"
 #include "core/hii_strings.h"
 #include "core/model/setup_data.h"
+#include "core/status_codes.h"
 #include "image/bmp.h"
 #include "platform/board/post_images.h"
 #include "platform/firmware.h"
@@ -66,10 +67,12 @@ Status DrawBmpFromProtocolHook() {
   size_t x = 0;
   size_t y = 0;
   const uint8_t* file = nullptr;
+  // Without an image the file stays null, which no BMP is made of.
   (void)board->GetImage(&x, &y, &file);
   if (const Result<BltImage> image = ConvertBmpToBlt(BmpFileAt(file))) {
     GopBltAligned(ViewOf(*image), PlacementOf(efi::ImageAlignment::Custom, x, y));
   }
+  // The board's image code reports its own failures; the boot flow goes on either way.
   (void)board->Run();
   return Status::Success;
 }
@@ -130,9 +133,11 @@ void ShowRowMessage(const BootFlowEntry& row) {
   SetConsoleScreenMode(efi::ScreenMode::Text);
   efi::SimpleTextOutputProtocol* console = SystemTable().con_out;
   if (!console) return;
+  // A console that cannot be reset keeps its contents, which the box is drawn over.
   (void)console->Reset(console, false);
   TextSetGeometry(TextQueryConsoleMode().value_or(kFallbackTextGeometry));
   TextClearScreen();
+  // Without the box the row still does what it says; the message only explains it.
   (void)PostShowInfoBoxText(nullptr, OwnText(row.message).c_str(), row.message_seconds, nullptr);
 }
 
@@ -146,7 +151,8 @@ BootFlowCode& PendingBootFlow() {
 BootFlowCode ReadBootFlowVariable() { return ReadCode(efi::kBootFlowVariable); }
 
 void WriteBootFlowVariable(BootFlowCode code) {
-  (void)WriteVariable(efi::kBootFlowVariable, efi::kVariableBootServiceAccess, BytesOf(code));
+  TraceIfFailed(WriteVariable(efi::kBootFlowVariable, efi::kVariableBootServiceAccess, BytesOf(code)),
+                "BootFlow could not be written: %r\n");
 }
 
 void ChooseKeyOptionFlow(uint16_t boot_option) {
@@ -184,6 +190,7 @@ AfterPass BootFlowAfterPass() {
     return AfterPass::TryAgain;
   }
   if (row->fallback_after_pass) {
+    // Each fallback returns only when it could not boot, and then the next is tried.
     (void)BootFromFileSystems(efi::kRemovableMediaLoader);
     AnnounceEvent(announcement::kBeforeShellFallback);
     (void)BootFvFile(efi::kBuiltInShellFile);
@@ -198,12 +205,13 @@ void BootFlowCheckOsIndications() {
   uint32_t attributes = 0;
   Result<Bytes> indications = ReadVariable(kOsIndications, &attributes);
   if (indications.status() == Status::NotFound)
+    // Only advertises the variable to the operating system, which may also create it itself.
     (void)WriteVariable(kOsIndications, efi::kVariableStored, BytesOf(uint64_t{0}));
   if (!indications || (LoadUnsigned(*indications) & kBootToFirmwareUi) == 0) return;
 
   WriteBootFlowVariable(BootFlowCode::FirmwareUi);
   indications->front() &= ~kBootToFirmwareUi;
-  (void)WriteVariable(kOsIndications, attributes, *indications);
+  TraceIfFailed(WriteVariable(kOsIndications, attributes, *indications), "OsIndications could not be cleared: %r\n");
 }
 
 }  // namespace ovi

@@ -64,6 +64,7 @@ bool BootMenuEntryIsDisabled(size_t position, EntryOrder order, DisabledBy judge
 }
 
 void PublishBootMenuEntryCount() {
+  // The count is for the board's own menu code, which counts the entries itself when it is missing.
   (void)WriteVariable(efi::kBootMenuEntryCount, efi::kVariableBootServiceAccess, BytesOf(BootMenuGetEntryCount()));
 }
 

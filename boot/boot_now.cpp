@@ -81,8 +81,10 @@ Status ChooseFromBootNowList() {
 void BootAllExceptSelected() {
   if (Flow().setup_requested) return;
   const std::optional<uint16_t> selected = BootOverrideIndex();
+  // An entry that fails to boot returns, and the next one is tried.
   if (selected) (void)BootMenuBootEntry(*selected);
   for (const uint16_t position : EnabledPositions(selected ? EntryOrder::List : EntryOrder::BootOrder)) {
+    // As above.
     if (position != selected) (void)BootMenuBootEntry(position);
   }
 }

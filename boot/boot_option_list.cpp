@@ -10,6 +10,7 @@
 #include "boot/key_options.h"
 #include "boot/legacy_groups.h"
 #include "boot/option_names.h"
+#include "core/status_codes.h"
 #include "core/variables/variable_cache.h"
 #include "platform/board/browser_variables.h"
 #include "platform/uefi/device_path_nodes.h"
@@ -84,7 +85,9 @@ OptionOrder NormalOrder(const LoadOptionList& list) {
 }
 
 void WriteOrderAndCount(const LoadOptionList& list) {
-  (void)WriteVariable(list.kind().order, efi::kVariableStored, BytesOfElements(NormalOrder(list)));
+  TraceIfFailed(WriteVariable(list.kind().order, efi::kVariableStored, BytesOfElements(NormalOrder(list))),
+                "The option order could not be written: %r\n");
+  // The count is for the board's forms, which count the options themselves when it is missing.
   (void)WriteVariable(list.kind().count, efi::kVariableBootServiceAccess, BytesOf(static_cast<uint16_t>(list.size())));
 }
 

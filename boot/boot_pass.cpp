@@ -16,6 +16,7 @@
 #include "core/hii_strings.h"
 #include "core/hooks.h"
 #include "core/setup_entry.h"
+#include "core/status_codes.h"
 #include "core/variables/defaults.h"
 #include "core/variables/password_record.h"
 #include "core/variables/variable_cache.h"
@@ -57,6 +58,7 @@ void SayNoOptionToBoot() {
     PostRemoveLogo();
     PostShowTextScreen();
   }
+  // Nothing better can be done for a console that cannot show the message; the wait for a key follows.
   (void)console->OutputString(console, OwnText(StringId::NoOptionToBoot).c_str());
 }
 
@@ -76,14 +78,15 @@ End RunWithoutOptions() {
 
 End BootPass::Run(Status& status) {
   if (VarGetCachedOrNvram(VariableIndex::Passwords).size() < sizeof(PasswordRecord)) {
-    (void)BuildSetupDataBeforeBoot();
+    TraceIfFailed(BuildSetupDataBeforeBoot(), "The password record could not be built: %r\n");
     DriverInitCleanup();
   }
   Flow().post_state = PostState::Booting;
   CallHook<HookId::BeforeBoot>();
 
   if (const auto next = ReadVariableAs<uint16_t>(efi::kBootNextVariable)) {
-    (void)DeleteVariable(efi::kBootNextVariable);
+    // BootNext is for one boot only; one that cannot be deleted would be booted again at every start.
+    TraceIfFailed(DeleteVariable(efi::kBootNextVariable), "BootNext could not be deleted: %r\n");
     if (ReturnsToCaller()) return End::ReturnToCaller;
     status = BootOptionBoot(*next);
   }

@@ -6,6 +6,7 @@
 #include "boot/post_screen.h"
 #include "core/flow_state.h"
 #include "core/hooks.h"
+#include "core/status_codes.h"
 #include "platform/board/browser_state.h"
 #include "platform/protocols.h"
 
@@ -33,7 +34,7 @@ Status ClosePostKeyTimer() {
 
 void InstallBrowserStateProtocol() {
   static efi::BrowserStateProtocol protocol = {GetBrowserState, ClosePostKeyTimer, HddSecurityFreezeLockAll};
-  (void)InstallProtocol(protocol);
+  TraceIfFailed(InstallProtocol(protocol), "The browser-state protocol could not be installed: %r\n");
   fast_boot_policy = LocateProtocol<efi::FastBootPolicyProtocol>();
 }
 

@@ -41,6 +41,7 @@ void ShowErrors(efi::CmosStateProtocol& state) {
   auto flag = ReadVariableAs<efi::CmosFailFlag>(efi::kCmosFailFlagVariable);
   if (!flag || flag->pending != 1) return;
   flag->pending = false;
+  // The flag is for the board's own code; the check is made again at the next start.
   (void)WriteVariable(efi::kCmosFailFlagVariable, efi::kVariableStored, BytesOf(*flag));
 }
 

@@ -81,6 +81,7 @@ uint32_t ControllerIdOf(const DevicePath& path) {
   const auto controller = path.Locate(efi::PciIoProtocol::kGuid);
   auto* const pci = controller ? HandleProtocol<efi::PciIoProtocol>(controller->handle) : nullptr;
   uint32_t id = 0;
+  // A register that cannot be read stays 0, which matches no vendor, and the generic name is used.
   if (pci) (void)pci->ReadConfig(pci, efi::PciIoWidth::Uint32, efi::kPciIdRegister, 1, &id);
   return id;
 }

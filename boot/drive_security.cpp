@@ -195,6 +195,7 @@ void GetHddSecurityStatus(DriveSecurityItem& item, size_t drive) {
 StringToken HddSecurityUpdateVariable(size_t drive) {
   DriveSecurityItem item = ItemFrom(ReadVariable(efi::kDriveSecurityVariable).value_or({}));
   GetHddSecurityStatus(item, drive);
+  // The variable mirrors the drive's state for other drivers; the drive itself keeps the truth.
   (void)WriteVariable(efi::kDriveSecurityVariable, efi::kVariableBootServiceAccess, BytesOf(item));
   const DriveRecord* const record = GetHddSecurityRecord(drive);
   return record ? record->label : 0;
@@ -203,6 +204,7 @@ StringToken HddSecurityUpdateVariable(size_t drive) {
 void SelectHddSecurityDrive(size_t drive) {
   DriveSecurityItem item = ItemFrom(VarGetCachedOrNvram(VariableIndex::DriveSecurity));
   GetHddSecurityStatus(item, drive);
+  // The item is the model's own, sized for this record, so the cache cannot refuse it.
   (void)VarSetValue(VariableIndex::DriveSecurity, 0, BytesOf(item));
 }
 

@@ -123,6 +123,7 @@ bool NeedsPrompt(const DriveRecord& drive) { return drive.locked && !drive.promp
 void PublishDriveCount(size_t count) {
   efi::DriveSecurityItem item{};
   item.drive_count = static_cast<uint16_t>(count);
+  // The variable mirrors the drive's state for other drivers; the drive itself keeps the truth.
   (void)WriteVariable(efi::kDriveSecurityVariable, efi::kVariableBootServiceAccess, BytesOf(item));
 }
 
@@ -130,10 +131,12 @@ void AnnounceRoundDone() {
   const std::vector<efi::Handle> holders = LocateHandles(efi::kDriveSecurityDoneGuid);
   efi::Handle handle = holders.empty() ? nullptr : holders.front();
   if (!handle) {
+    // The markers only tell listeners that the check is over, and fail only when the marker is there already.
     (void)InstallProtocol(handle, efi::kDriveSecurityDoneGuid, nullptr);
     return;
   }
   void* const interface = HandleProtocol(handle, efi::kDriveSecurityDoneGuid);
+  // As above: the marker is only for listeners.
   (void)BootServices().ReinstallProtocolInterface(handle, &efi::kDriveSecurityDoneGuid, interface, interface);
 }
 
@@ -149,8 +152,10 @@ void HddSecurityOnArrival(std::vector<efi::Handle> arrivals) {
   }
   // Only now can the partitions of a drive that was locked be read.
   for (const efi::Handle drive : LocateHandles<efi::DriveSecurityProtocol>()) {
+    // A drive that no driver takes is not unlocked, and stays locked until the next start asks again.
     (void)BootServices().ConnectController(drive, nullptr, nullptr, true);
   }
+  // As above: the marker may be there already.
   for (efi::Handle& drive : arrivals) (void)InstallProtocol(drive, efi::kDrivePasswordVerifiedGuid, nullptr);
   AnnounceRoundDone();
 }

@@ -134,6 +134,7 @@ void ShowReport(DriverHealthProtocol& driver, const Controller& controller, Cont
 
 void Reconnect(const Controller& controller) {
   if (!ShowBox(OwnText(StringId::ReconnectControllerQuestion), efi::MessageBoxType::OkCancel)) return;
+  // The health that is read afterwards shows the user whether the reconnection worked.
   (void)BootServices().DisconnectController(controller.handle, nullptr, nullptr);
   (void)BootServices().ConnectController(controller.handle, nullptr, nullptr, true);
 }
@@ -142,6 +143,7 @@ void RepairAllAndReboot(DriverHealthProtocol& driver) {
   if (!ShowBox(OwnText(StringId::RebootQuestion), efi::MessageBoxType::OkCancel)) return;
   for (const Controller& controller : std::exchange(Chosen().controllers, {})) {
     if (controller.status == HealthStatus::RepairRequired) {
+      // The health that is read next shows whether the repair worked.
       (void)driver.Repair(&driver, controller.handle, controller.child, nullptr);
     }
   }

@@ -47,6 +47,7 @@ Status ShareState(efi::GraphicalPostServices& services) {
   copies.Refresh();
 
   using enum efi::SharedPostValue;
+  // The front end refuses only what it does not use.
   (void)services.Share(HiiHandle, true, &copies.package, nullptr);
   (void)services.Share(Languages, true, &copies.first_language, &copies.language_count);
   (void)services.Share(GraphicsOutput, true, &Gop(), nullptr);
@@ -65,6 +66,7 @@ efi::GraphicalPostServices* LinkGraphicalPostServices() {
   auto* services = LocateProtocol<efi::GraphicalPostServices>();
   if (!services) return nullptr;
   const Status status = ShareState(*services);
+  // A front end that will not attach leaves the POST boxes to the text screen, which still works.
   (void)services->Attach(ImageHandle(), &SystemTable());
   return Succeeded(status) ? services : nullptr;
 }

@@ -83,6 +83,7 @@ bool HoldsLoader(efi::Handle volume) {
   const std::optional<DevicePath> loader = RemovableMediaLoaderOn(volume);
   if (!loader) return false;
   const Result<efi::Handle> image = LoadImageOnce(*loader);
+  // Only an image that was never started is unloaded here, which cannot be refused.
   if (image) (void)BootServices().UnloadImage(*image);
   return static_cast<bool>(image);
 }
@@ -92,6 +93,7 @@ void TouchMedium(efi::Handle volume) {
   auto* const blocks = HandleProtocol<efi::BlockIoProtocol>(volume);
   if (!blocks) return;
   if (std::optional<Buffer> block = Buffer::Allocate(blocks->media->block_size)) {
+    // The read is made for its side effect; its data is not needed.
     (void)blocks->ReadBlocks(blocks, blocks->media->media_id, 0, block->size(), block->data());
   }
 }

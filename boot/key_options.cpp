@@ -46,6 +46,7 @@ std::optional<KeyOption> ParseKeyOption(ByteSpan variable) {
 uint32_t BootOptionCrc(uint16_t number) {
   const Result<Bytes> data = ReadVariable({BootOptions().VariableNameOf(number), efi::kGlobalVariableGuid});
   uint32_t crc = 0;
+  // Refused only for an empty buffer, whose CRC stays 0, meaning no option.
   if (data) (void)BootServices().CalculateCrc32(data->data(), data->size(), &crc);
   return crc;
 }
@@ -54,6 +55,7 @@ void AdvertiseKeySupport() {
   uint32_t attributes = 0;
   const Result<Bytes> stored = ReadVariable(efi::kBootOptionSupportVariable, &attributes);
   const auto support = static_cast<uint32_t>(LoadUnsigned(stored.value_or({})) | efi::kBootOptionSupportsKeys);
+  // Only advertises key options; the keys still work for us without it.
   (void)WriteVariable(efi::kBootOptionSupportVariable, stored ? attributes : efi::kVariableVolatile, BytesOf(support));
 }
 

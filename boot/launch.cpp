@@ -120,8 +120,10 @@ Status LaunchUefi(const DevicePath& path, ByteSpan optional_data, ReportErrors r
 
 // By value: what is started may call setup, and the user may delete this very option there.
 Status LaunchOption(BootOption option) {
+  // BootCurrent only informs the loader; a loader that needs it finds it missing, as on a first boot.
   (void)WriteVariable(efi::kBootCurrentVariable, efi::kVariableVolatile, BytesOf(option.number));
   const Status status = LaunchBootImage(option.path, option.optional_data, ReportErrors::Yes);
+  // A volatile variable that stays names the option last started, which was this one.
   (void)DeleteVariable(efi::kBootCurrentVariable);
   return status;
 }
@@ -143,6 +145,7 @@ Status LaunchFromAnyVolume(const Guid& volume_protocol, const DevicePath& file) 
 Status BootOptionBoot(uint16_t number, std::span<const uint16_t> run) {
   const BootOption* const option = BootOptionFindByNumber(number);
   if (!option) return Status::NotFound;
+  // A UEFI option has no priorities to set, and a legacy one refused here falls back to the BIOS's own.
   if (!IsFastBoot()) (void)BbsPrioritiesForBoot(*option, run);
   return LaunchOption(*option);
 }
@@ -156,6 +159,7 @@ Status BootMenuBootEntry(uint16_t position) {
   if (option.IsBbs() && Failed(BbsPrioritiesForDevice(option, entry->device))) return Status::Unsupported;
 
   InstalledProtocol chosen_in_menu;
+  // The marker is for listeners only, and is there already if another launch is under way.
   (void)chosen_in_menu.Install(efi::kBootMenuLaunchGuid, nullptr);
   return LaunchOption(option);
 }

@@ -6,6 +6,7 @@
 #include "boot/boot_option_list.h"
 #include "boot/legacy_bios.h"
 #include "boot/legacy_names.h"
+#include "core/status_codes.h"
 #include "core/variables/variable_cache.h"
 #include "resources/strings/boot.h"
 
@@ -88,6 +89,7 @@ void AttachGroup(BootOption& option, LegacyGroup& group, const BbsInfo& bbs, Byt
 }
 
 void PublishGroupCount(uint16_t count) {
+  // The counts are for the board's forms, which show no groups when they are missing.
   (void)WriteVariable(efi::kLegacyGroupCount, efi::kVariableBootServiceAccess, BytesOf(count));
   (void)WriteVariable(efi::kLegacyDeviceCount, efi::kVariableBootServiceAccess, BytesOf(uint16_t{0}));
 }
@@ -114,8 +116,11 @@ void RebuildLegacyGroups() {
     AttachGroup(*option, *group, *bbs, groups);
     ++group_count;
   }
-  (void)WriteVariable(efi::kLegacyDevOrderVariable, attributes, groups.bytes());
-  (void)WriteVariable(efi::kBootOrderVariable, efi::kVariableStored, BytesOfElements(kept));
+  // The groups in memory are right either way, and are built again from the BBS table at the next start.
+  TraceIfFailed(WriteVariable(efi::kLegacyDevOrderVariable, attributes, groups.bytes()),
+                "LegacyDevOrder could not be written: %r\n");
+  TraceIfFailed(WriteVariable(efi::kBootOrderVariable, efi::kVariableStored, BytesOfElements(kept)),
+                "BootOrder could not be written: %r\n");
   PublishGroupCount(group_count);
 }
 
@@ -176,6 +181,7 @@ const BootOption* CurrentBbsOption() {
 
 void PublishCurrentLegacyGroup() {
   if (const BootOption* option = CurrentBbsOption()) {
+    // The count is a model variable of two bytes, so the cache cannot refuse it.
     (void)VarSetNumber(VariableIndex::LegacyDeviceCount, 0, sizeof(uint16_t), option->devices.size());
   }
 }

@@ -124,7 +124,9 @@ bool IsLargeDisplay() {
 
 void ShowPostLogo() {
   if (DrawLogoAndBadges() && !IsLargeDisplay()) {
-    (void)PostShowQuietBootMessage(kSetupPrompt, 0, kSetupPromptMargin, ImageAlignment::BottomCenter, kSetupPromptColor, {});
+    // The prompt is a courtesy: the keys work without it.
+    (void)PostShowQuietBootMessage(kSetupPrompt, 0, kSetupPromptMargin, ImageAlignment::BottomCenter, kSetupPromptColor,
+                                   {});
   }
   RememberLogoResolution();
 }

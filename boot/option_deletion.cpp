@@ -39,6 +39,7 @@ Status DeleteOption(LoadOptionList& list, uint16_t number, const char16_t* succe
   const Status status = PublishCounts(list);
   if (Failed(status)) return status;
   uint8_t choice = 0;
+  // The option is gone whether or not the box could say so.
   (void)services->ShowMessageBox(u"SUCCESS", success_message, efi::MessageBoxType::Ok, &choice);
   return Status::Success;
 }

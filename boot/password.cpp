@@ -149,7 +149,8 @@ void SetSystemAccess(SystemAccessLevel level) {
   Flow().access_level = level;
   if (level == SystemAccessLevel::NotAsked) return;
   const uint8_t restricted = level == SystemAccessLevel::User;
-  (void)WriteVariable(efi::kSystemAccess, efi::kVariableBootServiceAccess, BytesOf(restricted));
+  TraceIfFailed(WriteVariable(efi::kSystemAccess, efi::kVariableBootServiceAccess, BytesOf(restricted)),
+                "SystemAccess could not be written: %r\n");
 }
 
 bool IsStringQuestionSet(const ControlRecord& question) {

@@ -31,9 +31,11 @@ ChoicePopup::Content ContentOf(const char16_t* title, const char16_t* message, c
 std::optional<efi::PostKeySpec> RunWithKeys(ChoicePopup& popup, std::span<const efi::PostKeySpec> keys) {
   ActionObject action;
   while (!popup.choice()) {
+    // Drawing goes into the screen buffer, which takes all it is given.
     (void)popup.Draw();
     if (!action.Next() || !action.key()) continue;
     const KeyRecord key = *action.key();
+    // A key the box does not know leaves it open, which the loop sees.
     (void)popup.HandleAction(action);
     for (const efi::PostKeySpec& wanted : keys) {
       if (KeyMatches(key, wanted)) return wanted;
@@ -53,6 +55,7 @@ ProgressBoxes& OpenProgressBoxes() {
 void UpdateProgressBox(ChoicePopup& box, const char16_t* message, size_t percent, efi::PostKeySpec* pressed) {
   box.SetPercent(percent);
   if (message) box.SetMessage(message);
+  // As above: the screen buffer takes all it is given.
   (void)box.Draw();
 
   ActionObject action;
@@ -76,6 +79,7 @@ void InfoBoxTimeout(efi::Event timer, void*) {
     TheInfoBox().timer = nullptr;
     TheInfoBox().popup.reset();
   }
+  // A close fails only for an event that is gone already.
   (void)BootServices().CloseEvent(timer);
 }
 
@@ -87,6 +91,7 @@ Result<efi::Event> StartInfoBoxTimer(size_t seconds) {
   if (Failed(status)) return status;
   status = BootServices().SetTimer(timer, efi::TimerDelay::Relative, Seconds(seconds).hundreds_of_nanoseconds);
   if (Succeeded(status)) return timer;
+  // As above.
   (void)BootServices().CloseEvent(timer);
   return status;
 }
@@ -147,6 +152,7 @@ Status PostShowInfoBoxText(const char16_t* title, const char16_t* message, size_
   const RaisedTpl no_timers(efi::Tpl::Callback);
   InfoBox& box = TheInfoBox();
   box.timer = nullptr;
+  // As above: the screen buffer takes all it is given.
   (void)box.popup.emplace(ContentOf(title, message, nullptr, MessageBoxType::NoButtons)).Draw();
   if (seconds == 0) return Status::Success;
 

@@ -37,6 +37,7 @@ bool TakeSetupKey(const KeyRecord& key) {
 bool TakeBootMenuKey(const KeyRecord& key) {
   if (!KeyMatches(key, kBootMenuKey)) return false;
   static bool announced = false;
+  // The message only explains the wait; the boot menu opens all the same.
   if (!std::exchange(announced, true)) (void)PostShowMessage(OwnText(StringId::EnteringBootMenu));
   PendingBootFlow() = BootFlowCode::BootMenu;
   return true;

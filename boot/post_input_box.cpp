@@ -63,10 +63,12 @@ class InputBox final : public PopupWindow {
   bool InputFieldLoop() {
     ActionObject action;
     while (focus_ < rows_.size()) {
+      // Drawing goes into the screen buffer, which takes all it is given.
       (void)Draw();
       while (!action.Next() || !action.key()) {
       }
       if (action.ToBrowserAction() == BrowserAction::Escape) return false;
+      // A key the box does not know leaves it open, which the loop sees.
       (void)HandleAction(action);
     }
     return true;
@@ -84,6 +86,7 @@ class InputBox final : public PopupWindow {
   };
 
   Status Draw() override {
+    // As above: the screen buffer takes all it is given.
     (void)PopupWindow::Draw();
     for (size_t i = 0; i < rows_.size(); ++i) InputFieldDraw(i);
     MarkWindowDirty();

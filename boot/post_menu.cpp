@@ -31,9 +31,11 @@ class PostMenu {
     SelectStart(selection);
 
     while (!done_) {
+      // Drawing goes into the screen buffer, which takes all it is given.
       (void)list_.Draw();
       TextFlushLines();
       if (!action_.Next() || action_.ticks() > 0) continue;
+      // A key the list does not know leaves it open, which the loop sees.
       (void)list_.HandleAction(action_);
       selection = static_cast<uint16_t>(indexes_[list_.selected()]);
       if (const auto position = std::exchange(chosen_, std::nullopt)) MenuItemCallback(*position);

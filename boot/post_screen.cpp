@@ -49,6 +49,7 @@ void ShowLogoScreen() {
   CallHook<HookId::QuietBootScreen>();
   // So that a box paints only its own cells, and not black rows across the logo.
   TextAssumeConsoleBlank();
+  // The bar only shows progress; a step that cannot be drawn changes nothing else.
   if (ShowProgressBarWithLogo()) (void)PostDrawProgressStep();
 }
 

@@ -50,6 +50,7 @@ void ListenToHeldKey() {
   if (Flow().setup_requested || ReadBootFlowVariable() != BootFlowCode::ReturnToCaller) return;
   if ((hardware::ReadPort8(kKeyboardStatusPort) & kKeyByteWaiting) == 0) return;
   Event poll;
+  // Without the timer the key is still read once, after the second.
   (void)poll.StartPeriodicTimer(Milliseconds(100), PollHotKeys);
   hardware::WritePort8(kPostCodePort, hardware::ReadPort8(kKeyboardStatusPort));
   Stall(Seconds(1));
@@ -60,6 +61,7 @@ void Prepare() {
   if (ReadVariableAs<uint8_t>(efi::kEnterOviUpdateVariable) == 1) PendingBootFlow() = BootFlowCode::FlashUtility;
   CallHook<HookId::RunToBootEntry>();
   PostScreenStart();
+  // Fails only for a model without variables, with which setup and the boot path use the stored values alone.
   (void)VarEnsureLoaded();
   ClosePostKeyPollTimer();
   ListenToHeldKey();
@@ -68,6 +70,7 @@ void Prepare() {
   BootServices().RaiseTpl(efi::Tpl::HighLevel);
   BootServices().RestoreTpl(efi::Tpl::Application);
 
+  // An empty list leads to the boot flow's fallbacks, as a board without options would.
   (void)LoadBootOptionList();
   InitLanguageList();
   UpdateVersionStrings();
@@ -77,6 +80,7 @@ void Prepare() {
 Timeout ReadTimeout() {
   const std::optional<uint16_t> seconds = ReadAt<uint16_t>(VarGetNvram(VariableIndex::Timeout));
   if (!seconds) {
+    // The default is used this time either way, and written again at the next start.
     (void)VarSetNvram(VariableIndex::Timeout, BytesOf(kDefaultTimeoutSeconds));
     return Seconds(kDefaultTimeoutSeconds);
   }
@@ -104,6 +108,7 @@ bool UserPasswordOutstanding() {
 
 void Wait(Timeout timeout) {
   Event timer;
+  // A timer that cannot start is never signalled, and the wait lasts until a key, as with no timeout.
   if (timeout) (void)timer.StartTimer(*timeout);
   AnnounceEvent(announcement::kPostWaitStart);
   while (timeout != Duration{} && !UserAsksForSomething() && !(timer && timer.IsSignaled())) {
@@ -166,6 +171,7 @@ Status RunSetupAndBoot() {
 
     const BootPass::End end = pass.Run(status);
     if (end == BootPass::End::ReturnToCaller) return status;
+    // Returns only when nothing could be booted, and the next pass begins.
     if (end == BootPass::End::Exhausted && AtUserLevel()) (void)LegacyBoot(nullptr);
   }
 }

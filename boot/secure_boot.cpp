@@ -85,6 +85,7 @@ void PushToBrowser(efi::FormBrowser2Protocol& browser, const VariableName& varia
   config.erase(0, 1);  // The ampersand that would join it to a header.
   size_t size = (config.size() + 1) * sizeof(char16_t);
   const std::u16string name(variable.name);
+  // Refused outside a browser callback, when no form is open to show the value anyway.
   (void)browser.BrowserCallback(&browser, &size, config.data(), false, &variable.vendor, name.c_str());
 }
 
@@ -96,10 +97,11 @@ void ShowViolationBox() {
   TextClearScreen();
   const StringToken button = StringId::Ok;
   uint8_t choice = 0;
+  // The violation stops the boot whether or not its box could be shown.
   (void)services->ShowMessageBoxEx(OwnText(StringId::SecureBootViolation).c_str(),
-                             OwnText(StringId::SecureBootViolationNotice).c_str(), nullptr,
-                             static_cast<uint32_t>(efi::MessageBoxColors::Critical), efi::MessageBoxType::ButtonList,
-                             &button, 1, nullptr, 0, &choice, nullptr);
+                                   OwnText(StringId::SecureBootViolationNotice).c_str(), nullptr,
+                                   static_cast<uint32_t>(efi::MessageBoxColors::Critical),
+                                   efi::MessageBoxType::ButtonList, &button, 1, nullptr, 0, &choice, nullptr);
 }
 
 }  // namespace
@@ -111,6 +113,7 @@ void SecureBootStateHook() {
     if (!state) return;
     states.push_back(*state);
   }
+  // The states are for the board's forms, which read the keys themselves when the summary is missing.
   (void)WriteVariable(efi::kSecureVarPresent, efi::kVariableBootServiceAccess, BytesOfElements(states));
   ReadSecureBootVariables();
 }

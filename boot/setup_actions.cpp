@@ -29,6 +29,7 @@ void ActByKind(ControlRecord& link, const ControlTemplate& command, std::span<co
     ExitSaveAndReset();
   } else {
     const ScreenSnapshot screen = TextSaveScreen();
+    // A boot that fails returns here, to the page, as the user expects.
     (void)BootMenuBootEntry(command.value);
     TextRestoreScreen(screen);
   }
@@ -39,6 +40,7 @@ void ActByKind(ControlRecord& link, const ControlTemplate& command, std::span<co
 void SelectListElement(ControlRecord& link, ActionKind kind, uint16_t position) {
   switch (kind) {
     case ActionKind::EntryTable:
+      // The driver answers for its own list, and shows its own errors.
       (void)CallConfigAccessChanged(link.handle, link.question_id, position);
       break;
     case ActionKind::LegacyGroup:
@@ -49,6 +51,7 @@ void SelectListElement(ControlRecord& link, ActionKind kind, uint16_t position) 
       SelectHddSecurityDrive(position);
       break;
     case ActionKind::DriverHealth:
+      // The count is the model's own small variable, which the cache cannot refuse.
       (void)DriverHealthSaveCount(position);
       break;
     case ActionKind::DriverHealthController:

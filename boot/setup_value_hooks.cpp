@@ -28,6 +28,7 @@ MutableByteSpan CachedValueOf(const VariableName& variable) {
   return entry ? MutableByteSpan(*entry) : MutableByteSpan();
 }
 
+// The offsets lie within "Setup", whose size the model knows, so the cache cannot refuse them.
 void SetSetupByte(size_t offset, uint32_t value) { (void)VarSetNumber(VariableIndex::Setup, offset, 1, value); }
 
 bool IsTpmSocketEmpty() {
@@ -94,6 +95,7 @@ void CsmSaveNotify() {
 
   // The default orders were made without the legacy devices.
   if (Watch().state_at_start == efi::kCsmOff && setup->csm_state == efi::kCsmOn) {
+    // Neither need exist, and a missing one needs no deleting.
     (void)DeleteVariable(efi::kDefaultBootOrder);
     (void)DeleteVariable(efi::kDefaultLegacyDevOrder);
   }
@@ -111,10 +113,12 @@ void PcrBitmapHook() {
 }
 
 void CsmDefaultsHook() {
+  // A missing one needs no deleting.
   (void)DeleteVariable(kVgaNotFoundVariable);
   const std::optional<SetupVariable> stored = ReadVariableAs<SetupVariable>(kSetupVariable);
   Watch().state_at_start = stored ? stored->csm_state : efi::kCsmOn;
   Watch().forced_on = ReadVariableAs<uint8_t>(kForceCsmVariable).has_value();
+  // Without the watch the CSM choice is saved as the user left it, unchecked.
   (void)Watch().save_starts.WatchProtocol(announcement::kBeforeSave, CsmSaveNotify);
 }
 

@@ -65,8 +65,9 @@ void PassFirmwareTablesHook() {
   auto* const shadow = LocateProtocol<efi::ShadowTablesProtocol>();
   if (!root_pointer || !shadow || ReadVariableAs<uint8_t>(kExitFlagVariable)) return;
 
+  // A table that finds no room is left out of the legacy region, where only legacy loaders would look for it.
   (void)shadow->Place(root_pointer, kTableAlignment, acpi2 ? efi::kAcpi2RootPointerSize : efi::kAcpi1RootPointerSize,
-                &root_pointer_copy);
+                      &root_pointer_copy);
   static constexpr char kUefiSignature[] = "IFE$";
   (void)shadow->Place(kUefiSignature, kTableAlignment, sizeof(kUefiSignature), nullptr);
   if (const void* const smbios = FindGuidTableEntry(efi::kSmbiosTableGuid)) {

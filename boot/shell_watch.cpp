@@ -27,6 +27,7 @@ void OnShellStarted() {
   BgrtMarkNotDisplayed();
   GopClearScreen();
   if (efi::SimpleTextOutputProtocol* console = SystemTable().con_out) {
+    // The shell sets the console up as it needs; these only leave it tidy for it.
     (void)console->ClearScreen(console);
     (void)console->EnableCursor(console, true);
     (void)console->SetMode(console, kShellTextMode);
@@ -36,6 +37,7 @@ void OnShellStarted() {
 }  // namespace
 
 void WatchForShellStart() {
+  // Without the watch the console is left as setup left it, which the shell can live with.
   (void)Watch().old_shell.WatchProtocol(efi::kShellInterfaceGuid, OnShellStarted);
   (void)Watch().shell.WatchProtocol(efi::kShellProtocolGuid, OnShellStarted);
 }

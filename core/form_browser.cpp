@@ -76,8 +76,8 @@ void UninstallOldFormBrowser2() {
   using efi::FormBrowser2Protocol;
   const std::vector<efi::Handle> handles = LocateHandles<FormBrowser2Protocol>();
   if (handles.empty()) return;
-  const Status status = BootServices().UninstallProtocolInterface(handles.front(), &FormBrowser2Protocol::kGuid,
-                                                                  HandleProtocol<FormBrowser2Protocol>(handles.front()));
+  const Status status = BootServices().UninstallProtocolInterface(
+      handles.front(), &FormBrowser2Protocol::kGuid, HandleProtocol<FormBrowser2Protocol>(handles.front()));
   if (Failed(status)) DebugTrace(Format("The firmware's own form browser stays installed: %r\n", status));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "platform/protocols.h"
 #include "platform/uefi/status_code.h"
 
@@ -39,6 +40,10 @@ void DebugTrace(std::string_view text) {
       .text = line.c_str(),
   };
   (void)Report(efi::kDebugCode, efi::kSoftwareClass, &record.header);
+}
+
+void TraceIfFailed(Status status, std::string_view line) {
+  if (Failed(status)) DebugTrace(Format(line, status));
 }
 
 }  // namespace ovi

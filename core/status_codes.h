@@ -25,4 +25,13 @@ void ReportErrorCode(ErrorCode code, ErrorSeverity severity = ErrorSeverity::Min
 // Sends a line of debug text, which is cut and marked when it is too long. Build it with `Format`.
 void DebugTrace(std::string_view text);
 
+// Writes the line, in which "%r" stands for the status, when the status is a failure.
+void TraceIfFailed(Status status, std::string_view line);
+
+// The same, passing the status on.
+inline Status TraceFailure(Status status, std::string_view line) {
+  TraceIfFailed(status, line);
+  return status;
+}
+
 }  // namespace ovi

@@ -29,6 +29,7 @@ Status ConsoleArrival::RegisterConsoleNotifications() {
   if (Failed(status)) return status;
 
   const auto watch = [this](Console console, const Guid& protocol) {
+    // Without the watch a console that comes later is not used; those there already are, through CatchUp.
     (void)consoles_[console].event.WatchProtocol(protocol, [this, console] { OnConsoleProtocolArrived(console); });
   };
   watch(kGraphics, efi::GraphicsOutputProtocol::kGuid);

@@ -4,6 +4,7 @@
 #include "core/hii_strings.h"
 #include "core/hooks.h"
 #include "core/model/setup_data.h"
+#include "core/status_codes.h"
 #include "core/variables/variable_cache.h"
 #include "driver/console_arrival.h"
 #include "driver/wiring.h"
@@ -39,8 +40,9 @@ void InstallProtocols() {
   efi::Handle handle = nullptr;
   if (Failed(InstallProtocol(handle, PostServices()))) return;
   UninstallOldFormBrowser2();
-  (void)InstallProtocol(handle, FormBrowser2());
-  (void)InstallProtocol(handle, LogoStateInterface());
+  // Run-to-boot works without them; only other drivers miss them, and they are told so by LocateProtocol.
+  TraceIfFailed(InstallProtocol(handle, FormBrowser2()), "FormBrowser2 could not be installed: %r\n");
+  TraceIfFailed(InstallProtocol(handle, LogoStateInterface()), "The logo-state interface could not be installed: %r\n");
 }
 
 Status DriverMain(efi::Handle image) {
@@ -53,7 +55,8 @@ Status DriverMain(efi::Handle image) {
     return status;
   }
 
-  (void)RegisterDriverStrings(image);
+  // Without its strings the driver still boots the machine; its texts are then empty.
+  TraceIfFailed(RegisterDriverStrings(image), "The driver's strings could not be registered: %r\n");
   CallHook<HookId::DriverStart>();
   InstallProtocols();
   console_arrival.CatchUp();

@@ -31,6 +31,7 @@ Status RunDhcp(efi::Dhcp4Protocol* dhcp, Completion& completion) {
 
   // The stack's own timer drives the exchange.
   status = PollUntil([&] { return completion.done(); }, kLeaseTimeout, [] { Stall(kPollPause); });
+  // The failure that led here is the one reported; a client that will not stop is stopped again on the next attempt.
   if (Failed(status)) (void)dhcp->Stop(dhcp);
   return TraceFailure(status, "Cable_Init timeout fail -%r!\n");
 }

@@ -18,7 +18,7 @@ char16_t file_name[128] = u"\\Download.zip";
 
 Devices DevicesServing(const Guid& service, const char* failure) {
   Devices devices = LocateHandles(service);
-  if (devices.empty()) (void)TraceFailure(Status::NotFound, failure);
+  if (devices.empty()) TraceIfFailed(Status::NotFound, failure);
   return devices;
 }
 
@@ -90,6 +90,7 @@ NetDownloadProtocol download = {
 // From the second attempt on, the protocol is installed and open already.
 template <typename Protocol>
 bool InstallAndOpen(Protocol& protocol, Protocol*& opened) {
+  // Refused from the second attempt on, when it is there already; the opening below fails when it is not.
   (void)InstallProtocol(client_handle, protocol);
   void* interface = nullptr;
   const Status status = BootServices().OpenProtocol(client_handle, &Protocol::kGuid, &interface, ImageHandle(),

@@ -66,7 +66,7 @@ Status ServerConnection::ConnectByFixedIp(const FixedIpSettings& settings) {
   if (const Status status = BeginAttempt(); Failed(status)) return status;
   Status status = Status::NotFound;
   const Devices devices = DevicesToTry(LocateHandles<efi::Ip4ConfigProtocol>());
-  if (devices.empty()) (void)TraceFailure(status, "Locate Handle Buffer support Ip4 Config = %r\n");
+  if (devices.empty()) TraceIfFailed(status, "Locate Handle Buffer support Ip4 Config = %r\n");
   for (efi::Handle device : devices) {
     status = ReachServer(device, settings.station, settings.dns_server);
     if (Succeeded(status)) break;
@@ -103,6 +103,7 @@ Status ServerConnection::ReachServer(efi::Handle device, const NetAddressRecord&
 void ServerConnection::Close() {
   if (http_) {
     protocols_.http->session = protocols_.download->session = nullptr;
+    // The connection is gone either way; a server that does not hear the close times it out.
     (void)protocols_.http->Disconnect(*std::exchange(http_, nullptr));
     if (!pppoe_) protocols_.cable->Stop();
   }

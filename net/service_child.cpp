@@ -27,6 +27,7 @@ Status AnyServiceChild::Open(efi::Handle device, const Guid& service, const Guid
 }
 
 void AnyServiceChild::Close() {
+  // Closing fails only for an interface that is closed already.
   if (std::exchange(interface_, nullptr)) (void)BootServices().CloseProtocol(child_, &protocol_, ImageHandle(), child_);
   if (!child_) return;
   const Status status = binding_->DestroyChild(binding_, std::exchange(child_, nullptr));

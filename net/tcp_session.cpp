@@ -59,7 +59,9 @@ Status TcpSession::Connect(efi::Handle device, const NetAddressRecord& station, 
 }
 
 Status TcpSession::Finish(Status queued, const efi::CompletionToken& token, Duration limit) {
-  const Status status = Failed(queued) ? queued : completion_.Await(token, limit, [this] { (void)tcp_->Poll(tcp_.get()); });
+  // A poll that fails leaves the token pending, which the wait's limit bounds.
+  const Status status =
+      Failed(queued) ? queued : completion_.Await(token, limit, [this] { (void)tcp_->Poll(tcp_.get()); });
   // Not every stack can cancel a single token; a reset takes them all out of its queues.
   if (Failed(status)) Abort();
   return status;
@@ -93,6 +95,7 @@ Status TcpSession::Close() {
 }
 
 void TcpSession::Abort() {
+  // Resetting fails only for an instance that is not configured, which needs no reset.
   if (tcp_) (void)tcp_->Configure(tcp_.get(), nullptr);
   tcp_.Close();
 }

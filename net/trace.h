@@ -8,13 +8,7 @@ namespace ovi {
 
 template <typename... Arguments>
 void NetTrace(std::string_view format, const Arguments&... arguments) {
-  (void)DebugTrace(Format(format, arguments...));
-}
-
-// Passes the status on, and writes the line, in which "%r" stands for it, when it is a failure.
-inline Status TraceFailure(Status status, std::string_view line) {
-  if (Failed(status)) NetTrace(line, status);
-  return status;
+  DebugTrace(Format(format, arguments...));
 }
 
 }  // namespace ovi

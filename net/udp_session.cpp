@@ -24,7 +24,7 @@ Status UdpSession::Open(efi::Handle device, const NetAddressRecord& station, con
   if (Succeeded(status)) status = TraceFailure(udp_->Configure(udp_.get(), &config), "Configure UDP4 Instance Fail\n");
   if (Succeeded(status) && station.gateway != kNoAddress) {
     status = udp_->Routes(udp_.get(), false, &kNoAddress, &kNoAddress, &station.gateway);
-    (void)TraceFailure(status, "Udp Add Route Fail, Status = %r\n");
+    TraceIfFailed(status, "Udp Add Route Fail, Status = %r\n");
   }
   // The stack has chosen the station's port.
   if (Succeeded(status)) status = udp_->GetModeData(udp_.get(), &config, nullptr, nullptr, nullptr);
@@ -35,6 +35,7 @@ Status UdpSession::Open(efi::Handle device, const NetAddressRecord& station, con
 
 // The token lives on the caller's stack, so it must have left the stack's queue whatever happens.
 Status UdpSession::Await(efi::Udp4Token& token) {
+  // A poll that fails leaves the token pending, which the wait's limit bounds.
   const Status status = completion_.Await(token.completion, kNetTimeout, [this] { (void)udp_->Poll(udp_.get()); });
   if (!completion_.done() && Failed(udp_->Cancel(udp_.get(), &token))) udp_.Close();
   return status;
@@ -60,6 +61,7 @@ Result<Bytes> UdpSession::UDPReceive() {
   for (const efi::Fragment& fragment : std::span(&token.received->first_fragment, token.received->fragment_count)) {
     datagram.Append({static_cast<const uint8_t*>(fragment.data), fragment.size});
   }
+  // Signalling a valid event cannot fail.
   (void)BootServices().SignalEvent(token.received->recycle);
   return datagram.Finish();
 }

@@ -79,6 +79,7 @@ ChoicePopup::ChoicePopup(Content content)
   SetAttributes(colors & kForegroundBits, colors & kBackgroundBits);
 
   memo_.SetAttributes(foreground_, background_);
+  // A box type with an alignment out of range keeps the centred one set first.
   (void)memo_.SetAlignment(TextAlignment::Center);
   (void)memo_.SetAlignment(static_cast<TextAlignment>(efi::AlignmentOf(content.type)));
   memo_.SetText(content.message);
@@ -112,6 +113,7 @@ void ChoicePopup::SetMessage(std::u16string message) { memo_.SetText(std::move(m
 void ChoicePopup::SetPercent(uint64_t percent) { percent_ = std::min<uint64_t>(percent, kFullPercent); }
 
 Status ChoicePopup::Draw() {
+  // Drawing goes into the screen buffer, which takes all it is given.
   (void)PopupWindow::Draw();
   memo_.SetPosition(area_.column + 1, area_.row + 2);
   (void)memo_.Draw();
@@ -177,7 +179,9 @@ Status ChoicePopup::HandleAction(ActionObject& action) {
 
 uint8_t ChoicePopupRun(ChoicePopup& popup, ActionObject& action) {
   while (!popup.choice()) {
+    // As in Draw: the screen buffer takes all it is given.
     (void)popup.Draw();
+    // A key the box does not know leaves it open, which is all the loop needs to see.
     if (action.Next()) (void)popup.HandleAction(action);
   }
   action.Clear();

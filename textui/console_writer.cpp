@@ -43,6 +43,7 @@ Stretch ChangedGlyphs(std::span<const Cell> drawn, std::span<const Cell> shown) 
 
 void ConsoleWriter::UpdateRow(size_t row, std::span<const Cell> drawn, std::span<const Cell> shown) {
   if (std::equal(drawn.begin(), drawn.end(), shown.begin())) return;
+  // A console that cannot hide its cursor shows it, and the row is still written.
   (void)console_.EnableCursor(&console_, false);
   cursor_column_.reset();
 
@@ -60,6 +61,7 @@ void ConsoleWriter::Write(size_t row, size_t column, std::span<const Cell> run) 
   std::u16string text;
   for (size_t i = 0; i < run.size(); i += GlyphCells(run[i])) text += run[i].character;
 
+  // A console that refuses one of these loses only these cells, until the screen is next drawn whole.
   if (attribute_ != run.front().attribute) (void)console_.SetAttribute(&console_, run.front().attribute);
   if (cursor_column_ != column) (void)console_.SetCursorPosition(&console_, column, row);
   (void)console_.OutputString(&console_, text.c_str());

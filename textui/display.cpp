@@ -52,6 +52,7 @@ std::optional<PixelSize> GopQueryMode(uint32_t mode) {
 }
 
 void GopSetMode(uint32_t mode) {
+  // A refused mode keeps the current one, and the protocol's mode record says which that is.
   (void)Gop()->SetMode(Gop(), mode);
   TextForgetConsole();
 }
@@ -71,7 +72,9 @@ void GopSetNearestMode(PixelSize wanted) {
 }
 
 void GopFill(const PixelRect& area, efi::BltPixel color) {
-  if (Gop()) (void)Gop()->Blt(Gop(), &color, efi::BltOperation::VideoFill, 0, 0, area.x, area.y, area.width, area.height, 0);
+  // A display that refuses a fill shows the old pixels, and nothing else depends on them.
+  if (Gop())
+    (void)Gop()->Blt(Gop(), &color, efi::BltOperation::VideoFill, 0, 0, area.x, area.y, area.width, area.height, 0);
 }
 
 void GopClearScreen() {
@@ -98,8 +101,9 @@ std::optional<BltImage> GopReadScreen() {
 
 void GopWritePixels(PixelView image, size_t x, size_t y) {
   if (!Gop()) return;
+  // As with a fill: a refused copy leaves the old pixels.
   (void)Gop()->Blt(Gop(), AsBltBuffer(image.pixels), efi::BltOperation::BufferToVideo, 0, 0, x, y, image.size.width,
-             image.size.height, image.stride * sizeof(efi::BltPixel));
+                   image.size.height, image.stride * sizeof(efi::BltPixel));
 }
 
 void GopWriteScreen(const BltImage& screen) { GopWritePixels(ViewOf(screen), 0, 0); }
@@ -109,12 +113,14 @@ efi::ScreenMode ConsoleScreenMode() {
   efi::Boolean graphics_exists = false;
   efi::Boolean input_locked = false;
   if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>()) {
+    // A console that cannot say is taken to be in text mode.
     (void)control->GetMode(control, &mode, &graphics_exists, &input_locked);
   }
   return mode;
 }
 
 void SetConsoleScreenMode(efi::ScreenMode mode) {
+  // Consoles without a graphics mode refuse it, and stay in text mode, as they must.
   if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>()) (void)control->SetMode(control, mode);
 }
 

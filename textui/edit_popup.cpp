@@ -40,6 +40,7 @@ EditPopup::EditPopup(const ControlRecord& question, std::u16string_view text, Mo
 }
 
 Status EditPopup::Draw() {
+  // Drawing goes into the screen buffer, which takes all it is given.
   (void)PopupWindow::Draw();
   const size_t width = area_.width - kBorderCells;
   std::vector<std::u16string> lines = TextWrapLines(editor_.Shown(), width);
@@ -89,9 +90,11 @@ void EditPopup::Finish(Outcome outcome) {
 EditPopup::Outcome EditPopupRun(EditPopup& popup, ActionObject& action) {
   const bool cursor_was_visible = TextCursorVisible();
   while (!popup.outcome()) {
+    // As in Draw: the screen buffer takes all it is given.
     (void)popup.Draw();
     TextFlushLines();
     popup.ShowCursor();
+    // A key the popup does not know leaves it open, which is all the loop needs to see.
     if (action.Next()) (void)popup.HandleAction(action);
   }
   action.Clear();

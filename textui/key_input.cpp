@@ -76,6 +76,7 @@ Result<KeyRecord> TextReadKey() {
 }
 
 void ResetConsoleInput() {
+  // Only drops keys typed ahead; a keyboard that cannot be reset keeps them.
   if (efi::SimpleTextInputProtocol* input = SystemTable().con_in) (void)input->Reset(input, false);
 }
 

@@ -68,6 +68,7 @@ Status MemoControl::HandleAction(ActionObject& action) {
   const BrowserAction meaning = action.ToBrowserAction();
   if (meaning == BrowserAction::HelpUp && scroll_offset_ > 0) --scroll_offset_;
   if (meaning == BrowserAction::HelpDown) ++scroll_offset_;
+  // Drawing goes into the screen buffer, which takes all it is given.
   if (meaning == BrowserAction::HelpUp || meaning == BrowserAction::HelpDown) (void)Draw();
   return Status::Unsupported;
 }

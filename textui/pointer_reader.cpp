@@ -15,6 +15,7 @@ PointerReader::PointerReader(efi::CursorPointerProtocol& pointer, HitTest bridge
 PointerState PointerReader::ReadPosition() {
   PointerState state;
   int32_t z = 0;
+  // A pointer without news leaves the state as it was, which reads as no movement.
   (void)pointer_.Poll(&pointer_);
   (void)pointer_.GetPosition(&pointer_, &state.x, &state.y, &z);
   return state;
@@ -22,6 +23,7 @@ PointerState PointerReader::ReadPosition() {
 
 PointerButton PointerReader::ReadButtons() {
   PointerButton buttons = PointerButton::None;
+  // As above: no news reads as no button.
   (void)pointer_.GetButtons(&pointer_, &buttons);
   return buttons;
 }

@@ -67,6 +67,7 @@ void SelectionList::LayOut() {
 size_t SelectionList::WindowRows() const { return area_.height - kBorderCells; }
 
 Status SelectionList::Draw() {
+  // Drawing goes into the screen buffer, which takes all it is given.
   (void)PopupWindow::Draw();
   if (Scrolls()) {
     FollowSelection();

@@ -115,6 +115,7 @@ void TextClearConsole(TextAttribute attribute) {
   ReplaceShadow({u' ', attribute});
   efi::SimpleTextOutputProtocol* console = SystemTable().con_out;
   if (!console) return;
+  // The console's own state is only what the user sees; a console that refuses a call keeps its last.
   (void)console->EnableCursor(console, false);
   (void)console->SetAttribute(console, attribute);
   (void)console->ClearScreen(console);
@@ -134,6 +135,7 @@ std::optional<TextGeometry> TextQueryConsoleMode() {
 void TextSetDesiredMode() {
   efi::SimpleTextOutputProtocol* console = SystemTable().con_out;
   if (!console) return;
+  // A console that cannot be reset keeps its mode, which the selection below then checks.
   (void)console->Reset(console, false);
   if (!SelectMode(*console, Screen().geometry)) {
     TextSetGeometry(kFallbackTextGeometry);
@@ -145,12 +147,14 @@ void TextSetDesiredMode() {
 void TextPlaceCursor(size_t column, size_t row, TextAttribute attribute) {
   efi::SimpleTextOutputProtocol* console = SystemTable().con_out;
   if (!console) return;
+  // As in the clearing above: a refused call keeps the console's last state, and only the cursor shows it.
   (void)console->SetAttribute(console, attribute);
   (void)console->SetCursorPosition(console, column, row);
   (void)console->EnableCursor(console, true);
 }
 
 void TextShowCursor(bool visible) {
+  // As above: a refused call keeps the console's last state.
   if (efi::SimpleTextOutputProtocol* console = SystemTable().con_out) (void)console->EnableCursor(console, visible);
 }
 

@@ -15,6 +15,7 @@ DownloadProgressBox::DownloadProgressBox(const ServerConnection& connection)
     : connection_(connection), services_(LocateProtocol<efi::PostServicesProtocol>()) {
   if (!services_) return;
   Draw(efi::ProgressBoxAction::Open);
+  // Without the timer the box is updated only by the download's own steps.
   (void)timer_.StartPeriodicTimer(kRefreshPeriod, [this] { DownloadProgressNotify(); });
 }
 
@@ -32,8 +33,9 @@ void DownloadProgressBox::DownloadProgressNotify() {
 }
 
 void DownloadProgressBox::Draw(efi::ProgressBoxAction action) {
+  // A box that cannot be drawn leaves the download to go on unseen, and its end is reported.
   (void)services_->ShowProgressBox(action, u"Tarv Network", u"Downloading file from the internet...", nullptr, percent_,
-                             &box_, nullptr);
+                                   &box_, nullptr);
 }
 
 }  // namespace ovi

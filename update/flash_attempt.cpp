@@ -51,10 +51,13 @@ ImageDescription DescribeImage(const FlashUpdateProtocol& instance) {
 
 FlashAttempt::~FlashAttempt() {
   for (const Instance& instance : started_) {
+    // What cannot be undone here is the new image's driver's, which the reset that follows a flash ends anyway.
     (void)BootServices().UninstallProtocolInterface(instance.handle, &FlashUpdateProtocol::kGuid, instance.interface);
   }
+  // As above.
   if (driver_) (void)BootServices().UnloadImage(driver_);
   for (Instance& instance : displaced_)
+    // As above: the board's own driver is back at the next start.
     (void)InstallProtocol(instance.handle, FlashUpdateProtocol::kGuid, instance.interface);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/format.h"
+#include "core/status_codes.h"
 #include "gui/controls/progress_bar_control.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/hooks/ext_protocol.h"
@@ -72,8 +73,10 @@ void FlashPage::OviFlashEnter() {
 
   OviFlashResumeOnBoot();
   if (offers_internet && !BootedForFirmwareUpdate()) run().Get<FlashMethodPopup>().Open();
-  (void)WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableNonVolatile | efi::kVariableBootServiceAccess,
-                BytesOf(uint8_t{0}));
+  // A request that stays would bring the board back here at every start.
+  TraceIfFailed(WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableNonVolatile | efi::kVariableBootServiceAccess,
+                              BytesOf(uint8_t{0})),
+                "EnterOviUpdate could not be cleared: %r\n");
 }
 
 void FlashPage::OviFlashPageBuild(bool offers_internet) {
@@ -163,6 +166,7 @@ void FlashPage::OviFlashResumeOnBoot() {
 
 // The keyboard is not locked, since nothing could unlock it after a failure. Each drawing throws the input away.
 void FlashPage::FlashRunAndReset(FlashAttempt& attempt) {
+  // Only drops keys typed ahead; a keyboard that cannot be reset keeps them.
   if (auto* keyboard = SystemTable().con_in) (void)keyboard->Reset(keyboard, false);
   FlashProgressPageShow(true);
   display().DrawOnce(*this);

@@ -21,8 +21,10 @@ constexpr uint8_t kResetFailedCode = 0x55;
 // There is no unlock, so this is only for a machine that is about to reset.
 void LockKeyboard() {
   if (auto* console = LocateProtocol<efi::ConsoleControlProtocol>()) {
+    // A console that cannot be locked keeps taking keys, which the flash ignores.
     (void)console->LockStdIn(console, settings::kConsoleLockPassword);
   }
+  // Only drops keys typed ahead.
   if (auto* keyboard = SystemTable().con_in) (void)keyboard->Reset(keyboard, true);
 }
 

@@ -46,6 +46,8 @@ Status SwitchNetworkStackOn() {
                             ? WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableStoredBootOnly, BytesOf(kOn))
                             : earlier_rom.status();
   if (Failed(status)) {
+    // The failure that led here is the one reported; a setting that cannot be put back is shown as it is on the next
+    // visit.
     if (earlier_rom) (void)ExchangeStoredByte(kSetup, kNetworkBootRom, *earlier_rom);
     (void)ExchangeStoredByte(efi::kNetworkStack, kStackEnabled, *was_enabled);
   }

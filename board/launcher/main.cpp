@@ -24,6 +24,7 @@ namespace {
 
 // The emulator's firmware has connected only its consoles.
 void ConnectControllers() {
+  // Most handles are no controllers, and refuse; what can be connected is.
   for (efi::Handle handle : AllHandles()) (void)BootServices().ConnectController(handle, nullptr, nullptr, true);
 }
 
@@ -31,6 +32,7 @@ void ConnectControllers() {
 void HideLaunchersFileSystem() {
   const efi::Handle device = HandleProtocol<efi::LoadedImageProtocol>(ImageHandle())->device;
   if (auto* file_system = HandleProtocol<efi::SimpleFileSystemProtocol>(device)) {
+    // A file system that stays is offered as one more boot drive, and holds no loader.
     (void)BootServices().UninstallProtocolInterface(device, &efi::SimpleFileSystemProtocol::kGuid, file_system);
   }
 }
@@ -76,14 +78,18 @@ Status RunOptionRom() {
 // Most loaders, and the shell, know nothing of Console Control and would write to a silent display.
 void ShowTextOfLoaders() {
   static Event ready_to_boot;
+  // Without it a loader that writes text may do so to a display in graphics mode, as it would on many boards.
   (void)ready_to_boot.JoinGroup(efi::kReadyToBootGroup, [] {
-    if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>()) (void)control->SetMode(control, efi::ScreenMode::Text);
+    if (auto* control = LocateProtocol<efi::ConsoleControlProtocol>())
+      (void)control->SetMode(control, efi::ScreenMode::Text);
   });
 }
 
 // Returning would hand the machine back to the firmware's own boot manager, with the board's services gone.
 [[noreturn]] void Stop(std::u16string_view reason) {
-  if (auto* console = SystemTable().con_out) (void)console->OutputString(console, Format(u"\r\n%s\r\n", reason).c_str());
+  if (auto* console = SystemTable().con_out)
+    // The last words, if there is a console to take them.
+    (void)console->OutputString(console, Format(u"\r\n%s\r\n", reason).c_str());
   hardware::Halt();
 }
 

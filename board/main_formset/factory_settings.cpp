@@ -58,6 +58,7 @@ void KeepFirstOrdersAsDefaults() {
       {efi::kLegacyDevOrderVariable, efi::kDefaultLegacyDevOrder}};
   for (const auto& [order, default_order] : kOrders) {
     const Result<Bytes> current = ReadVariable(order);
+    // The defaults are taken again at the next start while they are missing.
     if (current && !ReadVariable(default_order)) (void)WriteVariable(default_order, efi::kVariableStored, *current);
   }
 }

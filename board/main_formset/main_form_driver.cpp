@@ -47,6 +47,7 @@ FormDriver::Varstore Served(const FormVariable& varstore) {
 }
 
 void WriteCounter(const FormVariable& counter, ByteSpan value) {
+  // The counter only counts visits; its form shows what was stored last.
   (void)WriteVariable(counter.variable, counter.attributes, value);
 }
 

@@ -49,6 +49,7 @@ class OptionRemoval : public FormDriver {
  private:
   // The names can be added only to a package list that is there, so the form starts out without them.
   void OnSetupEntry() {
+    // A form that cannot be updated keeps its empty lists, which offer nothing to remove.
     if (!hii_handle() && Succeeded(Publish(Forms({}), BoardStringPackages()))) (void)Update(Forms(kLists));
   }
 

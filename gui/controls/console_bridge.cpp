@@ -41,6 +41,7 @@ ConsoleBridge::ConsoleBridge(GuiApp& app, efi::CursorPointerProtocol& pointer) :
 ConsoleBridge::~ConsoleBridge() {
   if (!panel_) return;
   Close();
+  // The panel is let go whatever it answers; there is nothing left to do with it.
   (void)panel_->Hide(panel_);
   (void)panel_->SetPointer(panel_, nullptr);
   (void)panel_->Release(panel_);
@@ -55,13 +56,14 @@ Status ConsoleBridge::BltBridgeStart() {
   if (!panel_) return Status::NotFound;
 
   window_ = &app_.GetPageLayer().Add<ConsoleWindow>([this](Position origin) {
+    // A panel that will not move stays where it is, under the window's old place.
     (void)panel_->SetOrigin(panel_, 0, static_cast<uint32_t>(origin.y), static_cast<uint32_t>(origin.x));
   });
   PrepareInterfaces();
+  // The panel reports its own failure to start below; these only hand it what it draws with.
   (void)panel_->SetPointer(panel_, &pointer_);
   (void)panel_->SetGraphicsOutput(panel_, &display_, true);
-  (void)panel_->Start(panel_);
-  return Status::Success;
+  return panel_->Start(panel_);
 }
 
 void ConsoleBridge::PrepareInterfaces() {
@@ -90,6 +92,7 @@ void ConsoleBridge::PrepareInterfaces() {
 
 void ConsoleBridge::Open(Mode mode) {
   if (Failed(BltBridgeStart())) return;
+  // A panel without that mode keeps its current one, and the keys still arrive.
   (void)panel_->SetInputMode(panel_, mode == Mode::Decimal ? efi::PanelInputMode::Decimal : efi::PanelInputMode::Text);
   // A panel may have closed itself since it was toggled on.
   window_shown_ = window_shown_ && IsShown();
@@ -101,6 +104,7 @@ void ConsoleBridge::Open(Mode mode) {
 void ConsoleBridge::Close() {
   if (!panel_) return;
   if (input_shown_) Hide();
+  // As above.
   (void)panel_->SetInputMode(panel_, efi::PanelInputMode::None);
 }
 
@@ -125,17 +129,20 @@ void ConsoleBridge::BltBridgeToggle() {
 }
 
 void ConsoleBridge::BltBridgeShow() {
+  // What the panel draws is read back below, and a panel that is not shown draws nothing.
   (void)panel_->Show(panel_);
   window_->GetView().SetVisible(true);
   window_->Refresh(PanelArea());
   const std::span<kit::Pixel> pixels = window_->image().pixels();
   if (pixels.empty()) return;
+  // Pixels that cannot be read stay as they were drawn last.
   (void)panel_->GetPixels(panel_, reinterpret_cast<efi::BltPixel*>(pixels.data()));
   std::transform(pixels.begin(), pixels.end(), pixels.begin(), Opaque);
   window_->OnImageChanged();
 }
 
 void ConsoleBridge::Hide() {
+  // A panel that stays shown is drawn over by the page.
   (void)panel_->Hide(panel_);
   window_->GetView().SetVisible(false);
   window_shown_ = input_shown_ = false;
@@ -147,6 +154,7 @@ bool ConsoleBridge::IsBeingMoved() const { return window_ && window_->IsDragging
 
 kit::IntRect ConsoleBridge::PanelArea() const {
   uint32_t x = 0, y = 0, width = 0, height = 0;
+  // A panel that cannot say has no area, which nothing hits.
   (void)panel_->GetOrigin(panel_, 0, &y, &x);
   (void)panel_->GetSize(panel_, &width, &height);
   return kit::IntRect::FromXYWH(Bounded(x), Bounded(y), Bounded(width), Bounded(height));
@@ -161,6 +169,7 @@ bool ConsoleBridge::IsOnPanel(int x, int y) const {
 bool ConsoleBridge::BltBridgeHitTest(int x, int y) {
   if (!panel_) return false;
   const bool hit = IsOnPanel(x, y);
+  // A panel that keeps the pointer merely shows it where it is.
   (void)panel_->SetPointer(panel_, hit ? &pointer_ : nullptr);
   return hit;
 }

@@ -90,10 +90,12 @@ ImageCache& GuiGetImageCache() {
 }
 
 OpenImageFile::OpenImageFile(const Guid& file) : file_(file) {
+  // Without the file the images come from the protocol one by one, more slowly.
   if (const auto* source = LocateProtocol<efi::ImageSourceProtocol>()) (void)source->OpenFile(&file_);
 }
 
 OpenImageFile::~OpenImageFile() {
+  // A file that will not close is the source's to release; ours is forgotten.
   if (const auto* source = LocateProtocol<efi::ImageSourceProtocol>()) (void)source->CloseFile(&file_);
 }
 

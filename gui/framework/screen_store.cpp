@@ -29,9 +29,11 @@ void ScreenStore::Save() {
   if (Failed(Copy(display_, efi::BltOperation::VideoToBuffer, saved_, saved_.bounds()))) saved_ = {};
 }
 
+// A display that refuses a copy shows the old pixels, and the next frame is drawn over them.
 void ScreenStore::Restore() { (void)Copy(display_, efi::BltOperation::BufferToVideo, saved_, saved_.bounds()); }
 
 void ScreenStore::FlushRects(std::span<const kit::IntRect> rects, const kit::Bitmap& frame) {
+  // As in Restore: a refused copy leaves old pixels for the next frame to replace.
   for (const kit::IntRect& rect : rects) (void)Copy(display_, efi::BltOperation::BufferToVideo, frame, rect);
 }
 

@@ -57,7 +57,9 @@ void PppoeContext::ReceiveFrame() {
   const auto frame =
       PppoeFrame::Parse({received->header, received->header_size}, {received->data, received->data_size});
   if (frame) client_->Receive(*frame);
+  // Signalling a valid event cannot fail.
   (void)BootServices().SignalEvent(received->recycle);
+  // A receive that cannot be armed leaves the session without answers, and the waits below time out.
   (void)ArmReceive();
 }
 
@@ -78,6 +80,7 @@ void PppoeContext::SendFrame(SecretBytes frame) {
 }
 
 Status PppoeContext::PollWhile(const std::function<bool()>& busy, Duration limit) {
+  // A poll that fails leaves the state as it is, which the wait's limit bounds.
   return PollUntil([&] { return !busy(); }, limit, [this] { (void)network_->Poll(network_.get()); });
 }
 
@@ -88,6 +91,7 @@ Status PppoeContext::Discovery() {
     const RaisedTpl undisturbed(efi::Tpl::Callback);
     client_->StartDiscovery();
   }
+  // The state after the wait is what tells, whether or not the limit was reached.
   (void)PollWhile([this] { return client_->state() == PadiSent || client_->state() == PadrSent; }, kDiscoveryLimit);
   return TraceFailure(client_->state() == Session ? Status::Success : Status::Unsupported, "PPPoE discovery: %r\n");
 }
@@ -101,6 +105,7 @@ Result<PppoeAddresses> PppoeContext::Session() {
   }
   const PppLink& link = *client_->link();
   const auto alive = [&] { return in_session() && !link.failed(); };
+  // As in Discovery: the state after the wait is what tells.
   (void)PollWhile([&] { return alive() && link.phase() != PppLink::Phase::Up; }, kSessionLimit);
 
   const RaisedTpl undisturbed(efi::Tpl::Callback);
@@ -119,6 +124,7 @@ void PppoeContext::Stop() {
   if (std::exchange(published_, false)) session_data.active = false;
   timer_.Close();
   if (client_) client_->PPPOETerminate();
+  // Nothing is waiting any more; whatever the network still holds goes with the close below.
   if (network_) (void)network_->Cancel(network_.get(), nullptr);
   frame_arrived_.Close();
   ip_.Close();

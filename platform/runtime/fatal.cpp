@@ -11,6 +11,7 @@ namespace {
 
 [[noreturn]] void Stop(const char16_t* reason) {
   if (auto* console = ovi::SystemTable().con_out) {
+    // The last words, if the console takes them; the machine stops either way.
     (void)console->OutputString(console, u"\r\nFirmware stopped: ");
     (void)console->OutputString(console, reason);
   }

@@ -35,6 +35,7 @@ void* malloc(size_t size) {
 }
 
 void free(void* block) {
+  // FreePool fails only for a block that the pool never gave, and then there is nothing left to release.
   if (block) (void)ovi::BootServices().FreePool(HeaderOf(block)->pool_block);
 }
 

@@ -66,7 +66,8 @@ Bytes MakePackage(HiiPackageType type, ByteSpan body) {
 void Tell(HiiNotifyType what, efi::HiiHandle handle, const Bytes& package) {
   for (const auto& [key, watcher] : std::map(TheHii().watchers)) {
     if (watcher.what != what || watcher.type != TypeOf(package)) continue;
-    (void)watcher.notify(watcher.type, nullptr, reinterpret_cast<const efi::HiiPackageHeader*>(package.data()), handle, what);
+    (void)watcher.notify(watcher.type, nullptr, reinterpret_cast<const efi::HiiPackageHeader*>(package.data()), handle,
+                         what);
   }
 }
 

@@ -28,8 +28,10 @@ class MainFormset : public BedTest {
     LoadQuietDriver();
     EXPECT_EQ(WriteVariable(efi::kBootOrderVariable, efi::kVariableStored, Bytes{7, 0}), Status::Success);
     const efi::LoadOptionHeader header{1, sizeof(efi::DevicePathProtocol)};
-    EXPECT_EQ(WriteVariable({u"Boot0007", efi::kGlobalVariableGuid}, efi::kVariableStored,
-                  ByteWriter().Write(header).TerminatedUtf16(u"Old disk").Append(DevicePath().bytes()).bytes()), Status::Success);
+    EXPECT_EQ(
+        WriteVariable({u"Boot0007", efi::kGlobalVariableGuid}, efi::kVariableStored,
+                      ByteWriter().Write(header).TerminatedUtf16(u"Old disk").Append(DevicePath().bytes()).bytes()),
+        Status::Success);
     AnnounceEvent(announcement::kSetupEntry);
     OpenForms();
   }

@@ -70,7 +70,8 @@ TEST_F(BoardHooksTest, EverySaveOfARunWorksOutTheCsmState) {
   StartDriver();
   StartSetupRun();
   EXPECT_EQ(WriteVariable(efi::kDefaultBootOrder, efi::kVariableStoredBootOnly, Bytes{1, 0}), Status::Success);
-  EXPECT_EQ(VarSetNumber(*Tables().FindVariable(efi::kSecureBootSetup.name, efi::kSecureBootSetup.vendor), 0, 1, 1), Status::Success);
+  EXPECT_EQ(VarSetNumber(*Tables().FindVariable(efi::kSecureBootSetup.name, efi::kSecureBootSetup.vendor), 0, 1, 1),
+            Status::Success);
   ChooseCsm(efi::kCsmAuto);
   EXPECT_EQ(SaveSetupValues(), Status::Success);
   EXPECT_EQ(StoredSetup().csm_state, efi::kCsmOff);
@@ -84,7 +85,8 @@ TEST_F(BoardHooksTest, EverySaveOfARunWorksOutTheCsmState) {
   EXPECT_EQ(ReadVariableAs<uint32_t>({u"SetUpdateCountVar", MakeGuid("81C76078-BFDE-4368-9790-570914C01A65")}), 2u);
 
   DriverInitCleanup();
-  EXPECT_EQ(WriteVariable({u"ForceCsmEnable", efi::kSetupVariableGuid}, efi::kVariableStored, Bytes{0}), Status::Success);
+  EXPECT_EQ(WriteVariable({u"ForceCsmEnable", efi::kSetupVariableGuid}, efi::kVariableStored, Bytes{0}),
+            Status::Success);
   StartSetupRun();
   ChooseCsm(efi::kCsmAuto);
   EXPECT_EQ(SaveSetupValues(), Status::Success);
@@ -96,7 +98,8 @@ TEST_F(BoardHooksTest, TpmStateIsCopiedOverTheDefaultsUnlessSetupIsShort) {
   for (uint8_t i = 0; i < sizeof(tpm.settings); ++i) tpm.settings[i] = 0x80 + i;
   EXPECT_EQ(InstallProtocol(tpm), Status::Success);
   EXPECT_EQ(WriteVariable({u"PCRBitmap", MakeGuid("70FFF0FF-A543-45B9-8BE3-1BDB90412080")}, efi::kVariableVolatile,
-                BytesOf(0x1Bu)), Status::Success);
+                          BytesOf(0x1Bu)),
+            Status::Success);
   bed::Hardware().memory[0xFED40000] = 0xFF;
   StartDriver();
   StartSetupRun();

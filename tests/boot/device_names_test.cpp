@@ -93,7 +93,8 @@ TEST_F(DeviceNamesTest, PartitionOptionsAreNamedAfterModelAndPort) {
 
   const efi::Handle volume = disk.partition().handle();
   const Guid& file_system = efi::SimpleFileSystemProtocol::kGuid;
-  EXPECT_EQ(BootServices().UninstallProtocolInterface(volume, &file_system, HandleProtocol(volume, file_system)), Status::Success);
+  EXPECT_EQ(BootServices().UninstallProtocolInterface(volume, &file_system, HandleProtocol(volume, file_system)),
+            Status::Success);
   EXPECT_EQ(name(), u"OS (Drive not present)");
   EXPECT_EQ(BuildBootDeviceName(disk.partition().path(), u"OS"), std::nullopt);
 }

@@ -65,7 +65,8 @@ TEST_F(DriveSecurityTest, UnlockedAtPostThenFrozenAndForgottenBeforeTheLaunch) {
 
   std::string seen_by_platform;
   Event ready;
-  EXPECT_EQ(ready.JoinGroup(efi::kReadyToBootGroup, [&] { seen_by_platform = Drive().drive_records->password.data(); }), Status::Success);
+  EXPECT_EQ(ready.JoinGroup(efi::kReadyToBootGroup, [&] { seen_by_platform = Drive().drive_records->password.data(); }),
+            Status::Success);
   LoaderDrive().Put(u"\\os.efi", bed::Program("os", [](efi::Handle) {
                       EXPECT_TRUE(Is(efi::kDriveFrozen));
                       EXPECT_EQ(Drive().drive_records->password, efi::DrivePassword{});

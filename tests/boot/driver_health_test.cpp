@@ -125,7 +125,8 @@ TEST_F(DriverHealthTest, LaunchHasTheManagingDriverRepairTheDevice) {
 
 TEST_F(DriverHealthTest, AHandleThatManagesItselfEndsTheSearch) {
   void* opened = nullptr;
-  EXPECT_EQ(BootServices().OpenProtocol(handle_, &patient_.kGuid, &opened, handle_, handle_, efi::kOpenByDriver), Status::Success);
+  EXPECT_EQ(BootServices().OpenProtocol(handle_, &patient_.kGuid, &opened, handle_, handle_, efi::kOpenByDriver),
+            Status::Success);
   EXPECT_TRUE(IsHandleManagedBy(handle_, handle_));
   EXPECT_FALSE(IsHandleManagedBy(handle_, ImageHandle()));
 }

@@ -120,7 +120,8 @@ TEST_F(LaunchTest, ShortUsbPathBootsAMatchingDevice) {
   efi::DiskIoProtocol disk_io{};
   EXPECT_EQ(InstallProtocol(handle, disk_io), Status::Success);
   void* opened = nullptr;
-  EXPECT_EQ(BootServices().OpenProtocol(handle, &disk_io.kGuid, &opened, ImageHandle(), handle, efi::kOpenByDriver), Status::Success);
+  EXPECT_EQ(BootServices().OpenProtocol(handle, &disk_io.kGuid, &opened, ImageHandle(), handle, efi::kOpenByDriver),
+            Status::Success);
 
   const auto by_class = [](efi::UsbClassNode node) { return DevicePath().With(efi::path::kUsbClass, BytesOf(node)); };
   const auto by_serial = [](std::u16string_view serial) {

@@ -48,11 +48,13 @@ class LegacyGroupsTest : public LoadOptionsTest {
   static Words DisksThenUsb(const Words& disks) { return Joined(Group(kHardDisks, disks), Group(kUsb, {3})); }
 
   static void PutGroups(const Words& words) {
-    EXPECT_EQ(WriteVariable(efi::kLegacyDevOrderVariable, efi::kVariableStoredBootOnly, BytesOfElements(words)), Status::Success);
+    EXPECT_EQ(WriteVariable(efi::kLegacyDevOrderVariable, efi::kVariableStoredBootOnly, BytesOfElements(words)),
+              Status::Success);
   }
   static Words StoredGroups() { return ElementsOf<uint16_t>(ReadVariable(efi::kLegacyDevOrderVariable).value_or({})); }
   void ListAsDisabled(size_t disk) {
-    EXPECT_EQ(WriteVariable(kDisabledDevsVariable, efi::kVariableStoredBootOnly, disks_[disk]->path().bytes()), Status::Success);
+    EXPECT_EQ(WriteVariable(kDisabledDevsVariable, efi::kVariableStoredBootOnly, disks_[disk]->path().bytes()),
+              Status::Success);
   }
 
   static Words Priorities() {
@@ -183,7 +185,9 @@ TEST_F(LegacyGroupsTest, DevicesAreNamedByTheirDescriptionOrElseTheirPath) {
     efi::Handle handle = nullptr;
     static std::deque<DevicePath> installed;
     EXPECT_EQ(InstallProtocol(
-        handle, *installed.emplace_back(DevicePath().With(efi::path::kController, BytesOf(i)).With(paths[i])).get()), Status::Success);
+                  handle,
+                  *installed.emplace_back(DevicePath().With(efi::path::kController, BytesOf(i)).With(paths[i])).get()),
+              Status::Success);
     table[i].handle = handle;
     table[i].device_type = efi::BbsDeviceType::HardDisk;
   }

@@ -65,7 +65,9 @@ void PostTest::SetPasswords(std::u16string_view user, std::u16string_view admini
   StoreRecord();
 }
 
-void PostTest::StoreRecord() { (void)WriteVariable(efi::kPasswordRecordVariable, efi::kVariableStored, BytesOf(record_)); }
+void PostTest::StoreRecord() {
+  (void)WriteVariable(efi::kPasswordRecordVariable, efi::kVariableStored, BytesOf(record_));
+}
 
 uint16_t PostTest::AddOption(const Bytes& file) {
   static int count = 0;

@@ -18,7 +18,9 @@ using RunToBootTest = PostTest;
 
 constexpr VariableName kOsIndications{u"OsIndications", efi::kGlobalVariableGuid};
 
-void Write(const VariableName& variable, ByteSpan value) { EXPECT_EQ(WriteVariable(variable, efi::kVariableStored, value), Status::Success); }
+void Write(const VariableName& variable, ByteSpan value) {
+  EXPECT_EQ(WriteVariable(variable, efi::kVariableStored, value), Status::Success);
+}
 bool RunUntilBooted(Duration limit = Seconds(5)) { return RunUntil(Halted, limit); }
 
 TEST_F(RunToBootTest, MissingTimeoutMeansTenSecondsAndIsWrittenBack) {
@@ -152,7 +154,8 @@ TEST_F(RunToBootTest, PendingUpdateEntersSetupWithoutAWait) {
 
 TEST_F(RunToBootTest, StayInSetupBlocksBootingExceptForAUserWhoMayNotEnter) {
   AddOption(OperatingSystem("os"));
-  EXPECT_EQ(WriteVariable(efi::kTpmBootFlowVariable, efi::kVariableVolatile, BytesOf(BootFlowCode::StayInSetup)), Status::Success);
+  EXPECT_EQ(WriteVariable(efi::kTpmBootFlowVariable, efi::kVariableVolatile, BytesOf(BootFlowCode::StayInSetup)),
+            Status::Success);
   WriteBootFlowVariable(BootFlowCode::FastBoot);
   PowerUp();
   ASSERT_TRUE(RunUntilSetup());

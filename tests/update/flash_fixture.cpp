@@ -65,7 +65,8 @@ std::vector<efi::FlashUpdateProtocol*> FlashInstances() {
 void FlashTest::OpenUtility(efi::BootMode mode) {
   SetBootMode(mode);
   if (mode == efi::BootMode::FullConfiguration) {
-    (void)WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableNonVolatile | efi::kVariableBootServiceAccess, Bytes{1});
+    (void)WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableNonVolatile | efi::kVariableBootServiceAccess,
+                        Bytes{1});
   }
   StartMachine();
   ASSERT_TRUE(RunUntil(InSetup)) << ConsoleText();

@@ -201,7 +201,8 @@ TEST_F(BedTest, ThePendingCapsuleIsFoundBehindThoseThatDoNotFit) {
   AddCapsuleHob(padded.data(), padded.size());
   EXPECT_EQ(ToVector(FindFwUpdateCapsule().value()), capsule);
 
-  EXPECT_EQ(WriteVariable(efi::kUpdateWrapperVariable, efi::kVariableBootServiceAccess, BytesOf(kOtherGuid)), Status::Success);
+  EXPECT_EQ(WriteVariable(efi::kUpdateWrapperVariable, efi::kVariableBootServiceAccess, BytesOf(kOtherGuid)),
+            Status::Success);
   EXPECT_EQ(FindFwUpdateCapsule().value().data(), by_variable.data() + 64);
 
   auto* first_capsule = const_cast<uint8_t*>(HobList()[1].data());

@@ -48,7 +48,8 @@ void Take(std::u16string_view tile) {
 class OnlineUpdateTest : public FlashTest {
  protected:
   OnlineUpdateTest() {
-    EXPECT_EQ(WriteVariable(efi::kNetworkStack, efi::kVariableStored, BytesOf(efi::NetworkStackSettings{.enabled = 1})), Status::Success);
+    EXPECT_EQ(WriteVariable(efi::kNetworkStack, efi::kVariableStored, BytesOf(efi::NetworkStackSettings{.enabled = 1})),
+              Status::Success);
     network_.http[kIndexPath] = Index("4603", "\\pub\\K200Z-FALCON-4603.zip");
     network_.http[kArchivePath] = FileReply(ZipOf("NEW.CAP", GoodCapsule()));
   }
@@ -136,7 +137,8 @@ TEST_F(OnlineUpdateTest, EachFailureIsToldAndLeavesNothingOpen) {
 }
 
 TEST_F(OnlineUpdateTest, OutsideTheFactoryThePublicServerIsAsked) {
-  EXPECT_EQ(WriteVariable({u"FTMActiveFlag", efi::kFrontEndVariableGuid}, efi::kVariableStored, Bytes{0}), Status::Success);
+  EXPECT_EQ(WriteVariable({u"FTMActiveFlag", efi::kFrontEndVariableGuid}, efi::kVariableStored, Bytes{0}),
+            Status::Success);
   network_.http["/pub/TARV/mb/idx/Z2/K200Z-FALCON.idx"] = Index("4602", kArchivePath);
   OpenPopup();
   Take(u"DHCP");

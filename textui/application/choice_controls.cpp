@@ -43,8 +43,10 @@ std::optional<size_t> Choose(std::u16string title, const OneOfOptions& options, 
     choice = position;
   });
   while (open) {
+    // Drawing goes into the screen buffer, which takes all it is given.
     (void)list.Draw();
     TextFlushLines();
+    // The list takes the keys it knows and leaves the others; either way the loop reads the next.
     if (action.Next() && !(intercept && intercept(list))) (void)list.HandleAction(action);
   }
   return choice;
@@ -61,6 +63,7 @@ size_t TextOneOfControl::SelectedOption(const Options& options) {
   const size_t position = PositionOf(options, VarGetNumber(question.variable, question.var_offset,
                                                            ControlValueWidth(question), ValueSource::StandardDefaults))
                               .value_or(smallest - options.begin());
+  // The option is shown as chosen even where the question has no storage to keep it in.
   (void)SetControlValue(question, BytesOf(options[position].value));
   return position;
 }

@@ -82,12 +82,14 @@ std::vector<Frame::Row> Frame::ShownRows() const {
 
 bool Frame::Focus(size_t index) {
   if (Failed(controls_[index]->SetFocus(true))) return false;
+  // Losing the focus cannot be refused; only taking it can.
   if (focused_ && *focused_ != index) (void)controls_[*focused_]->SetFocus(false);
   focused_ = index;
   return true;
 }
 
 void Frame::FocusFirst() {
+  // Losing the focus cannot be refused; only taking it can.
   if (focused_) (void)controls_[*std::exchange(focused_, std::nullopt)]->SetFocus(false);
   first_line_ = 0;
   for (size_t i = 0; i < controls_.size() && !Focus(i); ++i) continue;
@@ -155,6 +157,7 @@ Status Frame::Draw() {
     ControlBase& control = *controls_[row.control];
     control.SetPosition(area.column + Layout::kLabelIndent, area.row + row.top - first_line_);
     control.SetSize(RowWidth(), row.height);
+    // A control that is not shown says so, and its rows stay blank.
     (void)control.Draw();
   }
   if (total_height > area.height) DrawScrollBar(total_height);

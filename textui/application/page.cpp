@@ -43,12 +43,14 @@ Page::Page(const PageRecord& record, Browser& browser)
   FillFrame(help_, FrameKind::Help);
   FillFrame(key_help_, FrameKind::KeyHelp);
   FillFrame(footer_, FrameKind::Footer);
+  // Centre is a valid alignment, so neither can be refused.
   (void)title_.SetAlignment(TextAlignment::Center);
   (void)footer_.SetAlignment(TextAlignment::Center);
 }
 
 Status Page::Draw() {
   TextFillRect({0, 0, TextColumns(), TextRows()}, LayoutOf(FrameKind::Controls).background);
+  // Drawing goes into the screen buffer, which takes all it is given.
   (void)rows_.Draw();
 
   const ControlRecord* focused = rows_.focused() ? rows_.focused()->control() : nullptr;
@@ -58,6 +60,7 @@ Status Page::Draw() {
   key_help_.SetText(OwnText(StringId::KeyHelp));
   footer_.SetText(OwnText(StringId::VersionLine));
   for (ControlBase* part : std::initializer_list<ControlBase*>{&title_, &strip_, &key_help_, &footer_, &help_})
+    // As above: the screen buffer takes all it is given.
     (void)part->Draw();
   TextMarkAllRowsDirty();
   return Status::Success;

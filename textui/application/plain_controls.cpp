@@ -46,6 +46,7 @@ TextPromptControl::TextPromptControl(Browser& browser, StringToken prompt, Strin
 
 void TextActionButton::Press() {
   AfterEdit(Status::Success);
+  // The button's driver answers for what the action does, and shows its own errors.
   (void)RouteActionConfig(*control_);
   (void)TellDriver(*control_);
 }

@@ -127,6 +127,7 @@ void TextApplication::Run() {
   while (!exit_requested_) {
     if (ReplayPackageNotifications()) BuildPages();
     if (std::exchange(redraw_, false)) {
+      // Drawing goes into the screen buffer, which takes all it is given.
       (void)Draw();
       TextFlushLines();
     }

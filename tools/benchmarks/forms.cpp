@@ -61,8 +61,8 @@ void MeasureForms() {
   const Bytes small_forms = Forms(kQuestions);
   const auto ready = [&](const Bytes& forms) {
     return [&driver, forms = &forms] {
-      driver.Publish(*forms, {});
-      InitSetupDataFromHii();
+      EXPECT_EQ(driver.Publish(*forms, {}), Status::Success);
+      EXPECT_EQ(InitSetupDataFromHii(), Status::Success);
     };
   };
   const auto [large, small] =

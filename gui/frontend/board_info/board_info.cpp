@@ -59,6 +59,7 @@ std::u16string BoardInfo::FormatLiveValue(StringToken prompt, uint8_t kind) {
 
 // The board's fan driver learns the active curves from each publication of the fan settings, whichever page opens.
 void BoardInfo::OnSetupLoaded() {
+  // Fans without stored settings show the board's defaults.
   (void)FanConfigLoad();
   storage_ports_ = StoragePortTextsInit();
 }

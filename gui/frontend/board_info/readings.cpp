@@ -197,13 +197,14 @@ std::optional<uint64_t> ReadRegulator(const Guid& service) {
   const auto* regulator = static_cast<const efi::VoltageProtocol*>(LocateProtocol(service));
   if (!regulator) return std::nullopt;
   uint64_t millivolts = 0;
-  (void)regulator->Read(&millivolts);
+  if (Failed(regulator->Read(&millivolts))) return std::nullopt;
   return millivolts;
 }
 
 MemorySetting ReadMemorySettingByte() {
   using Settings = efi::PlatformSettingProtocol;
   uint8_t byte = 0;
+  // A byte that cannot be read stays 0, which names no generation, and the generic text is shown.
   if (auto* platform = LocateProtocol<Settings>()) (void)platform->ReadByte(platform, Settings::kMemorySetting, &byte);
   return {.generation = static_cast<uint8_t>(byte & Settings::kMemoryGenerationBits),
           .flag = (byte & Settings::kMemoryFlagBit) != 0};

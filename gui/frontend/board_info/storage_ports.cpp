@@ -67,7 +67,9 @@ Result<PciLocation> ChipsetController() {
 bool IsInIdeMode(efi::PciRootBridgeIoProtocol& root, PciLocation controller) {
   constexpr uint8_t kIdeSubclass = 1;
   uint8_t subclass = 0;
-  (void)root.ReadConfig(&root, efi::PciIoWidth::Uint8, root.AddressOf(controller, efi::kPciSubclassRegister), 1, &subclass);
+  // A register that cannot be read stays 0, which is not a SATA controller.
+  (void)root.ReadConfig(&root, efi::PciIoWidth::Uint8, root.AddressOf(controller, efi::kPciSubclassRegister), 1,
+                        &subclass);
   return subclass == kIdeSubclass;
 }
 

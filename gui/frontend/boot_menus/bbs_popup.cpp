@@ -24,6 +24,7 @@ void BbsPopup::Open() {
     ItemNode& row = list.Append(kRow).AddStyle(BootKindIcon(BootOptionKind(entry.option->number)));
     row.SetText(*name).OnPress([this, position = entry.position] {
       BootOverrideIndex() = position;
+      // A device that does not boot returns the user to setup, where the boot path has said why.
       (void)BootFromSetup(run(), [position] { return BootMenuBootEntry(position); });
     });
   }

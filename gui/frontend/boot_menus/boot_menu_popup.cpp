@@ -73,6 +73,7 @@ void BootMenuPopup::Open() {
   Build(kBootMenu);
   item(Id::Entries).SetOptions(std::move(names)).SetValue(uint64_t{0});
   item(Id::Entries).OnChoice([this, positions = std::move(positions)](uint64_t row) {
+    // An option that does not boot returns the user to setup, where the boot path has said why.
     (void)BootFromSetup(run(), [&] { return BootMenuBootEntry(positions[row]); });
   });
   item(Id::Cancel).OnPress([this] { PopupClose(); });

@@ -63,6 +63,7 @@ std::optional<Buffer> BmpFileOf(const kit::Bitmap& frame) {
 std::u16string FileNameOfNow() {
   constexpr int kYearsPerCentury = 100;
   efi::Time now{};
+  // A clock that cannot be read names the file after the zero time, which still makes a valid name.
   (void)RuntimeServices().GetTime(&now, nullptr);
   return Format(u"%02d%02d%02d%02d%02d%02d.BMP", now.year % kYearsPerCentury, now.month, now.day, now.hour, now.minute,
                 now.second);
@@ -104,6 +105,7 @@ void ScreenCapture::ScreenCaptureSave(const StorageVolume& drive) {
     return Report(StringId::CaptureFailed, file.status() == Status::VolumeFull ? kFullDrive : kUnwritableDrive);
 
   if (Failed(FileWriteAll(std::move(*file), *bmp_file_))) {
+    // What cannot be deleted is a partial file, which the failure box already tells of.
     if (Result<File> remains = storage_.FileOpenOnVolume(path, File::Mode::Write)) (void)remains->Delete();
     return Report(StringId::CaptureFailed, kFullDrive);
   }

@@ -136,6 +136,7 @@ void DateTimePopup::BindField(ItemId id, Number efi::Time::*field, uint64_t mini
       });
 }
 
+// A clock that cannot be read shows the time last read, which the user then sets.
 void DateTimePopup::ReadClock() { (void)RuntimeServices().GetTime(&time_, nullptr); }
 
 void DateTimePopup::Save() {

@@ -69,6 +69,7 @@ void ProgressBox::Draw(ItemText title, ItemText message, std::u16string line, si
 
 void ProgressBox::ShowCursor(bool shown) {
   efi::CursorPointerProtocol& pointer = run().pointer();
+  // A pointer that keeps its cursor merely shows it over the box.
   (void)pointer.SetCursorMode(&pointer, shown ? efi::CursorMode::DrawnByCaller : efi::CursorMode::Hidden);
   run().app().GetCursorView().SetVisible(shown);
 }

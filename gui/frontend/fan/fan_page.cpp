@@ -70,6 +70,7 @@ void FanPage::HotKeyZorb() {
 }
 
 void FanPage::ZorbPageEnter() {
+  // Fans without stored settings show the board's defaults.
   (void)FanConfigLoad();
   ZorbPageBuild();
   Show(&item(Id::CpuTab));
@@ -158,6 +159,8 @@ void FanPage::ZorbApply() {
 // The board's fan driver hears of the installation, and has calibrated the fans by the time that it returns.
 void FanPage::ZorbOptimizeAll() {
   efi::Handle request = nullptr;
+  // The request is a signal on a new handle, which only fails when memory runs out; the page then shows the old
+  // readings.
   (void)InstallProtocol(request, efi::kFanCalibrationRequestGuid, nullptr);
   (void)FanConfigLoad();
   for (const FanType fan : efi::kFanTypes) LoadChart(fan, WithCurveInLimits(ActiveFanRecord(fan)));

@@ -73,11 +73,13 @@ class FanChannel {
  private:
   uint8_t Read(FanRegister source) {
     uint8_t value = 0;
+    // The tables name only registers that the chip has, which the service does not refuse.
     (void)service_.Read(source.bank, source.IndexFor(fan_), &value);
     return value;
   }
 
   void Write(FanRegister target, int value) {
+    // As in Read.
     (void)service_.Write(target.bank, target.IndexFor(fan_), static_cast<uint8_t>(value));
   }
 

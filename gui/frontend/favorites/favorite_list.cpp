@@ -88,6 +88,7 @@ std::vector<ControlRecord*> FavoriteList::Questions() const {
 
 bool FavoriteList::MyFavAdd(const ControlRecord& question) {
   if (!Append(question)) return false;
+  // The mark only saves the default list from coming back; without it the list is as the user left it.
   (void)NoteAllDeleted(false);
   return true;
 }
@@ -97,6 +98,7 @@ void FavoriteList::MyFavRemoveEntry(const ControlRecord& question) {
 }
 
 void FavoriteList::MyFavDeleteAll() {
+  // As in MyFavAdd.
   (void)NoteAllDeleted(true);
   for (const ControlRecord* question : Questions()) MyFavRemoveEntry(*question);
 }
@@ -104,6 +106,7 @@ void FavoriteList::MyFavDeleteAll() {
 void FavoriteList::MyFavRecoverDefault() {
   for (const ControlRecord* question : Questions()) MyFavRemoveEntry(*question);
   MyFavDefaultList();
+  // As in MyFavAdd.
   (void)NoteAllDeleted(false);
 }
 

@@ -31,8 +31,9 @@ bool BoardHidesSetupPrompt() {
 
 void ClearBoardLineAtLowResolution() {
   if (!BoardHidesSetupPrompt() || IsLargeDisplay()) return;
+  // The prompt is a courtesy: the keys work without it.
   (void)PostShowQuietBootMessage(std::u16string(kPromptLength, u' '), 0, kPromptAboveBottom,
-                           efi::ImageAlignment::BottomCenter, kPromptGrey, {});
+                                 efi::ImageAlignment::BottomCenter, kPromptGrey, {});
 }
 
 void ShowBoardImageAtHighResolution() {
@@ -57,6 +58,7 @@ void BootCurrentHook() {
   const std::optional<uint16_t> number = ReadVariableAs<uint16_t>(efi::kBootCurrentVariable);
   const BootOption* option = number && GetBbsInfo() ? BootOptionFindByNumber(*number) : nullptr;
   if (!option || !option->IsBbs()) return;
+  // Each device that does not boot returns, and the next is tried.
   for (size_t device = 1; device < option->devices.size(); ++device) (void)LegacyBoot(&option->path);
 }
 

@@ -5,6 +5,7 @@
 #include "core/exit_commands.h"
 #include "core/hii_strings.h"
 #include "core/model/setup_tables.h"
+#include "core/status_codes.h"
 #include "core/variables/variable_cache.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/dialogs/confirm_box.h"
@@ -179,7 +180,9 @@ efi::ExtProtocol ext_protocol = {
 
 void InstallExtProtocol() {
   efi::Handle image = ImageHandle();
-  if (!HasProtocol(image, efi::ExtProtocol::kGuid)) (void)InstallProtocol(image, ext_protocol);
+  if (!HasProtocol(image, efi::ExtProtocol::kGuid)) {
+    TraceIfFailed(InstallProtocol(image, ext_protocol), "The extension protocol could not be installed: %r\n");
+  }
   AnnounceEvent(announcement::kExtProtocolInstalled);
 }
 

@@ -27,6 +27,7 @@ std::vector<ItemText> OptionsOf(const Service* service) {
 
 uint64_t Selection(const Service* service, size_t disabled) {
   uint8_t selection = Service::kNoSelection;
+  // A selection that cannot be read stays the first profile, which the card then shows.
   if (disabled > 0) (void)service->GetSelection(&selection);
   return std::min<size_t>(selection, disabled);
 }
@@ -52,6 +53,7 @@ void BindDramProfileCard(ItemNode& page) {
       .SetOptions(std::move(options))
       .SetValueSource([=] { return Selection(service, disabled); })
       .OnChoice([service, &name](uint64_t option) {
+        // The card shows what the service reports at the next refresh, so a refusal shows as the old choice.
         if (service) (void)service->Select(static_cast<uint8_t>(option));
         name.Refresh();
       });

@@ -116,6 +116,7 @@ void OviPage::OnSaving() {
 // A page that is not open catches up when it is opened.
 void OviPage::ShowSettings() {
   if (!open_) return;
+  // Fans without stored settings show the board's defaults.
   (void)FanConfigLoad();
   tuning_->Load();
   OviBootListBuild();

@@ -13,6 +13,7 @@ SaveReview::SaveReview(SetupRun& run) : ChangeListPopup(run) { run.roles().save_
 
 void SaveReview::Open() {
   changes_ = SettingsDiffCollect(ChangeSnapshot());
+  // A clock that cannot be read dates the log at zero, and the log is still written.
   (void)RuntimeServices().GetTime(&reviewed_at_, nullptr);
   ShowChanges(StringId::SaveAndReset, StringId::SaveAndResetQuestion, changes_, [this] { SaveReviewOk(); });
 }
@@ -21,6 +22,7 @@ void SaveReview::Open() {
 // a log that cannot be stored does not hold up the reset.
 void SaveReview::SaveReviewOk() {
   if (!SaveAndLeave(run(), AfterSaving::Reset)) return;
+  // The settings are stored by now; see above.
   if (!changes_.empty()) (void)WriteChangeLog(reviewed_at_, changes_);
   run().Announce(&RunComponent::OnReviewSaved);
 }

@@ -23,6 +23,7 @@ bool MayBoot(SetupRun& run) {
 
 void BootListedEntry(SetupRun& run, uint16_t row) {
   const std::optional<BootMenuEntry> entry = BootMenuFindEntry(row, EntryOrder::BootOrder);
+  // An option that does not boot returns the user to setup, where the boot path has said why.
   if (entry && MayBoot(run)) (void)BootFromSetup(run, [&] { return BootMenuBootEntry(entry->position); });
 }
 
@@ -79,6 +80,7 @@ void FollowLink(SetupRun& run, ControlRecord link) {
 }
 
 void RunAction(SetupRun& run, const ControlRecord& action) {
+  // The action's driver answers for what it does, and shows its own errors.
   (void)RouteActionConfig(action);
   if (action.flags.Has(ControlFlag::Interactive)) {
     SaveControlValueForCallback(nullptr);

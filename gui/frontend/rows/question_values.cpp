@@ -72,6 +72,7 @@ uint64_t OneOfIndex(const ControlRecord& question) {
   if (IsOrderVariable(question.variable)) return 0;
 
   const size_t index = FallbackOption(question, options);
+  // The option is shown as chosen even where the question has no storage to keep it in.
   (void)SetControlValue(question, NumberToValue(options[index].value, ControlValueWidth(question)));
   return index;
 }

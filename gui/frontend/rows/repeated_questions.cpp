@@ -24,6 +24,7 @@ constexpr uint16_t kListAboutToBeRead = 0xFFFE;
 
 uint16_t CountElements(const ControlRecord& pattern, const ControlTemplate& list) {
   if (list.action->flags.Has(ActionFlag::CallDriverFirst)) {
+    // A driver that does not prepare its list leaves the entries it has, which are then read.
     (void)CallConfigAccessChanged(pattern.handle, kListAboutToBeRead, reinterpret_cast<uintptr_t>(list.action));
   }
   if (list.variable == LanguageCodes) return 1;

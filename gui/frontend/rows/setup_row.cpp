@@ -221,6 +221,7 @@ void SetupRow::PollDriverNow() {
   if (!PollsDriver()) return;
   countdown_ = RefreshInterval();
   SaveControlValueForCallback(nullptr);
+  // The driver answers for its own question, and shows its own errors.
   (void)CallFormCallBack(question(), FormAction::Change);
 }
 

@@ -23,6 +23,7 @@ void TakeBackScreen(GuiApp& app) {
 
 Status BootFromSetup(SetupRun& run, const std::function<Status()>& boot) {
   efi::CursorPointerProtocol& pointer = run.pointer();
+  // The pointer is handed to the loader as it is; a pointer that will not stop merely keeps its cursor.
   (void)pointer.Stop(&pointer);
   (void)pointer.Release(&pointer);
 
@@ -30,6 +31,7 @@ Status BootFromSetup(SetupRun& run, const std::function<Status()>& boot) {
   const Status status = boot();
   SetConsoleScreenMode(console_mode);
 
+  // A pointer that will not start again is as good as none, and the keys still work.
   (void)pointer.SetResolution(&pointer, efi::PointerResolution::Finest);
   (void)pointer.Start(&pointer);
   TakeBackScreen(run.app());
@@ -38,6 +40,7 @@ Status BootFromSetup(SetupRun& run, const std::function<Status()>& boot) {
 }
 
 void LaunchShellFromSetup(SetupRun& run, std::u16string_view file_on_drive) {
+  // A shell that does not start returns the user to setup.
   (void)BootFromSetup(run, [file_on_drive] {
     const Status status = BootFvFile(efi::kBuiltInShellFile);
     return Failed(status) ? BootFromFileSystems(file_on_drive) : status;
@@ -45,9 +48,11 @@ void LaunchShellFromSetup(SetupRun& run, std::u16string_view file_on_drive) {
 }
 
 void RunHotKeyBootMenu(SetupRun& run) {
+  // An empty list shows an empty menu, from which the user returns.
   (void)BootMenuInit();
   // That may have asked for a password on the text screen.
   TakeBackScreen(run.app());
+  // What the user chose, or nothing, is what the hook below boots; a failed boot returns to setup.
   (void)ChooseFromBootNowList();
   (void)BootFromSetup(run, [] {
     CallHook<HookId::BootMenu>();

@@ -38,12 +38,14 @@ void SelectReferenceWidth(efi::GraphicsOutputProtocol& display) {
     if (Failed(display.QueryMode(&display, mode, &size, &answer))) return;
     const PoolPtr<efi::GraphicsModeInfo> info(answer);
     if (info->width != GuiApp::kReferenceWidth) continue;
+    // A refused mode keeps the current one, and the run scales its pages to whatever that is.
     (void)display.SetMode(&display, mode);
     return;
   }
 }
 
 void PreparePointer(efi::CursorPointerProtocol& pointer, const efi::GraphicsModeInfo& screen) {
+  // A pointer that refuses any of these still moves, only less precisely; the keys work regardless.
   (void)pointer.SetRange(&pointer, 0, 0, static_cast<int32_t>(screen.width), static_cast<int32_t>(screen.height));
   (void)pointer.SetResolution(&pointer, efi::PointerResolution::Finest);
   (void)pointer.SetCursorMode(&pointer, efi::CursorMode::DrawnByCaller);
@@ -71,6 +73,7 @@ RunOutcome RunPages(efi::GraphicsOutputProtocol& display, efi::CursorPointerProt
 void ClearScreen(efi::GraphicsOutputProtocol& display) {
   efi::BltPixel black{};
   const efi::GraphicsModeInfo& screen = *display.mode->info;
+  // A display that refuses the fill shows the last page until the next picture.
   (void)display.Blt(&display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0, screen.width, screen.height, 0);
 }
 
@@ -110,6 +113,7 @@ Status FrontEnd::GuiStart() {
   const RunOutcome outcome = RunPages(*display, *pointer, install_pages_);
 
   ClearScreen(*display);
+  // Releasing only lets the pointer's owner have it back; there is nothing more to do if it refuses.
   (void)pointer->Release(pointer);
   if (outcome.has_built_model) DriverInitCleanup();
   if (Flow().reset_requested) ResetPlatform();

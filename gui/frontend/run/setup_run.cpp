@@ -52,7 +52,9 @@ Status LoadValues() {
 
 // A save that ends in a reset sets it again.
 void ClearResetMarker() {
-  if (const std::optional<VariableIndex> marker = VarFindByVarstoreId()) (void)VarSetNumber(*marker, 0, sizeof(uint16_t), 0);
+  // The marker variable is the model's own and always holds its two bytes.
+  if (const std::optional<VariableIndex> marker = VarFindByVarstoreId())
+    (void)VarSetNumber(*marker, 0, sizeof(uint16_t), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gui/frontend/start_menu/start_menu.h"
 
+#include "core/status_codes.h"
 #include "gui/frontend/boot_menus/bbs_popup.h"
 #include "gui/frontend/boot_menus/boot_popup.h"
 #include "gui/frontend/frame/plain_frame.h"
@@ -92,7 +93,9 @@ void StartMenu::Open() {
   Resume();
 }
 
-void StartMenu::OnSaved() { (void)FrontPageSaveLayoutOrder(order_); }
+void StartMenu::OnSaved() {
+  TraceIfFailed(FrontPageSaveLayoutOrder(order_), "The start menu's order could not be saved: %r\n");
+}
 
 void StartMenu::FrontPageBuild() {
   Build(kStartMenu);
@@ -123,7 +126,7 @@ void StartMenu::Press(StartButton button) {
 void StartMenu::FrontPageEnterSetup() {
   // An order that the user dragged in the Boot popup and then did not save must not ride along with a later save.
   run().Get<EditedBootOrder>().Set({});
-  (void)run().GuiRunSetup();
+  TraceIfFailed(run().GuiRunSetup(), "Setup could not be opened: %r\n");
 }
 
 void StartMenu::FrontPageLaunchShell() { LaunchShellFromSetup(run(), kShellOnDrive); }

@@ -16,6 +16,7 @@ Status RenameFile(const StorageList& storage, std::u16string_view from, std::u16
 }
 
 void RemoveFile(const StorageList& storage, std::u16string_view path) {
+  // A file that is not there, or will not go, makes the rename that follows fail, which is reported.
   if (Result<File> file = storage.FileOpenOnVolume(path, File::Mode::Write)) (void)file->Delete();
 }
 
@@ -27,6 +28,7 @@ Status SwapIn(const StorageList& storage, const std::u16string& fresh, const std
   if (const Status status = RenameFile(storage, path, old); Failed(status)) return status;
   const Status status = RenameFile(storage, fresh, path);
   if (Failed(status)) {
+    // Should this fail too, the old file keeps its other name, and the failure below is reported.
     (void)RenameFile(storage, old, path);
   } else {
     RemoveFile(storage, old);

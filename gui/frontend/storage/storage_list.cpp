@@ -73,6 +73,7 @@ Result<File> StorageList::FileOpenOnVolume(std::u16string_view path, File::Mode 
   const Result<File> volume = File::OpenVolume(volumes_[index].handle);
   if (!volume) return volume.status();
   Result<File> file = volume->Open(path.substr(root), mode);
+  // A file just opened is at its start already; this only makes sure of it.
   if (file && mode == File::Mode::Read) (void)file->Seek(0);
   return file;
 }

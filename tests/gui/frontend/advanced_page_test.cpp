@@ -378,7 +378,8 @@ TEST_F(AdvancedPageTest, UnderSendFormTheCallersFormSetIsTheOnlyTab) {
 TEST_F(AdvancedPageTest, TheBoardMayDoWithoutTheOrnament) {
   efi::BoardItemControl board{};
   board.layout_variant = 1;
-  EXPECT_EQ(WriteVariable(efi::kBoardItemControlVariable, efi::kVariableBootServiceAccess, BytesOf(board)), Status::Success);
+  EXPECT_EQ(WriteVariable(efi::kBoardItemControlVariable, efi::kVariableBootServiceAccess, BytesOf(board)),
+            Status::Success);
   EnterSetup();
   EXPECT_EQ(The<AdvancedPage>().root().Find(advanced::Id::Ornament), nullptr);
   EXPECT_TRUE(Shows(u"Search on FAQ"));

@@ -126,7 +126,8 @@ struct Disk : efi::DiskInfoProtocol {
     std::memcpy(drive.model, "iDks", 4);
     drive.sectors = 250'069'680;
     EXPECT_EQ(installed_path.Install(*path.get()), Status::Success);
-    EXPECT_EQ(installed_info.Install(kGuid, static_cast<efi::DiskInfoProtocol*>(this), installed_path.handle()), Status::Success);
+    EXPECT_EQ(installed_info.Install(kGuid, static_cast<efi::DiskInfoProtocol*>(this), installed_path.handle()),
+              Status::Success);
   }
 
   DevicePath path;

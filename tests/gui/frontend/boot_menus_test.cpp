@@ -25,7 +25,8 @@ class BootMenusTest : public LoadOptionsTest {
   static void PutCsmOn() {
     efi::SetupVariable setup{};
     setup.csm_choice = setup.csm_state = efi::kCsmOn;
-    EXPECT_EQ(WriteVariable({efi::kSetupVariableName, efi::kSetupVariableGuid}, efi::kVariableStored, BytesOf(setup)), Status::Success);
+    EXPECT_EQ(WriteVariable({efi::kSetupVariableName, efi::kSetupVariableGuid}, efi::kVariableStored, BytesOf(setup)),
+              Status::Success);
   }
 
   static void OpenOviBootMenu() {

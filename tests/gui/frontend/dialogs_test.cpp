@@ -35,7 +35,8 @@ class DialogsTest : public PlainSetupTest {
 
   void EditAsDriver(efi::HiiHandle package, StringToken title, StringToken prompt) {
     WithinSetup([=, this] {
-      EXPECT_EQ(LocateProtocol<efi::ExtProtocol>()->ShowEditBox(package, title, prompt, text_.data(), text_.size()), Status::Success);
+      EXPECT_EQ(LocateProtocol<efi::ExtProtocol>()->ShowEditBox(package, title, prompt, text_.data(), text_.size()),
+                Status::Success);
     });
   }
 

@@ -81,8 +81,10 @@ TEST_F(FanConfigTest, RecordsFollowTheVariablesAndEachLoadIsPublished) {
 
 TEST_F(FanConfigTest, ACalibrationHoldsOnlyForTheDriveThatItWasMadeWith) {
   using enum efi::CalibratedDrive;
-  EXPECT_EQ(WriteVariable(efi::kCalibratedDuties, efi::kVariableStored, BytesOf(efi::CalibratedDuties{30, 40})), Status::Success);
-  EXPECT_EQ(WriteVariable(efi::kCalibratedDrives, efi::kVariableStored, BytesOf(efi::CalibratedDrives{Pwm, Pwm})), Status::Success);
+  EXPECT_EQ(WriteVariable(efi::kCalibratedDuties, efi::kVariableStored, BytesOf(efi::CalibratedDuties{30, 40})),
+            Status::Success);
+  EXPECT_EQ(WriteVariable(efi::kCalibratedDrives, efi::kVariableStored, BytesOf(efi::CalibratedDrives{Pwm, Pwm})),
+            Status::Success);
   EXPECT_EQ(FanConfigLoad(), Status::Success);
   EXPECT_EQ(ActiveFanRecord(FanType::Cpu).minimum_duty, 77u);
   EXPECT_EQ(ActiveFanRecord(FanType::Chassis).minimum_duty, 153u);
@@ -163,8 +165,9 @@ TEST_F(FanConfigTest, ShortVariablesAndAMissingServiceDoNoHarm) {
   }
 
   EXPECT_EQ(BootServices().UninstallProtocolInterface(LocateHandles<efi::FanRegisterProtocol>().front(),
-                                            &efi::FanRegisterProtocol::kGuid,
-                                            LocateProtocol<efi::FanRegisterProtocol>()), Status::Success);
+                                                      &efi::FanRegisterProtocol::kGuid,
+                                                      LocateProtocol<efi::FanRegisterProtocol>()),
+            Status::Success);
   FanModeApply({FanType::Cpu, FanProfile::Turbo, FanVariant::Fixed});
   EXPECT_EQ(zorb_[1], FanSettings::kTurbo);
   EXPECT_EQ(TakeWrites(), u"");

@@ -169,7 +169,8 @@ TEST_F(FavoritesTest, FurtherRunsOfABootDoNotAddTheDefaultsAgain) {
 
 TEST_F(FavoritesTest, AListThatCannotBeStoredIsReported) {
   // The firmware refuses to overwrite a variable with other attributes.
-  EXPECT_EQ(WriteVariable(kFavoritesVariable, efi::kVariableStoredBootOnly, Bytes(sizeof(FavoriteEntry))), Status::Success);
+  EXPECT_EQ(WriteVariable(kFavoritesVariable, efi::kVariableStoredBootOnly, Bytes(sizeof(FavoriteEntry))),
+            Status::Success);
   EnterSetup();
   Press(ScanCode::F10);
   ClickText(u"Ok");

@@ -131,7 +131,9 @@ TEST_F(BedTest, TheChangeLogIsBoundedWhoeverWroteIt) {
   EXPECT_EQ(ReadChangeLog().size(), 255u);
   EXPECT_EQ(ReadChangeLog().front(), std::u16string(99, u'x'));
 
-  EXPECT_EQ(WriteVariable(kChangeLogVariable, efi::kVariableStored, ByteWriter().TerminatedUtf16(u"whole").Fill(5, 'y').bytes()), Status::Success);
+  EXPECT_EQ(WriteVariable(kChangeLogVariable, efi::kVariableStored,
+                          ByteWriter().TerminatedUtf16(u"whole").Fill(5, 'y').bytes()),
+            Status::Success);
   EXPECT_EQ(ReadChangeLog(), Texts{u"whole"});
 }
 

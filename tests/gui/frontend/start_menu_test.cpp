@@ -11,7 +11,9 @@ using StartMenuTest = SetupTest;
 
 const Texts kButtons = {u"Enter Setup", u"Continue Booting", u"Launch Shell", u"Boot Order", u"BBS Menu"};
 
-void PutOrder(ByteSpan order) { EXPECT_EQ(WriteVariable(kLayoutOrderVariable, efi::kVariableStored, order), Status::Success); }
+void PutOrder(ByteSpan order) {
+  EXPECT_EQ(WriteVariable(kLayoutOrderVariable, efi::kVariableStored, order), Status::Success);
+}
 
 ItemOrder StoredOrder() { return ElementsOf<uint16_t>(ReadVariable(kLayoutOrderVariable).value_or({})); }
 

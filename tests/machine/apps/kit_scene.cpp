@@ -13,7 +13,7 @@ extern "C" ovi::Status ImageMain(ovi::efi::Handle, ovi::efi::SystemTable*) {
   if (!display) return Status::NotFound;
   Surface surface(kKitSceneWidth, kKitSceneHeight);
   DrawKitScene(surface.canvas());
-  (void)display->Blt(display, reinterpret_cast<efi::BltPixel*>(surface.pixels().data()), efi::BltOperation::BufferToVideo, 0,
-               0, 0, 0, kKitSceneWidth, kKitSceneHeight, 0);
+  (void)display->Blt(display, reinterpret_cast<efi::BltPixel*>(surface.pixels().data()),
+                     efi::BltOperation::BufferToVideo, 0, 0, 0, 0, kKitSceneWidth, kKitSceneHeight, 0);
   hardware::Halt();
 }

@@ -35,7 +35,7 @@ class Card {
   bool Ask() {
     uint8_t choice = 0;
     (void)post_.ShowMessageBox(u"RAID card", u"The array is degraded.\r\nRebuild it now?", efi::MessageBoxType::YesNo,
-                         &choice);
+                               &choice);
     return choice == 0;
   }
 
@@ -43,7 +43,8 @@ class Card {
     using enum efi::ProgressBoxAction;
     void* box = nullptr;
     efi::PostKeySpec pressed;
-    (void)post_.ShowProgressBox(Open, u"RAID card", u"Checking the drives for errors", u"Esc to skip", 0, &box, nullptr);
+    (void)post_.ShowProgressBox(Open, u"RAID card", u"Checking the drives for errors", u"Esc to skip", 0, &box,
+                                nullptr);
     for (size_t percent = 0; pressed.scan_code != efi::ScanCode::Escape; percent = std::min<size_t>(percent + 20, 60)) {
       (void)post_.ShowProgressBox(Update, nullptr, nullptr, nullptr, percent, &box, &pressed);
     }

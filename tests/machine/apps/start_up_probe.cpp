@@ -13,7 +13,9 @@
 namespace ovi {
 namespace {
 
-void Print(const std::u16string& text) { (void)SystemTable().con_out->OutputString(SystemTable().con_out, text.c_str()); }
+void Print(const std::u16string& text) {
+  (void)SystemTable().con_out->OutputString(SystemTable().con_out, text.c_str());
+}
 
 std::u16string Read(efi::HiiHandle package, StringToken id, std::string_view language) {
   auto* strings = LocateProtocol<efi::HiiStringProtocol>();
