@@ -89,6 +89,7 @@ Status PppoeContext::Discovery() {
     client_->StartDiscovery();
   }
   PollWhile([this] { return client_->state() == PadiSent || client_->state() == PadrSent; }, kDiscoveryLimit);
+  if (client_->state() == Session) NetTrace("PPPoE service: \"%a\"\n", client_->service());
   return TraceFailure(client_->state() == Session ? Status::Success : Status::Unsupported, "PPPoE discovery: %r\n");
 }
 
