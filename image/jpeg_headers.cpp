@@ -136,8 +136,8 @@ class HeaderParser {
     }
   }
 
-  // The components are red, green and blue, which we cannot show. The common decoders ask in this order: a JFIF file
-  // is YCbCr, else Adobe's segment says, else the components' ids do.
+  // Red, green and blue components, which the decoders would take for YCbCr and show in false colours. The common
+  // decoders ask in this order: a JFIF file is YCbCr, else Adobe's segment says, else the components' ids do.
   bool HoldsRgb() const {
     if (headers_.jfif) return false;
     if (adobe_transform_) return *adobe_transform_ == kAdobeUntransformed;

@@ -77,8 +77,8 @@ Block ScanDecoder::DecodeBlock(size_t component) {
 
   for (size_t row = 0; row < kBlockSide; ++row) JpegInverseDct(std::span(block).subspan(row * kBlockSide), 1);
   for (size_t column = 0; column < kBlockSide; ++column) JpegInverseDct(std::span(block).subspan(column), kBlockSide);
-  // Quantisation rings past the ends of the range at sharp edges. Each component is limited before the colours are
-  // mixed, as the encoder's samples were, or a luminance beyond white would brighten a chrominance beyond its own.
+  // At sharp edges quantisation makes the samples ring past the ends of their range, in which the encoder's samples
+  // lay. Each component is limited before the colours are mixed: otherwise one component's overshoot shifts the hue.
   for (int32_t& sample : block) {
     sample = std::clamp((sample + (1 << kGuardBits) / 2) >> kGuardBits, kLowestSample, kHighestSample);
   }
