@@ -6,6 +6,8 @@ BOOTED = "Booted from the system drive"
 # Beside the buttons' texts.
 OK_BUTTON = (530, 551)
 CANCEL_BUTTON = (670, 551)
+# The second of the start menu's tiles, in their first order.
+CONTINUE_TILE = (312, 380)
 
 
 def enter_setup(machine, key="delete"):
@@ -19,10 +21,14 @@ def ok_has_focus(machine):
     return red < 80 and green > 160 and blue > 160
 
 
-def leave_without_saving(machine):
+def leave_without_saving(machine, picture=None):
     machine.press("esc")
     machine.wait_text("Quit without saving", BAND)
-    machine.press("ret", wait=False)
+    machine.press("ret")
+    machine.wait_text("What would you like to do")
+    if picture:
+        machine.save_screenshot(picture)
+    machine.click(*CONTINUE_TILE, wait=False)
 
 
 def test_hot_keys_open_their_boxes_and_leaving_boots(machine):
@@ -34,7 +40,7 @@ def test_hot_keys_open_their_boxes_and_leaving_boots(machine):
         machine.save_screenshot(f"box_{key}")
         machine.click(*CANCEL_BUTTON)
         machine.wait_text_gone(text, BAND)
-    leave_without_saving(machine)
+    leave_without_saving(machine, "start_menu_after_esc")
     machine.wait_serial(BOOTED)
 
 

@@ -92,9 +92,27 @@ TEST_F(AdvancedPageTest, SubFormsAreRememberedByTheirTabAndLeftByTheBackRowOrEsc
   EXPECT_TRUE(Shows(u"Quit without saving?"));
   ClickText(u"Cancel");
   EXPECT_EQ(FocusedText(), u"Driver Health");
+}
+
+TEST_F(AdvancedPageTest, EscOnATopFormDiscardsTheChangesAndLeadsToTheStartMenu) {
+  Drive::Attach().Put(kDefaultLoader, OperatingSystem("system"));
+  EnterSetup();
+  OpenTab(u"Boot");
+  Choose(u"Fast Boot", u"Enabled");
+  Press(ScanCode::Escape);
+  EXPECT_TRUE(Shows(u"Quit without saving?"));
+  PressEnter();
+  ASSERT_TRUE(Shows(u"What would you like to do?"));
+  EXPECT_TRUE(LaunchedNames().empty());
+
+  ClickText(u"Enter Setup");
+  OpenTab(u"Boot");
+  EXPECT_EQ(ValueBeside(u"Fast Boot"), u"Disabled");
   Press(ScanCode::Escape);
   PressEnter();
+  ClickText(u"Continue Booting");
   EXPECT_TRUE(RunUntil(Halted));
+  EXPECT_EQ(LaunchedNames(), std::vector<std::string>{"system"});
 }
 
 TEST_F(AdvancedPageTest, TheHelpLineFollowsTheFocusWhichTabTakesRoundTheBars) {
@@ -370,8 +388,10 @@ TEST_F(AdvancedPageTest, UnderSendFormTheCallersFormSetIsTheOnlyTab) {
   EXPECT_EQ(TabTitles(), Texts{u"Sample"});
   Press(ScanCode::Right);
   EXPECT_EQ(FocusedPrompt(), u"Level");
+  // Leaving leads to the start menu here too, whose way on returns to the caller.
   Press(ScanCode::Escape);
   PressEnter();
+  ClickText(u"Continue Booting");
   EXPECT_TRUE(RunToEnd());
 }
 
