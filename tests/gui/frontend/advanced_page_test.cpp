@@ -374,6 +374,38 @@ TEST_F(AdvancedPageTest, F7SwitchesModesAndComesBackToTheSameRow) {
   EXPECT_TRUE(Shows(u"General Help"));
 }
 
+TEST_F(AdvancedPageTest, WhatADriverRefreshesIsShownAtOnceWithTheRowsThatDependOnIt) {
+  constexpr Guid kPumpGroup = MakeGuid("0C7E1A52-9B3D-4F60-8E21-5D4A3B2C1F07");
+  SampleForms forms;
+  forms.Write([&](board::IfrBuilder& ifr) {
+    forms.Level(ifr, forms.Question(u"Pump", 0), [&] { ifr.RefreshId(kPumpGroup); });
+    ifr.GrayOutIf(board::Expr::Equals(1, 0), [&] { ifr.Numeric(forms.Question(u"Pump Speed", 1), {.max = 100}); });
+    ifr.SuppressIf(board::Expr::Equals(1, 0), [&] { ifr.Text(forms.Text(u"The pump is running.")); });
+  });
+  EnterSetup();
+  OpenTab(u"Advanced");
+  FollowLink(u"Sample");
+  MoveFocusTo(u"Pump");
+  EXPECT_FALSE(Shows(u"The pump is running."));
+
+  // The driver switches the pump on by itself, a while later, and nobody touches a key.
+  Event timer;
+  bool switched = false;
+  timer.StartTimer(Milliseconds(300), [&] {
+    forms.SetStored(0, Bytes{2});
+    SignalEventGroup(kPumpGroup);
+    switched = true;
+  });
+  ASSERT_TRUE(RunUntil([&] { return switched; }));
+  // A pass of the loop takes a millisecond or two here, and the rows' own refresh comes once a second.
+  RunFor(Milliseconds(2));
+  EXPECT_EQ(ValueBeside(u"Pump"), u"High");
+  EXPECT_TRUE(Shows(u"The pump is running."));
+  EXPECT_TRUE(AdvancedPageMatches("advanced/refreshed_by_driver"));
+  Press(ScanCode::Down);
+  EXPECT_EQ(FocusedPrompt(), u"Pump Speed");
+}
+
 TEST_F(AdvancedPageTest, UnderSendFormTheCallersFormSetIsTheOnlyTab) {
   SampleForms forms;
   forms.Write([&](board::IfrBuilder& ifr) { forms.Level(ifr, forms.Question(u"Level", 0)); });
