@@ -2,6 +2,9 @@
 import pytest
 
 BAND = (0, 229, 1024, 629)
+TABS = (0, 81, 840, 111)
+ROWS = (0, 140, 840, 577)
+PUMP_VALUE = (540, 140, 820, 190)
 BOOTED = "Booted from the system drive"
 # Beside the buttons' texts.
 OK_BUTTON = (530, 551)
@@ -74,6 +77,26 @@ def test_a_drivers_boxes_are_graphical_during_the_run_and_text_after_it(machine)
     machine.press("esc")
     leave_without_saving(machine)
     machine.wait_serial("Created vault")
+
+
+def test_what_a_drivers_refresh_changes_shows_with_no_key_pressed(machine):
+    machine.plug_card("pump_driver")
+    enter_setup(machine)
+    machine.click_text("Advanced", TABS)
+    machine.wait_text("CPU Configuration")
+    machine.press("end")
+    machine.click_text("Pump card")
+
+    # The card switches its pump every three seconds, and the grey-out and the line below follow the pump's row.
+    def pump_shows(state):
+        running = state == "Running"
+        return machine.screen_text(PUMP_VALUE).find(state) and bool(
+            machine.screen_text(ROWS).find("The pump is running.")
+        ) == running
+
+    for state in ("Running", "Off", "Running"):
+        machine.wait(lambda: pump_shows(state), f"the pump to show {state}", pause=0.2)
+        machine.save_screenshot(f"pump_{state.lower()}")
 
 
 def test_send_form_shows_one_of_the_firmwares_form_sets_twice(machine):
