@@ -404,6 +404,16 @@ TEST_F(AdvancedPageTest, WhatADriverRefreshesIsShownAtOnceWithTheRowsThatDependO
   EXPECT_TRUE(AdvancedPageMatches("advanced/refreshed_by_driver"));
   Press(ScanCode::Down);
   EXPECT_EQ(FocusedPrompt(), u"Pump Speed");
+
+  // An open list is left alone, and shows the new value once it has closed.
+  Press(ScanCode::Up);
+  PressEnter();
+  WithinSetup([&] {
+    forms.SetStored(0, Bytes{1});
+    SignalEventGroup(kPumpGroup);
+  });
+  Press(ScanCode::Escape);
+  EXPECT_EQ(ValueBeside(u"Pump"), u"Low");
 }
 
 TEST_F(AdvancedPageTest, UnderSendFormTheCallersFormSetIsTheOnlyTab) {
