@@ -33,6 +33,17 @@ add_library(test_main OBJECT EXCLUDE_FROM_ALL tests/main.cpp)
 ovi_tests(platform)
 ovi_tests(base)
 ovi_tests(image USES image jpeg)
+if(OVI_FLAVOR STREQUAL host)
+  # Other people's encoder and decoder make the files that the decoders are compared with.
+  set(jpeg_sample_maker ${CMAKE_SOURCE_DIR}/tests/image/make_jpeg_samples.py)
+  add_custom_command(
+    OUTPUT jpeg_samples.stamp
+    COMMAND ${OVI_PYTHON} ${jpeg_sample_maker} ${CMAKE_BINARY_DIR}/jpeg_samples
+    COMMAND touch jpeg_samples.stamp
+    DEPENDS ${jpeg_sample_maker})
+  add_custom_target(jpeg_samples DEPENDS jpeg_samples.stamp)
+  add_dependencies(image_tests jpeg_samples)
+endif()
 ovi_tests(driver USES driver)
 ovi_tests(core USES driver_fixtures)
 ovi_tests(textui USES core_fixtures)

@@ -13,6 +13,12 @@ constexpr uint8_t kOneBlock = 0x11;
 constexpr uint8_t kTwoByTwoBlocks = 0x22;
 constexpr std::array<uint8_t, 5> kJfifName = {'J', 'F', 'I', 'F', 0};
 
+// Adobe's segment: its name, a version and two words of flags, then how the colours were transformed.
+constexpr std::array<uint8_t, 5> kAdobeName = {'A', 'd', 'o', 'b', 'e'};
+constexpr size_t kAdobeTransformOffset = 11;
+constexpr uint8_t kAdobeUntransformed = 0;
+constexpr std::array<uint8_t, 3> kRgbComponentIds = {'R', 'G', 'B'};
+
 // What a baseline table can hold: the DC class, then the AC class.
 struct HuffmanLimits {
   size_t symbols;
@@ -40,6 +46,7 @@ class HeaderParser {
       ReadSegment(marker, segment);
       if (in.Failed() || segment.Failed()) break;
       if (marker == Marker::StartOfScan) {
+        if (HoldsRgb()) break;
         headers_.scan = in.Rest();
         return headers_;
       }
@@ -66,10 +73,19 @@ class HeaderParser {
       case Marker::Jfif:
         headers_.jfif |= SameBytes(Slice(in.Rest(), 0, kJfifName.size()), kJfifName);
         return;
+      case Marker::Adobe:
+        return ReadAdobeSegment(in);
       default:
         const bool ignorable = IsRestart(marker) || (marker > Marker::Jfif && marker <= Marker::Comment);
         if (!ignorable) in.Fail();
     }
+  }
+
+  // Others use the marker too. Like the common decoders, we pass over one that is too short.
+  void ReadAdobeSegment(ByteReader& in) {
+    const ByteSpan contents = in.Rest();
+    const std::optional<uint8_t> transform = ReadAt<uint8_t>(contents, kAdobeTransformOffset);
+    if (transform && SameBytes(contents.first(kAdobeName.size()), kAdobeName)) adobe_transform_ = transform;
   }
 
   void ReadFrame(ByteReader& in) {
@@ -78,7 +94,8 @@ class HeaderParser {
     headers_.width = in.U16BigEndian();
     if (sample_bits != kSampleBits || in.U8() != headers_.components.size()) return in.Fail();
     for (size_t i = 0; i < headers_.components.size(); ++i) {
-      const uint8_t sampling = in.Skip(1).U8();
+      component_ids_[i] = in.U8();
+      const uint8_t sampling = in.U8();
       quantization_of_[i] = in.U8();
       const bool supported = sampling == kOneBlock || (i == 0 && sampling == kTwoByTwoBlocks);
       if (!supported || quantization_of_[i] >= kTables) return in.Fail();
@@ -119,7 +136,17 @@ class HeaderParser {
     }
   }
 
+  // Red, green and blue components, which the decoders would take for YCbCr and show in false colours. The common
+  // decoders ask in this order: a JFIF file is YCbCr, else Adobe's segment says, else the components' ids do.
+  bool HoldsRgb() const {
+    if (headers_.jfif) return false;
+    if (adobe_transform_) return *adobe_transform_ == kAdobeUntransformed;
+    return component_ids_ == kRgbComponentIds;
+  }
+
   Headers headers_;
+  std::optional<uint8_t> adobe_transform_;
+  std::array<uint8_t, 3> component_ids_{};
   std::array<uint8_t, 3> quantization_of_{};
   std::array<ByteSpan, kTables> quantization_;
   std::array<std::array<HuffmanTable, kTables>, kHuffmanLimits.size()> huffman_;

@@ -22,6 +22,7 @@ enum class Marker : uint8_t {
   QuantizationTables = 0xDB,
   RestartInterval = 0xDD,
   Jfif = 0xE0,
+  Adobe = 0xEE,
   Comment = 0xFE,
 };
 

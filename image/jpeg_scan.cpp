@@ -1,5 +1,7 @@
 #include "image/jpeg_scan.h"
 
+#include <algorithm>
+
 namespace ovi::jpeg {
 namespace {
 
@@ -10,6 +12,10 @@ constexpr std::array<uint8_t, kBlockSize> kZigZag = {0,  1,  8,  16, 9,  2,  3, 
                                                      58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
 constexpr uint8_t kEndOfBlock = 0;
+
+// Eight-bit samples, around 0.
+constexpr int32_t kLowestSample = -128;
+constexpr int32_t kHighestSample = 127;
 
 // cos(pi / 4), then 1 / (2 cos(n pi / 16)) for each n, in 14-bit fixed point.
 constexpr int64_t kCos4 = 11585;
@@ -71,7 +77,11 @@ Block ScanDecoder::DecodeBlock(size_t component) {
 
   for (size_t row = 0; row < kBlockSide; ++row) JpegInverseDct(std::span(block).subspan(row * kBlockSide), 1);
   for (size_t column = 0; column < kBlockSide; ++column) JpegInverseDct(std::span(block).subspan(column), kBlockSide);
-  for (int32_t& sample : block) sample = (sample + (1 << kGuardBits) / 2) >> kGuardBits;
+  // At sharp edges quantisation makes the samples ring past the ends of their range, in which the encoder's samples
+  // lay. Each component is limited before the colours are mixed: otherwise one component's overshoot shifts the hue.
+  for (int32_t& sample : block) {
+    sample = std::clamp((sample + (1 << kGuardBits) / 2) >> kGuardBits, kLowestSample, kHighestSample);
+  }
   return block;
 }
 

@@ -29,16 +29,24 @@ Status HttpContext::Disconnect() {
 }
 
 Status HttpContext::ExchangeHeads(std::string_view request, std::string& received) {
-  const Status sent = TraceFailure(session_.Transmit(BytesOfElements(request)), "GET Fail\n");
-  if (Failed(sent)) return sent;
+  Status status = TraceFailure(session_.Transmit(BytesOfElements(request)), "GET Fail\n");
+  if (Succeeded(status)) status = pace_.Start();
+  if (Failed(status)) return status;
   Bytes fragment(kHeadFragmentSize);
   while (received.find(kHttpHeadEnd) == received.npos) {
     if (received.size() > kMaxHttpHeadSize) return Status::ProtocolError;
-    const Result<size_t> count = session_.Receive(fragment);
+    const Result<size_t> count = Receive(fragment);
     if (!count) return TraceFailure(count.status(), "HTTP Receive Fail: %r\n");
     received.append(reinterpret_cast<const char*>(fragment.data()), *count);
   }
   return Status::Success;
+}
+
+Result<size_t> HttpContext::Receive(MutableByteSpan destination) {
+  const Result<size_t> count = session_.Receive(destination);
+  if (!count) return count;
+  const Status status = pace_.Count(*count);
+  return Failed(status) ? Result<size_t>(status) : count;
 }
 
 Result<Buffer> HttpContext::HttpReceiveFile(std::string_view received) {
@@ -54,7 +62,7 @@ Result<Buffer> HttpContext::HttpReceiveFile(std::string_view received) {
   // What a server sends beyond the announced length would be taken for the start of the next reply.
   if (early.size() > *size) session_.Abort();
   while (progress_.received < *size) {
-    const Result<size_t> count = session_.Receive(MutableByteSpan(*body).subspan(progress_.received));
+    const Result<size_t> count = Receive(MutableByteSpan(*body).subspan(progress_.received));
     if (!count) return count.status();
     progress_.received += *count;
   }

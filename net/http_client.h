@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "net/stall_watch.h"
 #include "net/tcp_session.h"
 
 namespace ovi {
@@ -30,11 +31,14 @@ class HttpContext {
   // Leaves in `received` the reply's head and whatever has come behind it.
   Status ExchangeHeads(std::string_view request, std::string& received);
   Result<Buffer> HttpReceiveFile(std::string_view received);
+  // The count of bytes that arrived, while the reply keeps up its pace.
+  Result<size_t> Receive(MutableByteSpan destination);
 
   NetAddressRecord station_;
   Ipv4Address server_;
   efi::Handle device_ = nullptr;
   TcpSession session_;
+  StallWatch pace_;
   DownloadProgress progress_;
 };
 

@@ -20,10 +20,13 @@ struct RefreshWatch {
 
 std::list<RefreshWatch> watches;
 std::atomic<bool> any_signalled = false;
+std::atomic<bool> values_refreshed = false;
 
 void Refresh(const ControlRecord& control) {
   Status status = ReloadControlValue(control);
   if (control.flags.Has(ControlFlag::Interactive)) status = OfferCurrentValue(control);
+  // Even a driver that refuses its callback may have stored a new value, or changed another through the browser.
+  values_refreshed = true;
 
   TextApplicationLink* application = Links().text_application;
   const PageRecord* shown = application ? application->CurrentPage() : nullptr;
@@ -69,5 +72,7 @@ void RunHeldRefreshes() {
     if (watch.signalled.exchange(false)) Refresh(*watch.control);
   }
 }
+
+bool TakeRefreshedValues() { return values_refreshed.exchange(false); }
 
 }  // namespace ovi

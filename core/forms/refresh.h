@@ -16,4 +16,7 @@ void CloseRefreshEvents();
 // Runs the refreshes that were signalled while the engine was busy.
 void RunHeldRefreshes();
 
+// Whether a refresh has run since the last call. It may have changed any value that is shown, and any condition.
+bool TakeRefreshedValues();
+
 }  // namespace ovi

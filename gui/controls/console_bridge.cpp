@@ -80,11 +80,12 @@ void ConsoleBridge::PrepareInterfaces() {
 
   pointer_ = {real_pointer_, this};
   pointer_.GetPosition = [](efi::CursorPointerProtocol* self, int32_t* x, int32_t* y, int32_t* z) {
+    if (!x || !y) return Status::InvalidParameter;
     int32_t unwanted = 0;
     return Of(self).BltBridgeGetPosition(*x, *y, z ? *z : unwanted);
   };
   pointer_.GetButtons = [](efi::CursorPointerProtocol* self, efi::PointerButton* button) {
-    return Of(self).BltBridgeGetButtons(*button);
+    return button ? Of(self).BltBridgeGetButtons(*button) : Status::InvalidParameter;
   };
 }
 
@@ -184,8 +185,9 @@ Status ConsoleBridge::BltBridgeGetPosition(int32_t& x, int32_t& y, int32_t& z) {
 Status ConsoleBridge::BltBridgeGetButtons(efi::PointerButton& button) {
   button = efi::PointerButton::None;
   int32_t x = 0, y = 0, z = 0;
-  const Status status = BltBridgeGetPosition(x, y, z);
-  return Failed(status) ? status : real_pointer_.GetButtons(&real_pointer_, &button);
+  // Whether the panel is hidden or the pointer elsewhere, the panel's buttons are not pressed.
+  if (Failed(BltBridgeGetPosition(x, y, z))) return Status::NotReady;
+  return real_pointer_.GetButtons(&real_pointer_, &button);
 }
 
 // The display.

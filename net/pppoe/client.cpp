@@ -13,7 +13,7 @@ PppoeClient::PppoeClient(const MacAddress& own_address, PppoeAccountRecord accou
                          uint32_t seed, Sink sink)
     : own_address_(own_address),
       account_(std::move(account)),
-      service_(ToVector(BytesOfElements(service))),
+      own_service_(ToVector(BytesOfElements(service))),
       seed_(seed),
       sink_(std::move(sink)) {}
 
@@ -27,6 +27,7 @@ void PppoeClient::StartDiscovery() {
   concentrator_ = kBroadcastAddress;
   cookie_.reset();
   session_id_ = 0;
+  service_ = own_service_;
   EnterStep(State::PadiSent);
 }
 
@@ -63,6 +64,10 @@ void PppoeClient::PppoeTimerTick() {
   if (state_ != State::PadiSent && state_ != State::PadrSent) return;
   if (resends_++ < kMaxResends) {
     SendDiscoveryRequest();
+  } else if (state_ == State::PadiSent && !service_.empty()) {
+    // A concentrator offers only the services that it was set up for, which an ISP's need not include.
+    service_.clear();
+    EnterStep(State::PadiSent);
   } else {
     PPPOETerminate();
   }

@@ -25,6 +25,8 @@ class PppoeClient {
   void PppoeTimerTick();
 
   State state() const { return state_; }
+  // Empty for any.
+  std::string_view service() const { return {reinterpret_cast<const char*>(service_.data()), service_.size()}; }
   // Null before StartLink.
   const PppLink* link() const { return link_ ? &*link_ : nullptr; }
   efi::TarvPppoeData SessionData() const;
@@ -39,6 +41,8 @@ class PppoeClient {
 
   MacAddress own_address_;
   PppoeAccountRecord account_;
+  // The service asked for first. When no concentrator offers it, `service_` is emptied, which asks for any.
+  Bytes own_service_;
   Bytes service_;
   uint32_t seed_;
   Sink sink_;

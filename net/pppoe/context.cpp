@@ -93,6 +93,7 @@ Status PppoeContext::Discovery() {
   }
   // The state after the wait is what tells, whether or not the limit was reached.
   (void)PollWhile([this] { return client_->state() == PadiSent || client_->state() == PadrSent; }, kDiscoveryLimit);
+  if (client_->state() == Session) NetTrace("PPPoE service: \"%a\"\n", client_->service());
   return TraceFailure(client_->state() == Session ? Status::Success : Status::Unsupported, "PPPoE discovery: %r\n");
 }
 

@@ -48,6 +48,7 @@ TEST_F(BedTest, AfterAPowerCutAtAnyWriteOfASaveTheMachineStillBootsAndEntersSetu
       EnterSetup();
       Press(efi::ScanCode::Escape);
       ClickText(u"Ok");
+      ClickText(u"Continue Booting");
       EXPECT_TRUE(RunUntil(Halted));
       EXPECT_EQ(Launches().size(), 1u);
     });

@@ -18,6 +18,23 @@ size_t Find(const Bytes& file, Marker marker) {
   return std::search(file.begin(), file.end(), code.begin(), code.end()) - file.begin() + 4;
 }
 
+struct Difference {
+  int worst = 0;
+  double mean = 0;
+};
+
+Difference Compare(const BltImage& image, const Bytes& theirs) {
+  const Bytes ours = ToRgb(image);
+  EXPECT_EQ(ours.size(), theirs.size());
+  Difference difference;
+  for (size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i) {
+    difference.worst = std::max(difference.worst, std::abs(ours[i] - theirs[i]));
+    difference.mean += std::abs(ours[i] - theirs[i]);
+  }
+  difference.mean /= static_cast<double>(ours.size());
+  return difference;
+}
+
 TEST(Jpeg, AgreesWithAnotherDecoder) {
   const JpegOptions kCases[] = {
       {},
@@ -37,16 +54,59 @@ TEST(Jpeg, AgreesWithAnotherDecoder) {
     ASSERT_EQ(image->height(), options.height);
 
     // Beyond rounding, our colour factors are 2% larger than the other's.
-    const Bytes ours = ToRgb(*image);
-    const Bytes theirs = ReferenceDecodeJpeg(file);
-    int worst = 0;
-    double total = 0;
-    for (size_t i = 0; i < ours.size(); ++i) {
-      worst = std::max(worst, std::abs(ours[i] - theirs[i]));
-      total += std::abs(ours[i] - theirs[i]);
+    const Difference difference = Compare(*image, ReferenceDecodeJpeg(file));
+    EXPECT_LE(difference.worst, 5);
+    EXPECT_LE(difference.mean, 1.0);
+  }
+}
+
+// Saturated colours side by side ring past the ends of the range, most of all at low qualities.
+TEST(Jpeg, BothDecodersGiveTheColoursOfCjpegFilesAsDjpegDoes) {
+  const struct {
+    const char* name;
+    bool pages_take_it;
+  } kFiles[] = {{"4_2_0", true}, {"4_4_4", true}, {"restarts", false}, {"quality_5", true}, {"quality_95_4_4_4", true}};
+  for (const auto& [name, pages_take_it] : kFiles) {
+    SCOPED_TRACE(name);
+    const Bytes file = ReadBuiltJpegSample(name);
+    const Bytes theirs = ReadBuiltJpegDecode(name);
+    for (const auto decode : {ConvertJpegToBlt, DecodeJfif}) {
+      // The pages take no restart markers.
+      if (decode == DecodeJfif && !pages_take_it) continue;
+      const Result<BltImage> image = decode(file);
+      ASSERT_TRUE(image);
+      const Difference difference = Compare(*image, theirs);
+      EXPECT_LE(difference.worst, 5);
+      EXPECT_LE(difference.mean, 1.0);
     }
-    EXPECT_LE(worst, 5);
-    EXPECT_LE(total / ours.size(), 1.0);
+  }
+}
+
+// We would show red, green and blue as YCbCr, in false colours.
+TEST(Jpeg, RefusesRedGreenAndBlueComponents) {
+  const auto with_ids = [](JpegOptions options, std::string_view ids) {
+    Bytes file = EncodeJpeg(options);
+    constexpr size_t kFirstId = 6;
+    constexpr size_t kComponentSize = 3;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      file[Find(file, Marker::BaselineFrame) + kFirstId + i * kComponentSize] = ids[i];
+    }
+    return file;
+  };
+  const struct {
+    const char* file;
+    Bytes bytes;
+    bool shown;
+  } kCases[] = {
+      {"cjpeg -rgb, with Adobe's segment", ReadBuiltJpegSample("rgb"), false},
+      {"ids R, G and B", with_ids({.jfif = false}, "RGB"), false},
+      {"Adobe's segment for YCbCr before those ids", with_ids({.jfif = false, .adobe = true}, "RGB"), true},
+      {"JFIF before those ids", with_ids({}, "RGB"), true},
+      {"other ids", with_ids({.jfif = false}, "rgb"), true},
+  };
+  for (const auto& [name, file, shown] : kCases) {
+    EXPECT_EQ(ConvertJpegToBlt(file).status(), shown ? Status::Success : Status::Unsupported) << name;
+    if (!shown) EXPECT_EQ(DecodeJfif(file).status(), Status::Unsupported) << name;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,6 +32,19 @@ Bytes PictureRow(unsigned y, const JpegOptions& options) {
 
 Bytes ReadSample(const std::string& name) {
   return tools::ReadHostFileOrQuit(bed::SourcePath("tests/image/samples/" + name));
+}
+
+Bytes ReadBuiltJpegSample(const std::string& name) {
+  return tools::ReadHostFileOrQuit(bed::SourcePath("build/host/jpeg_samples/" + name + ".jpg"));
+}
+
+// djpeg writes "P6", the size and the largest value, each on a line of its own, before the pixels.
+Bytes ReadBuiltJpegDecode(const std::string& name) {
+  const Bytes file = tools::ReadHostFileOrQuit(bed::SourcePath("build/host/jpeg_samples/" + name + ".ppm"));
+  constexpr int kHeaderLines = 3;
+  auto pixels = file.begin();
+  for (int line = 0; line < kHeaderLines; ++line) pixels = std::find(pixels, file.end(), '\n') + 1;
+  return Bytes(pixels, file.end());
 }
 
 Bytes ToRgb(const BltImage& image) {
@@ -69,6 +83,7 @@ Bytes EncodeJpeg(const JpegOptions& options) {
   encoder.comp_info[0].v_samp_factor = options.luma_rows;
   encoder.restart_interval = options.restart_interval;
   encoder.write_JFIF_header = options.jfif;
+  encoder.write_Adobe_marker = options.adobe;
   encoder.optimize_coding = options.optimized_tables;
 
   jpeg_start_compress(&encoder, true);

@@ -10,6 +10,10 @@ namespace ovi {
 // A file of tests/image/samples.
 Bytes ReadSample(const std::string& name);
 
+// A file that tests/image/make_jpeg_samples.py made at build time. Of its decodes, the pixels alone.
+Bytes ReadBuiltJpegSample(const std::string& name);
+Bytes ReadBuiltJpegDecode(const std::string& name);
+
 // Red, green and blue bytes, top row first.
 Bytes ToRgb(const BltImage& image);
 
@@ -23,6 +27,7 @@ struct JpegOptions {
   int luma_rows = 2;
   unsigned restart_interval = 0;
   bool jfif = true;
+  bool adobe = false;
   bool gray = false;
   bool progressive = false;
   bool optimized_tables = false;

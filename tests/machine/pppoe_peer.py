@@ -20,13 +20,14 @@ PUBLIC_DNS_SERVER = "10.0.2.3"  # the driver's build setting
 
 
 class PppoePeer:
-    def __init__(self, machine, options, account, password, files):
-        """`options` are pppd's; `files` are served as update.example."""
+    def __init__(self, machine, options, account, password, files, services=("other", "BIOS")):
+        """`options` are pppd's; `files` are served as update.example. With no `services`, the concentrator offers the
+        one without a name, as it comes."""
         subprocess.run([ROOT / "tools/fetch_kernel", KERNEL], check=True)
         self.folder = machine.folder / "peer"
         secrets = f'"{account}" * "{password}" *\n'.encode()
         contents = {
-            "init": self._init_script().encode(),
+            "init": self._init_script(services).encode(),
             "etc/passwd": b"root:x:0:0::/:/bin/sh\n",
             "etc/ppp/options": b"",
             "etc/ppp/pppoe-server-options": f"{options} debug logfile /dev/console lcp-echo-interval 1\n".encode(),
@@ -63,7 +64,8 @@ class PppoePeer:
         return path.read_text(errors="replace") if path.exists() else ""
 
     @staticmethod
-    def _init_script():
+    def _init_script(services):
+        offers = " ".join(f"-S {service}" for service in services)
         return f"""#!/bin/busybox sh
 /bin/busybox --install -s /bin
 mkdir -p /proc /dev /var/run /run
@@ -74,7 +76,7 @@ for address in {OWN_ADDRESS} {PUBLIC_DNS_SERVER} {WEB_SERVER}; do ip address add
 httpd -h /www
 /usr/sbin/dnsmasq --user=root --group= --no-resolv --no-hosts --address=/update.example/{WEB_SERVER}
 until ip link show eth0 | grep -q LOWER_UP; do sleep 0.2; done
-/usr/sbin/pppoe-server -I eth0 -C concentrator -S other -S BIOS -L {OWN_ADDRESS} -R 10.67.0.100
+/usr/sbin/pppoe-server -I eth0 -C concentrator {offers} -L {OWN_ADDRESS} -R 10.67.0.100
 echo peer is ready
 exec sleep 100000
 """

@@ -138,6 +138,11 @@ def test_each_failure_ends_in_its_message_and_leaves_the_board_as_it_was(machine
     network.stop("nginx")
     ends_in("File not found", "HTTP_RecieveFile Fail")
 
+    # Every byte comes within the time limit of a receive; the pace of the whole is what ends it.
+    network.start_nginx(r"location ~ \.zip$ { limit_rate 10; }")
+    download()
+    ends_in("File not found", "Transfer stalled")
+
     crc_offset = 14
     damaged = bytearray(release[ARCHIVE])
     damaged[crc_offset] ^= 1

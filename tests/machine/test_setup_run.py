@@ -2,10 +2,15 @@
 import pytest
 
 BAND = (0, 229, 1024, 629)
+TABS = (0, 81, 840, 111)
+ROWS = (0, 140, 840, 577)
+PUMP_VALUE = (540, 140, 820, 190)
 BOOTED = "Booted from the system drive"
 # Beside the buttons' texts.
 OK_BUTTON = (530, 551)
 CANCEL_BUTTON = (670, 551)
+# The second of the start menu's tiles, in their first order.
+CONTINUE_TILE = (312, 380)
 
 
 def enter_setup(machine, key="delete"):
@@ -19,10 +24,14 @@ def ok_has_focus(machine):
     return red < 80 and green > 160 and blue > 160
 
 
-def leave_without_saving(machine):
+def leave_without_saving(machine, picture=None):
     machine.press("esc")
     machine.wait_text("Quit without saving", BAND)
-    machine.press("ret", wait=False)
+    machine.press("ret")
+    machine.wait_text("What would you like to do")
+    if picture:
+        machine.save_screenshot(picture)
+    machine.click(*CONTINUE_TILE, wait=False)
 
 
 def test_hot_keys_open_their_boxes_and_leaving_boots(machine):
@@ -34,7 +43,7 @@ def test_hot_keys_open_their_boxes_and_leaving_boots(machine):
         machine.save_screenshot(f"box_{key}")
         machine.click(*CANCEL_BUTTON)
         machine.wait_text_gone(text, BAND)
-    leave_without_saving(machine)
+    leave_without_saving(machine, "start_menu_after_esc")
     machine.wait_serial(BOOTED)
 
 
@@ -68,6 +77,26 @@ def test_a_drivers_boxes_are_graphical_during_the_run_and_text_after_it(machine)
     machine.press("esc")
     leave_without_saving(machine)
     machine.wait_serial("Created vault")
+
+
+def test_what_a_drivers_refresh_changes_shows_with_no_key_pressed(machine):
+    machine.plug_card("pump_driver")
+    enter_setup(machine)
+    machine.click_text("Advanced", TABS)
+    machine.wait_text("CPU Configuration")
+    machine.press("end")
+    machine.click_text("Pump card")
+
+    # The card switches its pump every three seconds, and the grey-out and the line below follow the pump's row.
+    def pump_shows(state):
+        running = state == "Running"
+        return machine.screen_text(PUMP_VALUE).find(state) and bool(
+            machine.screen_text(ROWS).find("The pump is running.")
+        ) == running
+
+    for state in ("Running", "Off", "Running"):
+        machine.wait(lambda: pump_shows(state), f"the pump to show {state}", pause=0.2)
+        machine.save_screenshot(f"pump_{state.lower()}")
 
 
 def test_send_form_shows_one_of_the_firmwares_form_sets_twice(machine):

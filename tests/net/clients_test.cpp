@@ -2,6 +2,7 @@
 #include "net/dns_client.h"
 #include "net/download.h"
 #include "net/http_client.h"
+#include "net/stall_watch.h"
 #include "tests/bed/bed.h"
 #include "tests/net/fake_network.h"
 
@@ -77,6 +78,31 @@ TEST_F(NetClientTest, HttpFailuresEndInBoundedTimeAndLeaveTheClientUsable) {
     EXPECT_EQ(Get("/good").value_or(""), "good");
   }
   EXPECT_LT(Now(), Seconds(22));
+}
+
+// Each part comes well within the time limit of a receive, so only the pace of the whole can end a trickle.
+TEST_F(NetClientTest, HttpGivesUpOnATrickleButWaitsForASlowServer) {
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n";
+  const std::string body(4096, 'x');
+  const auto in_parts = [](const std::string& text, size_t size) {
+    std::vector<std::string> parts;
+    for (size_t start = 0; start < text.size(); start += size) parts.push_back(text.substr(start, size));
+    return parts;
+  };
+  network.http["/trickling-head"] = {in_parts(head + body, 1), false, Seconds(8)};
+  network.http["/trickling-body"] = {in_parts(head + body, 1), false, Seconds(8)};
+  network.http["/trickling-body"].segments[0] = head;
+  network.http["/slow"] = {in_parts(head + body, head.size() + StallWatch::kFloor), false, Seconds(9)};
+  EXPECT_EQ(http.HTTPConnect(network.device), Status::Success);
+
+  const auto seconds_for = [&](const std::string& path, Status expected) {
+    const Duration start = Now();
+    EXPECT_EQ(Get(path).status(), expected) << path;
+    return (Now().hundreds_of_nanoseconds - start.hundreds_of_nanoseconds) / Seconds(1).hundreds_of_nanoseconds;
+  };
+  EXPECT_LT(seconds_for("/trickling-head", Status::Timeout), 20u);
+  EXPECT_LT(seconds_for("/trickling-body", Status::Timeout), 20u);
+  EXPECT_GT(seconds_for("/slow", Status::Success), 25u);
 }
 
 TEST_F(NetClientTest, TheDownloadIsCopiedWholeOrNotAtAll) {

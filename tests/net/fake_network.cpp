@@ -15,6 +15,7 @@
 #include "platform/uefi/tcp4.h"
 #include "platform/uefi/udp4.h"
 #include "tests/bed/protocol_members.h"
+#include "tests/bed/scheduler.h"
 
 namespace ovi::bed {
 namespace {
@@ -122,6 +123,7 @@ struct FakeTcp : efi::Tcp4Protocol {
                                 : HttpReply{{"HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\nGone"}};
     segments.insert(segments.end(), reply.segments.begin(), reply.segments.end());
     closed = reply.closes;
+    pause = reply.pause;
     return Complete(token->completion, Status::Success);
   }
   Status Take(efi::Tcp4IoToken* token) {
@@ -130,18 +132,23 @@ struct FakeTcp : efi::Tcp4Protocol {
     return Status::Success;
   }
   Status Deliver() {
-    if (!waiting || segments.empty()) return Status::NotReady;
+    if (!waiting || segments.empty() || Now() < next_segment) return Status::NotReady;
     Stall(Milliseconds(20));
     efi::Tcp4Data& data = *waiting->data;
     data.size =
         static_cast<uint32_t>(segments.front().copy(static_cast<char*>(data.fragment.data), data.fragment.size));
-    if (segments.front().erase(0, data.size).empty()) segments.pop_front();
+    if (segments.front().erase(0, data.size).empty()) {
+      segments.pop_front();
+      next_segment = {Now().hundreds_of_nanoseconds + pause.hundreds_of_nanoseconds};
+    }
     return Complete(std::exchange(waiting, nullptr)->completion, Status::Success);
   }
 
   FakeNetwork& network;
   Ipv4Address peer{};
   std::deque<std::string> segments;
+  Duration pause;
+  Duration next_segment;
   efi::Tcp4IoToken* waiting = nullptr;
   bool closed = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/address.h"
+#include "platform/event.h"
 #include "platform/memory.h"
 
 namespace ovi::bed {
@@ -17,6 +18,7 @@ inline constexpr Ipv4Address kFakeServer = {10, 0, 2, 80};
 struct HttpReply {
   std::vector<std::string> segments;  // as they arrive; none for a server that stays silent
   bool closes = false;
+  Duration pause;  // after each segment
 };
 HttpReply FileReply(const std::string& body, bool closes = false);
 

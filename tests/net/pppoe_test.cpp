@@ -98,11 +98,11 @@ TEST(Md5, MatchesTheReferenceDigests) {
 
 TEST_F(PppoeTest, RefusedOffersDoNotKeepDiscoveryAlive) {
   client.StartDiscovery();
-  for (int tick = 0; tick < 6; ++tick) {
+  for (int tick = 0; tick < 12; ++tick) {
     Bytes wrong_uniq = Tags();
     wrong_uniq.back() ^= 1;
     client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, wrong_uniq});
-    client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("other")});
+    if (tick < 6) client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("other")});
     client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("BIOS", PppoeTag::ConcentratorName)});
     client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("BIOS", PppoeTag::HostUniq)});
     ByteWriter with_error;
@@ -115,7 +115,31 @@ TEST_F(PppoeTest, RefusedOffersDoNotKeepDiscoveryAlive) {
     Tick(1);
   }
   EXPECT_EQ(client.state(), State::Idle);
-  EXPECT_EQ(sent.size(), 6u);
+  EXPECT_EQ(sent.size(), 12u);
+}
+
+// As an ISP's concentrator does, which offers its own services only, and asks for none in its session.
+TEST_F(PppoeTest, AsksForItsOwnServiceFirstAndThenForAny) {
+  const auto asked_for = [this] {
+    const std::optional<PppoeTags> tags = PppoeTags::Parse(Parse(sent.back()).payload);
+    return tags->service_names.size() == 1 ? std::string(tags->service_names[0].begin(), tags->service_names[0].end())
+                                           : "not one name";
+  };
+  client.StartDiscovery();
+  for (int tick = 0; tick < 6; ++tick) {
+    EXPECT_EQ(asked_for(), "BIOS");
+    Tick(1);
+  }
+  EXPECT_EQ(Parse(sent.back()).code, PppoeCode::Padi);
+  EXPECT_EQ(asked_for(), "");
+  client.Receive({kOwn, kPeer, PppoeCode::Pado, 0, Tags("internet")});
+  EXPECT_EQ(Parse(sent.back()).code, PppoeCode::Padr);
+  EXPECT_EQ(asked_for(), "");
+  client.Receive({kOwn, kPeer, PppoeCode::Pads, kSession, Tags("")});
+  EXPECT_EQ(client.state(), State::Session);
+
+  client.StartDiscovery();
+  EXPECT_EQ(asked_for(), "BIOS");
 }
 
 TEST_F(PppoeTest, TakesLateAnswersButOnlyFromTheChosenConcentrator) {

@@ -99,8 +99,10 @@ void AdvancedPage::OnTick() {
   if (current_) current_->rows().ItemTreeRefreshTick();
 }
 
+// Esc leaves a sub-form for its parent. From a top form it leaves the pages, which without saving leads to the start
+// menu.
 bool AdvancedPage::OnClose() {
-  if (!GoBack()) Confirm(run(), ConfirmAction::ExitWithoutSaving);
+  if (!GoBack()) Confirm(run(), ConfirmAction::DiscardAndLeave);
   return true;
 }
 

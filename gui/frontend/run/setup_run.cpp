@@ -5,6 +5,7 @@
 #include "core/forms/callbacks.h"
 #include "core/forms/model_build.h"
 #include "core/forms/package_changes.h"
+#include "core/forms/refresh.h"
 #include "core/hooks.h"
 #include "core/languages.h"
 #include "core/model/setup_tables.h"
@@ -162,11 +163,14 @@ void SetupRun::OnMainPass() {
     Announce(&RunComponent::OnFormsChanged);
     RequestReshow();
   }
-  if (std::exchange(reshow_requested_, false)) {
+  const bool reshow = std::exchange(reshow_requested_, false);
+  if (reshow) {
     StatementList* rows = roles_.advanced_page ? roles_.advanced_page->CurrentRows() : nullptr;
     if (rows) rows->RefreshPageItems();
-    display_.GuiRefreshAllPages();
   }
+  // What a driver has refreshed shows in the pass that brought it, unless a list is open or a page slides over it.
+  const bool refreshed = app_.TransitionsSettled() && TakeRefreshedValues();
+  if (reshow || refreshed) display_.GuiRefreshAllPages();
 }
 
 bool SetupRun::AdvancedPageShown() const { return roles_.advanced_page && roles_.advanced_page->page().IsShown(); }

@@ -92,9 +92,27 @@ TEST_F(AdvancedPageTest, SubFormsAreRememberedByTheirTabAndLeftByTheBackRowOrEsc
   EXPECT_TRUE(Shows(u"Quit without saving?"));
   ClickText(u"Cancel");
   EXPECT_EQ(FocusedText(), u"Driver Health");
+}
+
+TEST_F(AdvancedPageTest, EscOnATopFormDiscardsTheChangesAndLeadsToTheStartMenu) {
+  Drive::Attach().Put(kDefaultLoader, OperatingSystem("system"));
+  EnterSetup();
+  OpenTab(u"Boot");
+  Choose(u"Fast Boot", u"Enabled");
+  Press(ScanCode::Escape);
+  EXPECT_TRUE(Shows(u"Quit without saving?"));
+  PressEnter();
+  ASSERT_TRUE(Shows(u"What would you like to do?"));
+  EXPECT_TRUE(LaunchedNames().empty());
+
+  ClickText(u"Enter Setup");
+  OpenTab(u"Boot");
+  EXPECT_EQ(ValueBeside(u"Fast Boot"), u"Disabled");
   Press(ScanCode::Escape);
   PressEnter();
+  ClickText(u"Continue Booting");
   EXPECT_TRUE(RunUntil(Halted));
+  EXPECT_EQ(LaunchedNames(), std::vector<std::string>{"system"});
 }
 
 TEST_F(AdvancedPageTest, TheHelpLineFollowsTheFocusWhichTabTakesRoundTheBars) {
@@ -356,6 +374,50 @@ TEST_F(AdvancedPageTest, F7SwitchesModesAndComesBackToTheSameRow) {
   EXPECT_TRUE(Shows(u"General Help"));
 }
 
+TEST_F(AdvancedPageTest, WhatADriverRefreshesIsShownAtOnceWithTheRowsThatDependOnIt) {
+  constexpr Guid kPumpGroup = MakeGuid("0C7E1A52-9B3D-4F60-8E21-5D4A3B2C1F07");
+  SampleForms forms;
+  forms.Write([&](board::IfrBuilder& ifr) {
+    forms.Level(ifr, forms.Question(u"Pump", 0), [&] { ifr.RefreshId(kPumpGroup); });
+    ifr.GrayOutIf(board::Expr::Equals(1, 0), [&] { ifr.Numeric(forms.Question(u"Pump Speed", 1), {.max = 100}); });
+    ifr.SuppressIf(board::Expr::Equals(1, 0), [&] { ifr.Text(forms.Text(u"The pump is running.")); });
+  });
+  EnterSetup();
+  OpenTab(u"Advanced");
+  FollowLink(u"Sample");
+  MoveFocusTo(u"Pump");
+  EXPECT_FALSE(Shows(u"The pump is running."));
+
+  // The driver switches the pump on by itself, a while later, and nobody touches a key.
+  Event timer;
+  bool switched = false;
+  EXPECT_EQ(timer.StartTimer(Milliseconds(300),
+                             [&] {
+                               forms.SetStored(0, Bytes{2});
+                               EXPECT_EQ(SignalEventGroup(kPumpGroup), Status::Success);
+                               switched = true;
+                             }),
+            Status::Success);
+  ASSERT_TRUE(RunUntil([&] { return switched; }));
+  // A pass of the loop takes a millisecond or two here, and the rows' own refresh comes once a second.
+  RunFor(Milliseconds(2));
+  EXPECT_EQ(ValueBeside(u"Pump"), u"High");
+  EXPECT_TRUE(Shows(u"The pump is running."));
+  EXPECT_TRUE(AdvancedPageMatches("advanced/refreshed_by_driver"));
+  Press(ScanCode::Down);
+  EXPECT_EQ(FocusedPrompt(), u"Pump Speed");
+
+  // An open list is left alone, and shows the new value once it has closed.
+  Press(ScanCode::Up);
+  PressEnter();
+  WithinSetup([&] {
+    forms.SetStored(0, Bytes{1});
+    EXPECT_EQ(SignalEventGroup(kPumpGroup), Status::Success);
+  });
+  Press(ScanCode::Escape);
+  EXPECT_EQ(ValueBeside(u"Pump"), u"Low");
+}
+
 TEST_F(AdvancedPageTest, UnderSendFormTheCallersFormSetIsTheOnlyTab) {
   SampleForms forms;
   forms.Write([&](board::IfrBuilder& ifr) { forms.Level(ifr, forms.Question(u"Level", 0)); });
@@ -370,8 +432,10 @@ TEST_F(AdvancedPageTest, UnderSendFormTheCallersFormSetIsTheOnlyTab) {
   EXPECT_EQ(TabTitles(), Texts{u"Sample"});
   Press(ScanCode::Right);
   EXPECT_EQ(FocusedPrompt(), u"Level");
+  // Leaving leads to the start menu here too, whose way on returns to the caller.
   Press(ScanCode::Escape);
   PressEnter();
+  ClickText(u"Continue Booting");
   EXPECT_TRUE(RunToEnd());
 }
 

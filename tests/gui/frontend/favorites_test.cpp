@@ -160,6 +160,7 @@ TEST_F(FavoritesTest, FurtherRunsOfABootDoNotAddTheDefaultsAgain) {
   // With nothing to boot, leaving setup enters it again.
   Press(ScanCode::Escape);
   PressEnter();
+  ClickText(u"Continue Booting");
   Settle();
   ASSERT_TRUE(RunUntil(InSetup));
   ASSERT_FALSE(The<FavoritesPage>().IsBuilt()) << "This is still the first run.";

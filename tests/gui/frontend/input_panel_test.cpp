@@ -193,6 +193,16 @@ TEST_F(ForeignPanelTest, ItHasThePointerOnlyOverItself) {
   EXPECT_FALSE(pointer_);
   EXPECT_EQ(pointer->GetPosition(pointer, &x, &y, &z), Status::NotReady);
   EXPECT_EQ(pointer->GetButtons(pointer, &button), Status::NotReady);
+
+  EXPECT_EQ(pointer->GetPosition(pointer, nullptr, &y, &z), Status::InvalidParameter);
+  EXPECT_EQ(pointer->GetPosition(pointer, &x, nullptr, nullptr), Status::InvalidParameter);
+  EXPECT_EQ(pointer->GetButtons(pointer, nullptr), Status::InvalidParameter);
+
+  EXPECT_EQ(ThePanel().Hide(&ThePanel()), Status::Success);
+  button = efi::PointerButton::Left;
+  EXPECT_EQ(pointer->GetPosition(pointer, &x, &y, nullptr), Status::Unsupported);
+  EXPECT_EQ(pointer->GetButtons(pointer, &button), Status::NotReady);
+  EXPECT_EQ(button, efi::PointerButton::None);
 }
 
 TEST_F(ForeignPanelTest, OneThatOpenedItselfMakesWayForAMessageAndIsReleasedWithTheRun) {
