@@ -7,6 +7,7 @@
 #include "platform/protocols.h"
 #include "platform/uefi/shell.h"
 #include "resources/strings/post.h"
+#include "tests/bed/faults.h"
 #include "tests/boot/post_fixture.h"
 
 namespace ovi::bed {
@@ -83,6 +84,18 @@ TEST_F(RunToBootTest, BootNextComesFirstOnceThenTheActiveOptionsThenSetup) {
   EXPECT_EQ(announced,
             (std::vector{announcement::kBeforeCmosCheck, announcement::kPostWaitStart, announcement::kPostWaitEnd,
                          announcement::kAfterFirstBootAttempt, announcement::kAfterSetup}));
+}
+
+// One that stayed would be booted at every start, so whoever reads the debug port must hear of it.
+TEST_F(RunToBootTest, BootNextThatCannotBeDeletedIsStillBootedOnceAndTheFailureIsTraced) {
+  AddOption(OperatingSystem("os"));
+  Write(efi::kBootNextVariable, BytesOf(AddOption(OperatingSystem("next"))));
+  Load();
+  SetFaultRule([](Call call) { return call == Call::SetVariable ? Status::DeviceError : Status::Success; });
+  Start([] { (void)Post().RunToBoot(); });
+  ASSERT_TRUE(RunUntilBooted());
+  EXPECT_EQ(LaunchedNames(), Names{"next"});
+  EXPECT_NE(DebugOutput().find("BootNext could not be deleted: Device Error"), std::string::npos) << DebugOutput();
 }
 
 TEST_F(RunToBootTest, BootNextOfTheWrongSizeIsLeftAlone) {

@@ -9,6 +9,7 @@
 #include "gui/frontend/board_info/tuning_mode.h"
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "platform/board/board_services.h"
+#include "platform/firmware.h"
 #include "platform/protocols.h"
 #include "platform/uefi/ata.h"
 #include "platform/uefi/device_path_nodes.h"
@@ -54,6 +55,15 @@ TEST_F(BoardInfoTest, ReadingsHaveTheirUnitsAndTurnRedBeyondTheirLimits) {
     reading = number;
     EXPECT_EQ(GetBoardInfoText(value), text);
   }
+}
+
+TEST_F(BoardInfoTest, AVoltageThatCannotBeReadShowsNothingRatherThanZero) {
+  static efi::VoltageProtocol failing{[](uint64_t*) { return Status::DeviceError; }};
+  const efi::Handle handle = LocateHandles(efi::kDramVoltageGuid).front();
+  void* const working = HandleProtocol(handle, efi::kDramVoltageGuid);
+  ASSERT_EQ(BootServices().ReinstallProtocolInterface(handle, &efi::kDramVoltageGuid, working, &failing),
+            Status::Success);
+  EXPECT_EQ(GetBoardInfoText(BoardValue::DramVoltage), std::nullopt);
 }
 
 TEST_F(BoardInfoTest, MultiplierLosesOnlyTrailingZeros) {
