@@ -30,6 +30,13 @@ Quad Scale(Quad quad, Lanes weights) {
   return reinterpret_cast<Quad>(blue_red | green_alpha);
 }
 
+// Weights out of 256 in each lane, adding up to 256.
+Quad MixQuads(Lanes from, Lanes to, Lanes from_weights, Lanes to_weights) {
+  const Lanes blue_red = ((from & 0x00FF) * from_weights + (to & 0x00FF) * to_weights) >> 8;
+  const Lanes green_alpha = ((from >> 8) * from_weights + (to >> 8) * to_weights) & 0xFF00;
+  return reinterpret_cast<Quad>(blue_red | green_alpha);
+}
+
 Quad Over(Quad source, Quad destination) { return source + Scale(destination, Spread(kFullWeight - (source >> 24))); }
 
 Pixel Over(Pixel source, Pixel destination) { return source + ScalePixel(destination, kFullWeight - AlphaOf(source)); }
@@ -56,13 +63,17 @@ void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t
   const Lanes from_weights = Spread(Repeat(kFullWeight - weight));
   const Lanes to_weights = Spread(Repeat(weight));
   for (; count >= kQuad; count -= kQuad, row += kQuad, from += kQuad, to += kQuad) {
-    const auto first = Load<Lanes>(from);
-    const auto second = Load<Lanes>(to);
-    const Lanes blue_red = ((first & 0x00FF) * from_weights + (second & 0x00FF) * to_weights) >> 8;
-    const Lanes green_alpha = ((first >> 8) * from_weights + (second >> 8) * to_weights) & 0xFF00;
-    Store(row, reinterpret_cast<Quad>(blue_red | green_alpha));
+    Store(row, MixQuads(Load<Lanes>(from), Load<Lanes>(to), from_weights, to_weights));
   }
   for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weight));
+}
+
+void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const uint32_t* weights) {
+  for (; count >= kQuad; count -= kQuad, row += kQuad, from += kQuad, to += kQuad, weights += kQuad) {
+    const auto to_weights = Load<Quad>(weights);
+    Store(row, MixQuads(Load<Lanes>(from), Load<Lanes>(to), Spread(kFullWeight - to_weights), Spread(to_weights)));
+  }
+  for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weights[i]));
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel) {
