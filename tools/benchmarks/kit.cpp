@@ -21,6 +21,9 @@ constexpr int kHeight = 768;
 constexpr double kRatioGoal = 0.8;
 constexpr double kStretchRatioGoal = 1.0;
 constexpr double kBlurGoal = 4;
+// Sixty runs of each, taking turns, so that a busy host slows both alike.
+constexpr int kTurns = 6;
+constexpr int kRunsPerTurn = 10;
 constexpr int kRows = 32;
 constexpr int kRowHeight = kHeight / kRows;
 
@@ -69,8 +72,8 @@ class Bench {
                const std::function<void(cairo_t*)>& with_cairo) {
     const CairoSurface target = ForCairo(screen_.bitmap());
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(target.get()), cairo_destroy);
-    const double ours = BestTime(with_kit);
-    const double theirs = BestTime([&] { with_cairo(cairo.get()); });
+    const auto [ours, theirs] = BestTimesTakingTurns(
+        {Contender{[] {}, with_kit}, Contender{[] {}, [&] { with_cairo(cairo.get()); }}}, kTurns, kRunsPerTurn);
     Report(std::string("Against Cairo: ") + scene, ours / theirs, "x", goal);
   }
 
