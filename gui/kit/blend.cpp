@@ -44,12 +44,19 @@ Pixel Over(Pixel source, Pixel destination) { return source + ScalePixel(destina
 }  // namespace
 
 void FillRow(Pixel* row, int count, Pixel pixel) {
+  // A store that straddles two cache lines costs two, so the quads start on a boundary of their size.
+  for (; count > 0 && reinterpret_cast<uintptr_t>(row) % sizeof(Quad) != 0; --count) *row++ = pixel;
   const Quad quad = Repeat(pixel);
-  for (; count >= 4 * kQuad; count -= 4 * kQuad, row += 4 * kQuad) {
+  // Two cache lines at a time.
+  for (; count >= 8 * kQuad; count -= 8 * kQuad, row += 8 * kQuad) {
     Store(row, quad);
     Store(row + kQuad, quad);
     Store(row + 2 * kQuad, quad);
     Store(row + 3 * kQuad, quad);
+    Store(row + 4 * kQuad, quad);
+    Store(row + 5 * kQuad, quad);
+    Store(row + 6 * kQuad, quad);
+    Store(row + 7 * kQuad, quad);
   }
   for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad);
   for (int i = 0; i < count; ++i) row[i] = pixel;
