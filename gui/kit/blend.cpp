@@ -93,6 +93,19 @@ void BlendColor(Pixel* row, int count, Pixel pixel) {
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage) {
+  // Text and the edges of shapes: most quads are either uncovered or, inside, wholly covered.
+  const Quad quad = Repeat(pixel);
+  const bool opaque = AlphaOf(pixel) == kOpaque;
+  for (; count >= kQuad; count -= kQuad, row += kQuad, coverage += kQuad) {
+    const auto four = Load<uint32_t>(coverage);
+    if (four == 0) continue;
+    if (four == UINT32_MAX && opaque) {
+      Store(row, quad);
+      continue;
+    }
+    const Quad weights{WeightOf(coverage[0]), WeightOf(coverage[1]), WeightOf(coverage[2]), WeightOf(coverage[3])};
+    Store(row, Over(Scale(quad, Spread(weights)), Load<Quad>(row)));
+  }
   const WidePixel wide = Widen(pixel);
   for (int i = 0; i < count; ++i) {
     if (coverage[i] != 0) row[i] = Over(Narrow(Mix(0, wide, WeightOf(coverage[i]))), row[i]);
