@@ -33,13 +33,14 @@ constexpr bool AveragesExactly() {
 }
 static_assert(AveragesExactly());
 
-// The four sums of a pixel's channels, moved as one number.
-uint64_t LoadSums(const uint16_t* lanes) {
-  uint64_t sums;
-  std::memcpy(&sums, lanes, sizeof sums);
-  return sums;
+// The four lanes of a pixel, moved and added as one number. A window's sums never go below zero, so no lane borrows
+// from the next when the pixel that leaves it is subtracted.
+uint64_t LoadLanes(const uint16_t* lanes) {
+  uint64_t four;
+  std::memcpy(&four, lanes, sizeof four);
+  return four;
 }
-void StoreSums(uint16_t* lanes, uint64_t sums) { std::memcpy(lanes, &sums, sizeof sums); }
+void StoreLanes(uint16_t* lanes, uint64_t four) { std::memcpy(lanes, &four, sizeof four); }
 
 // A channel in 16 bits, with alpha made opaque.
 constexpr uint16_t OpaqueLane(uint8_t channel, int lane) {
@@ -95,8 +96,9 @@ class BoxBlurrer {
       if (entering == y + kRadius + 1) BlurRow(entering);
       const uint8_t* enter = RingRow(entering);
       const uint8_t* leave = RingRow(std::max(y - kRadius, 0));
-      for (int i = 0; i < lanes_; i += kBlock)
+      for (int i = 0; i < lanes_; i += kBlock) {
         StepBlock(column_sums_->data() + i, enter + i, leave + i, out_->data() + i);
+      }
       std::memcpy(bitmap_.Row(y), out_->data(), static_cast<size_t>(width_) * kLanes);
     }
   }
@@ -113,17 +115,17 @@ class BoxBlurrer {
     int lane = 0;
     for (; lane + kBlock <= lanes; lane += kBlock) WidenBlock(from + lane, middle + lane);
     for (; lane < lanes; ++lane) middle[lane] = OpaqueLane(from[lane], lane);
-    for (int x = 0; x < kRadius; ++x) StoreSums(padded + x * kLanes, LoadSums(middle));
+    for (int x = 0; x < kRadius; ++x) StoreLanes(padded + x * kLanes, LoadLanes(middle));
     for (int x = kRadius + width_; x < width_ + kWindow; ++x) {
-      StoreSums(padded + x * kLanes, LoadSums(middle + lanes - kLanes));
+      StoreLanes(padded + x * kLanes, LoadLanes(middle + lanes - kLanes));
     }
 
     uint64_t sums = 0;
-    for (int x = 0; x < kWindow; ++x) sums += LoadSums(padded + x * kLanes);
+    for (int x = 0; x < kWindow; ++x) sums += LoadLanes(padded + x * kLanes);
     uint16_t* row_sums = row_sums_->data();
     for (int x = 0; x < width_; ++x) {
-      StoreSums(row_sums + x * kLanes, sums);
-      sums += LoadSums(padded + (x + kWindow) * kLanes) - LoadSums(padded + x * kLanes);
+      StoreLanes(row_sums + x * kLanes, sums);
+      sums += LoadLanes(padded + (x + kWindow) * kLanes) - LoadLanes(padded + x * kLanes);
     }
     uint8_t* row = RingRow(y);
     for (int i = 0; i < lanes_; i += kBlock) AverageBlock(row_sums + i, row + i);
