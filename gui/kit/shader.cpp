@@ -70,7 +70,7 @@ StretchShader::StretchShader(const Bitmap& bitmap, const IntRect& source, const 
       to_bitmap_(to_bitmap),
       left_(area.left),
       columns_(area.width(), kColumnRows),
-      rows_(area.width(), kStretchedRows) {
+      rows_(area.width(), kRowSlots) {
   if (columns_.empty()) return;
   const int64_t step = ToPosition(to_bitmap_.xx);
   // Counted from the target's edge, so that a pixel does not depend on how much of the picture is redrawn.
@@ -98,15 +98,15 @@ const Pixel* StretchShader::StretchedRow(int source_row) {
   if (std::exchange(row_numbers_[slot], source_row) == source_row) return row;
 
   const Pixel* from = bitmap_.Row(source_row);
-  Pixel* beside = rows_.Row(kBeside);
-  Pixel* beside_after = rows_.Row(kBesideAfter);
+  Pixel* befores = rows_.Row(kBefores);
+  Pixel* afters = rows_.Row(kAfters);
   const uint32_t* before = columns_.Row(kBefore);
   const uint32_t* after = columns_.Row(kAfter);
   for (int x = 0; x < rows_.width(); ++x) {
-    beside[x] = from[before[x]];
-    beside_after[x] = from[after[x]];
+    befores[x] = from[before[x]];
+    afters[x] = from[after[x]];
   }
-  MixPixels(row, rows_.width(), beside, beside_after, columns_.Row(kWeight));
+  MixPixels(row, rows_.width(), befores, afters, columns_.Row(kWeight));
   return row;
 }
 

@@ -53,9 +53,9 @@ class StretchShader final : public Shader {
  private:
   // The rows of `columns_`: for each column of the area, the two source columns beside it and the weight of the second.
   enum ColumnRow { kBefore, kAfter, kWeight, kColumnRows };
-  // The rows of `rows_`: the last even and the last odd row that were stretched, and the pixels of a row that lie
-  // beside each column.
-  enum StretchedRows { kEven, kOdd, kBeside, kBesideAfter, kStretchedRows };
+  // The rows of `rows_`: the last even and the last odd source row that were stretched, then, while one is stretched,
+  // its pixels in the two columns beside each column of the area.
+  enum RowSlot { kEven, kOdd, kBefores, kAfters, kRowSlots };
 
   const Pixel* StretchedRow(int source_row);
 
@@ -65,6 +65,7 @@ class StretchShader final : public Shader {
   int left_;
   Raster<uint32_t> columns_;
   Bitmap rows_;
+  // Which source rows the even and the odd row hold.
   std::array<int, 2> row_numbers_{-1, -1};
 };
 
