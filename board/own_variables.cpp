@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "board/board.h"
+#include "platform/board/browser_variables.h"
 #include "platform/event.h"
 #include "platform/firmware.h"
 #include "platform/uefi/load_option.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr char kLanguageCodes[] = "en-US;fr-FR;zh-cht;chs;ja-JP;de-DE;es-ES;ru-RU;ko-KR";
 constexpr char kFactoryLanguage[] = "en-US";
-constexpr VariableName kLanguageList{u"PlatformLangCodes", efi::kGlobalVariableGuid};
-constexpr VariableName kLanguage{u"PlatformLang", efi::kGlobalVariableGuid};
 
 efi::RuntimeServices firmware;
 Event exit_boot_services;
@@ -26,11 +25,11 @@ bool Names(const VariableName& variable, const char16_t* name, const Guid* vendo
 }
 
 const Guid* StoredUnder(const char16_t* name, const Guid* vendor) {
-  return Names(kLanguage, name, vendor) || Names(efi::kTimeoutVariable, name, vendor) ? &kBoardGuid : vendor;
+  return Names(efi::kPlatformLang, name, vendor) || Names(efi::kTimeoutVariable, name, vendor) ? &kBoardGuid : vendor;
 }
 
 Status GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attributes, size_t* size, void* data) {
-  if (!Names(kLanguageList, name, vendor)) {
+  if (!Names(efi::kPlatformLangCodes, name, vendor)) {
     return firmware.GetVariable(name, StoredUnder(name, vendor), attributes, size, data);
   }
   if (attributes) *attributes = efi::kVariableVolatile;
@@ -40,7 +39,7 @@ Status GetVariable(const char16_t* name, const Guid* vendor, uint32_t* attribute
 }
 
 Status SetVariable(const char16_t* name, const Guid* vendor, uint32_t attributes, size_t size, const void* data) {
-  if (Names(kLanguageList, name, vendor)) return Status::WriteProtected;
+  if (Names(efi::kPlatformLangCodes, name, vendor)) return Status::WriteProtected;
   return firmware.SetVariable(name, StoredUnder(name, vendor), attributes, size, data);
 }
 
@@ -53,8 +52,9 @@ Status InstallOwnVariables() {
   firmware = RuntimeServices();
   RuntimeServices().GetVariable = GetVariable;
   RuntimeServices().SetVariable = SetVariable;
-  return ReadVariable(kLanguage) ? Status::Success
-                                 : WriteVariable(kLanguage, efi::kVariableStored, BytesOf(kFactoryLanguage));
+  return ReadVariable(efi::kPlatformLang)
+             ? Status::Success
+             : WriteVariable(efi::kPlatformLang, efi::kVariableStored, BytesOf(kFactoryLanguage));
 }
 
 }  // namespace ovi::board

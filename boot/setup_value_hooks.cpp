@@ -72,14 +72,11 @@ CsmWatch& Watch() {
 }
 
 void ChooseCsmAutomatically(SetupVariable& setup) {
-  constexpr uint8_t kUefiAndLegacyDevices = 0;
-  constexpr uint8_t kLegacyRomOnly = 2;
-  constexpr uint8_t kLegacyRomFirst = 5;
   const bool secure_boot = ReadAt<uint8_t>(CachedValueOf(efi::kSecureBootSetup)) == 1;
   setup.csm_state = secure_boot && !Watch().forced_on ? efi::kCsmOff : efi::kCsmOn;
-  setup.boot_device_control = kUefiAndLegacyDevices;
-  setup.network_boot_rom = setup.storage_boot_rom = setup.other_boot_rom = kLegacyRomFirst;
-  setup.video_boot_rom = kLegacyRomOnly;
+  setup.boot_device_control = efi::kUefiAndLegacyDevices;
+  setup.network_boot_rom = setup.storage_boot_rom = setup.other_boot_rom = efi::kLegacyBootRom;
+  setup.video_boot_rom = efi::kLegacyVideoBootRom;
 }
 
 void CsmSaveNotify() {

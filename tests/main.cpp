@@ -64,6 +64,8 @@ void PrintOutput(int output) {
 
 size_t Jobs() {
   const char* jobs = std::getenv("OVI_TEST_JOBS");
+  // Otherwise within the limit that ./test takes too.
+  if (!jobs) jobs = std::getenv("OVI_JOBS");
   return std::max<size_t>(1, jobs ? std::atoi(jobs) : std::thread::hardware_concurrency() / 2);
 }
 

@@ -1,6 +1,8 @@
 """Fails when a source file includes a header of a folder that its own may not use.
 
 Usage: check_layers.py ROOT FOLDER:USED,USED... ...   with each folder after those that it uses.
+
+A header of resources/ belongs to no folder: what it includes counts as included by each file that includes it.
 """
 
 import re
@@ -8,8 +10,33 @@ import sys
 from pathlib import Path
 
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
-# Generated from resources/: names of strings and images, which hold no code.
-ALWAYS = "resources/"
+RESOURCES = "resources/"
+
+
+def includes(path):
+    return INCLUDE.findall(path.read_text(encoding="utf-8"))
+
+
+def reached(root, name, seen):
+    """The headers that including `name` brings in: itself, and through a header of resources/, what that includes.
+    The names of strings and images are generated into the build folder, and hold no code."""
+    if name in seen:
+        return
+    seen.add(name)
+    yield name, None
+    source = Path(root, name)
+    if name.startswith(RESOURCES) and source.is_file():
+        for inner in includes(source):
+            for header, through in reached(root, inner, seen):
+                yield header, through or name
+
+
+def faults_of(root, folder, path, prefixes):
+    seen = set()
+    for name in includes(path):
+        for header, through in reached(root, name, seen):
+            if not header.startswith((RESOURCES, *prefixes)):
+                yield f"{path}: {folder}/ may not include {header}" + (f" (through {through})" if through else "")
 
 
 def main(root, *declarations):
@@ -18,11 +45,10 @@ def main(root, *declarations):
         folder, used = declaration.split(":")
         lower = [name for name in allowed if name.replace("/", "_") in used.split(",")]
         allowed[folder] = {folder}.union(*(allowed[name] for name in lower))
-        prefixes = (ALWAYS, *(f"{name}/" for name in allowed[folder]))
+        prefixes = tuple(f"{name}/" for name in allowed[folder])
         for path in sorted(Path(root, folder).rglob("*")):
             if path.suffix in (".h", ".cpp"):
-                headers = INCLUDE.findall(path.read_text(encoding="utf-8"))
-                faults += [f"{path}: {folder}/ may not include {name}" for name in headers if not name.startswith(prefixes)]
+                faults += faults_of(root, folder, path, prefixes)
     sys.exit("\n".join(faults) or None)
 
 

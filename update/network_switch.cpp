@@ -12,7 +12,6 @@ constexpr size_t kStackEnabled = offsetof(efi::NetworkStackSettings, enabled);
 constexpr size_t kCsmState = offsetof(efi::SetupVariable, csm_state);
 constexpr size_t kNetworkBootRom = offsetof(efi::SetupVariable, network_boot_rom);
 constexpr uint8_t kOn = 1;
-constexpr uint8_t kUefiNetworkRom = 6;
 
 std::optional<uint8_t> StoredByte(const VariableName& variable, size_t offset) {
   return ReadAt<uint8_t>(ReadVariable(variable).value_or({}), offset);
@@ -35,13 +34,13 @@ Result<uint8_t> ExchangeStoredByte(const VariableName& variable, size_t offset, 
 bool NetworkStackIsOn() {
   // With the legacy BIOS on, the adapter may have been left to its legacy option ROM.
   return StoredByte(efi::kNetworkStack, kStackEnabled) == kOn &&
-         (StoredByte(kSetup, kNetworkBootRom) == kUefiNetworkRom || StoredByte(kSetup, kCsmState) != efi::kCsmOn);
+         (StoredByte(kSetup, kNetworkBootRom) == efi::kUefiBootRom || StoredByte(kSetup, kCsmState) != efi::kCsmOn);
 }
 
 Status SwitchNetworkStackOn() {
   const Result<uint8_t> was_enabled = ExchangeStoredByte(efi::kNetworkStack, kStackEnabled, kOn);
   if (!was_enabled) return was_enabled.status();
-  const Result<uint8_t> earlier_rom = ExchangeStoredByte(kSetup, kNetworkBootRom, kUefiNetworkRom);
+  const Result<uint8_t> earlier_rom = ExchangeStoredByte(kSetup, kNetworkBootRom, efi::kUefiBootRom);
   const Status status = earlier_rom
                             ? WriteVariable(efi::kEnterOviUpdateVariable, efi::kVariableStoredBootOnly, BytesOf(kOn))
                             : earlier_rom.status();

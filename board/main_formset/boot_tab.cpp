@@ -6,9 +6,6 @@
 namespace ovi::board {
 namespace {
 
-// The values that the driver expects in the compatibility fields of "Setup".
-enum BootRom : uint8_t { kNoRom = 0, kLegacyVideoRom = 2, kLegacyRom = 5, kUefiRom = 6 };
-
 void WriteBootConfigurationForm(FormWriter& out) {
   out.Form(FormId::BootConfiguration, Text::BootConfiguration, [&] {
     out.Switch({Text::BootLogo, Text::BootLogoHelp}, kQuietBoot, Default(kOn, kOff), FormWriter::kAtOnce);
@@ -25,7 +22,10 @@ void WriteBootConfigurationForm(FormWriter& out) {
 void WriteCsmForm(FormWriter& out) {
   const auto boot_rom = [&](StringToken prompt, Field field) {
     out.Choice({prompt, Text::CsmHelp}, field,
-               {{Text::Disabled, kNoRom}, {Text::LegacyOnly, kLegacyRom}, {Text::UefiOnly, kUefiRom}}, kLegacyRom);
+               {{Text::Disabled, efi::kNoBootRom},
+                {Text::LegacyOnly, efi::kLegacyBootRom},
+                {Text::UefiOnly, efi::kUefiBootRom}},
+               efi::kLegacyBootRom);
   };
   out.Form(FormId::Csm, Text::Csm, [&] {
     out.Choice({Text::LaunchCsm, Text::CsmHelp}, SETUP_FIELD(csm_choice),
@@ -33,13 +33,16 @@ void WriteCsmForm(FormWriter& out) {
                efi::kCsmOff);
     out.ShownIf(Is(SETUP_FIELD(csm_choice), efi::kCsmOn), [&] {
       out.Choice({Text::BootDeviceControl, Text::CsmHelp}, SETUP_FIELD(boot_device_control),
-                 {{Text::UefiAndLegacy, 0}, {Text::LegacyOnly, 1}, {Text::UefiOnly, 2}}, 0);
+                 {{Text::UefiAndLegacy, efi::kUefiAndLegacyDevices},
+                  {Text::LegacyOnly, efi::kLegacyDevicesOnly},
+                  {Text::UefiOnly, efi::kUefiDevicesOnly}},
+                 efi::kUefiAndLegacyDevices);
       boot_rom(Text::NetworkBootRom, SETUP_FIELD(network_boot_rom));
       boot_rom(Text::StorageBootRom, SETUP_FIELD(storage_boot_rom));
       boot_rom(Text::OtherBootRom, SETUP_FIELD(other_boot_rom));
     });
     out.Hidden(SETUP_FIELD(csm_state), efi::kCsmOff);
-    out.Hidden(SETUP_FIELD(video_boot_rom), kLegacyVideoRom);
+    out.Hidden(SETUP_FIELD(video_boot_rom), efi::kLegacyVideoBootRom);
   });
 }
 

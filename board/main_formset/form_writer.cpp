@@ -163,7 +163,7 @@ void FormWriter::Command(Label label, const FormVariable& marker, uint16_t code,
   ifr_.SuppressIf(Is(FirstWord(marker), code), [&] { Link(label, form_, question_id); });
 }
 
-void FormWriter::Command(Label label, SetupAction action) {
+void FormWriter::Command(Label label, ConfirmAction action) {
   Command(label, store::kSetupAction, static_cast<uint16_t>(action), question::OfAction(action));
 }
 

@@ -75,7 +75,7 @@ class FormWriter {
   void BrowserChoice(Label label, const FormVariable& varstore);
   // A link that carries out what the setup data attaches to `marker`, with `code`.
   void Command(Label label, const FormVariable& marker, uint16_t code, uint16_t question_id);
-  void Command(Label label, SetupAction action);
+  void Command(Label label, ConfirmAction action);
 
   IfrBuilder& ifr() { return ifr_; }
 

@@ -5,26 +5,15 @@
 
 #include "board/main_formset/varstores.h"
 #include "board/sensors.h"
+#include "platform/board/confirm_action.h"
 #include "platform/board/form_ids.h"
 
 namespace ovi::board {
 
-// The commands of the driver that a link can stand for.
-enum class SetupAction : uint16_t {
-  DiscardAndExit = 2,
-  SaveChanges = 3,
-  DiscardChanges = 4,
-  LoadDefaults = 5,
-  SaveUserDefaults = 6,
-  RestoreUserDefaults = 7,
-  ReviewAndSave = 9,
-  EnterFlash = 0x27,
-};
-
 // Questions without storage have ids above those of the fields.
 namespace question {
 
-constexpr uint16_t OfAction(SetupAction action) { return 0x8000 + static_cast<uint16_t>(action); }
+constexpr uint16_t OfAction(ConfirmAction action) { return 0x8000 + static_cast<uint16_t>(action); }
 
 inline constexpr uint16_t kDate = 0x8100;
 inline constexpr uint16_t kTime = 0x8101;

@@ -8,7 +8,7 @@ namespace ovi::board {
 
 void WriteToolTab(FormWriter& out) {
   out.Form(FormId::Tool, Text::ToolTab, [&] {
-    out.Command({Text::FlashUtility, Text::FlashUtilityHelp}, SetupAction::EnterFlash);
+    out.Command({Text::FlashUtility, Text::FlashUtilityHelp}, ConfirmAction::EnterFlashUtility);
     out.Link({Text::SpdInformation, Text::SpdInformationHelp}, FormId::MemoryModules);
     out.ifr().Action({.prompt = Text::OcProfile,
                       .help = Text::OcProfileHelp,
@@ -28,14 +28,14 @@ void WriteToolTab(FormWriter& out) {
 
 void WriteExitTab(FormWriter& out) {
   out.Form(FormId::Exit, Text::ExitTab, [&] {
-    out.Command({Text::LoadDefaults, Text::LoadDefaultsHelp}, SetupAction::LoadDefaults);
-    out.Command({Text::SaveAndReset, Text::SaveAndResetHelp}, SetupAction::ReviewAndSave);
-    out.Command({Text::DiscardAndExit, Text::DiscardAndExitHelp}, SetupAction::DiscardAndExit);
+    out.Command({Text::LoadDefaults, Text::LoadDefaultsHelp}, ConfirmAction::OptimizedDefaults);
+    out.Command({Text::SaveAndReset, Text::SaveAndResetHelp}, ConfirmAction::SaveAndReset);
+    out.Command({Text::DiscardAndExit, Text::DiscardAndExitHelp}, ConfirmAction::ExitWithoutSaving);
     out.Separator();
-    out.Command({Text::SaveChanges, Text::SaveChangesHelp}, SetupAction::SaveChanges);
-    out.Command({Text::DiscardChanges, Text::DiscardChangesHelp}, SetupAction::DiscardChanges);
-    out.Command({Text::SaveUserDefaults, Text::UserDefaultsHelp}, SetupAction::SaveUserDefaults);
-    out.Command({Text::RestoreUserDefaults, Text::UserDefaultsHelp}, SetupAction::RestoreUserDefaults);
+    out.Command({Text::SaveChanges, Text::SaveChangesHelp}, ConfirmAction::Save);
+    out.Command({Text::DiscardChanges, Text::DiscardChangesHelp}, ConfirmAction::PreviousValues);
+    out.Command({Text::SaveUserDefaults, Text::UserDefaultsHelp}, ConfirmAction::SaveUserDefaults);
+    out.Command({Text::RestoreUserDefaults, Text::UserDefaultsHelp}, ConfirmAction::RestoreUserDefaults);
     out.Separator();
     out.Command({Text::LaunchShell, Text::LaunchShellHelp}, store::kLaunchShell, 1, question::kLaunchShell);
     out.ifr().Action({.prompt = Text::StartMenu,

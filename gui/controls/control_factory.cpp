@@ -52,53 +52,62 @@ Ref<View> BuildPlainView(View& parent, ControlHost&) {
   return view;
 }
 
-struct CatalogueEntry {
-  LayoutTypeId type;
-  Ref<View> (*build)(View& parent, ControlHost& host);
-};
+enum Focus : bool { kNoFocus, kTakesFocus };
 
-constexpr CatalogueEntry kCatalogue[] = {
-    {LayoutTypeId::TextLabel, Build<TextItemControl>},
-    {LayoutTypeId::Button, Build<ButtonControl>},
-    {LayoutTypeId::CheckBox, Build<CheckControl>},
-    {LayoutTypeId::ListBox, Build<ListBoxControl>},
-    {LayoutTypeId::Image, Build<ImageControl>},
-    {LayoutTypeId::EditBox, Build<EditBoxControl>},
-    {LayoutTypeId::PlainView, BuildPlainView},
-    {LayoutTypeId::DropDown, Build<DropDownControl>},
-    {LayoutTypeId::Gauge, Build<GaugeControl>},
-    {LayoutTypeId::DatePicker, Build<DatePickerControl>},
-    {LayoutTypeId::TimePicker, Build<TimePickerControl>},
-    {LayoutTypeId::ProgressBar, Build<ProgressBarControl>},
-    {LayoutTypeId::ListEntry, Build<ListEntryControl>},
-    {LayoutTypeId::Clock, Build<ClockControl>},
-    {LayoutTypeId::Graph, Build<GraphControl>},
-    {LayoutTypeId::TitledImage, Build<TitledImageControl>},
-    {LayoutTypeId::Separator, Build<SeparatorControl>},
-    {LayoutTypeId::Spinner, Build<SpinnerControl>},
-    {LayoutTypeId::ImageTransition, Build<ImageTransitionControl>},
-    {LayoutTypeId::ImageButton, Build<ImageButtonControl>},
-    {LayoutTypeId::IconLabel, Build<IconLabelControl>},
-    {LayoutTypeId::PageContainer, Build<CPageContainer>},
-    {LayoutTypeId::VerticalList, Build<CVerticalListContainer>},
-    {LayoutTypeId::HorizontalList, Build<CHorizontalListContainer>},
-    {LayoutTypeId::ItemRow, Build<ItemRowContainer>},
-    {LayoutTypeId::SlidePanel, Build<SlidePanelContainer>},
-    {LayoutTypeId::TileBoard, Build<TileBoardContainer>},
-    {LayoutTypeId::ScrollList, Build<ScrollListContainer>},
-    {LayoutTypeId::Tree, Build<CTreeNodeContainer>},
-    {LayoutTypeId::FanChart, Build<FanChart>},
-    {LayoutTypeId::Popup, Build<PopupContainer>},
-    {LayoutTypeId::SetupPageContainer, Build<CTarvSetupPageContainer>},
-};
+template <typename T>
+constexpr CatalogueEntry Of(Focus focus = kNoFocus, ValueTypeCode usual_value = ValueTypeCode::String) {
+  return {Build<T>, usual_value, focus == kTakesFocus};
+}
 
 }  // namespace
 
-Ref<View> CreateWidget(LayoutTypeId type, View& parent, ControlHost& host) {
-  for (const CatalogueEntry& entry : kCatalogue) {
-    if (entry.type == type) return entry.build(parent, host);
+// The catalogue: a case for each type, which the compiler checks, since the switch has no default.
+std::optional<CatalogueEntry> FindCatalogueEntry(LayoutTypeId type) {
+  using enum LayoutTypeId;
+  switch (type) {
+    // clang-format off
+    case TextLabel: return Of<TextItemControl>();
+    case Button: return Of<ButtonControl>(kTakesFocus);
+    case CheckBox: return Of<CheckControl>(kTakesFocus, ValueTypeCode::Bool);
+    case ListBox: return Of<ListBoxControl>(kTakesFocus, ValueTypeCode::OneOf);
+    case Image: return Of<ImageControl>();
+    case EditBox: return Of<EditBoxControl>(kTakesFocus);
+    case PlainView: return CatalogueEntry{BuildPlainView};
+    case DropDown: return Of<DropDownControl>(kTakesFocus, ValueTypeCode::OneOf);
+    case Gauge: return Of<GaugeControl>(kNoFocus, ValueTypeCode::Uint32);
+    case DatePicker: return Of<DatePickerControl>(kTakesFocus, ValueTypeCode::Date);
+    case TimePicker: return Of<TimePickerControl>(kTakesFocus, ValueTypeCode::Time);
+    case ProgressBar: return Of<ProgressBarControl>(kNoFocus, ValueTypeCode::Uint32);
+    case ListEntry: return Of<ListEntryControl>(kTakesFocus);
+    case Clock: return Of<ClockControl>(kTakesFocus);
+    case Graph: return Of<GraphControl>();
+    case TitledImage: return Of<TitledImageControl>();
+    case Separator: return Of<SeparatorControl>();
+    case Spinner: return Of<SpinnerControl>();
+    case ImageTransition: return Of<ImageTransitionControl>();
+    case ImageButton: return Of<ImageButtonControl>(kTakesFocus);
+    case IconLabel: return Of<IconLabelControl>(kTakesFocus);
+    case PageContainer: return Of<CPageContainer>();
+    case VerticalList: return Of<CVerticalListContainer>();
+    case HorizontalList: return Of<CHorizontalListContainer>();
+    case ItemRow: return Of<ItemRowContainer>();
+    case SlidePanel: return Of<SlidePanelContainer>();
+    case TileBoard: return Of<TileBoardContainer>();
+    case ScrollList: return Of<ScrollListContainer>();
+    case Tree: return Of<CTreeNodeContainer>(kTakesFocus);
+    case FanChart: return Of<class FanChart>();
+    case Popup: return Of<PopupContainer>();
+    case SetupPageContainer: return Of<CTarvSetupPageContainer>();
+    // clang-format on
+    case None:
+      break;
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+Ref<View> CreateWidget(LayoutTypeId type, View& parent, ControlHost& host) {
+  const std::optional<CatalogueEntry> known = FindCatalogueEntry(type);
+  return known ? known->build(parent, host) : nullptr;
 }
 
 }  // namespace ovi

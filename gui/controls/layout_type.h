@@ -4,7 +4,7 @@
 
 namespace ovi {
 
-// The class of control or container that a page table asks for.
+// The class of control or container that a page table asks for. Each has its case in FindCatalogueEntry.
 enum class LayoutTypeId : uint32_t {
   None = 0,
 

@@ -30,6 +30,13 @@ Quad Scale(Quad quad, Lanes weights) {
   return reinterpret_cast<Quad>(blue_red | green_alpha);
 }
 
+// Weights out of 256 in each lane, adding up to 256.
+Quad MixQuads(Lanes from, Lanes to, Lanes from_weights, Lanes to_weights) {
+  const Lanes blue_red = ((from & 0x00FF) * from_weights + (to & 0x00FF) * to_weights) >> 8;
+  const Lanes green_alpha = ((from >> 8) * from_weights + (to >> 8) * to_weights) & 0xFF00;
+  return reinterpret_cast<Quad>(blue_red | green_alpha);
+}
+
 Quad Over(Quad source, Quad destination) { return source + Scale(destination, Spread(kFullWeight - (source >> 24))); }
 
 Pixel Over(Pixel source, Pixel destination) { return source + ScalePixel(destination, kFullWeight - AlphaOf(source)); }
@@ -37,12 +44,19 @@ Pixel Over(Pixel source, Pixel destination) { return source + ScalePixel(destina
 }  // namespace
 
 void FillRow(Pixel* row, int count, Pixel pixel) {
+  // A store that straddles two cache lines costs two, so the quads start on a boundary of their size.
+  for (; count > 0 && reinterpret_cast<uintptr_t>(row) % sizeof(Quad) != 0; --count) *row++ = pixel;
   const Quad quad = Repeat(pixel);
-  for (; count >= 4 * kQuad; count -= 4 * kQuad, row += 4 * kQuad) {
+  // Two cache lines at a time.
+  for (; count >= 8 * kQuad; count -= 8 * kQuad, row += 8 * kQuad) {
     Store(row, quad);
     Store(row + kQuad, quad);
     Store(row + 2 * kQuad, quad);
     Store(row + 3 * kQuad, quad);
+    Store(row + 4 * kQuad, quad);
+    Store(row + 5 * kQuad, quad);
+    Store(row + 6 * kQuad, quad);
+    Store(row + 7 * kQuad, quad);
   }
   for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad);
   for (int i = 0; i < count; ++i) row[i] = pixel;
@@ -56,13 +70,17 @@ void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t
   const Lanes from_weights = Spread(Repeat(kFullWeight - weight));
   const Lanes to_weights = Spread(Repeat(weight));
   for (; count >= kQuad; count -= kQuad, row += kQuad, from += kQuad, to += kQuad) {
-    const auto first = Load<Lanes>(from);
-    const auto second = Load<Lanes>(to);
-    const Lanes blue_red = ((first & 0x00FF) * from_weights + (second & 0x00FF) * to_weights) >> 8;
-    const Lanes green_alpha = ((first >> 8) * from_weights + (second >> 8) * to_weights) & 0xFF00;
-    Store(row, reinterpret_cast<Quad>(blue_red | green_alpha));
+    Store(row, MixQuads(Load<Lanes>(from), Load<Lanes>(to), from_weights, to_weights));
   }
   for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weight));
+}
+
+void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const uint32_t* weights) {
+  for (; count >= kQuad; count -= kQuad, row += kQuad, from += kQuad, to += kQuad, weights += kQuad) {
+    const auto to_weights = Load<Quad>(weights);
+    Store(row, MixQuads(Load<Lanes>(from), Load<Lanes>(to), Spread(kFullWeight - to_weights), Spread(to_weights)));
+  }
+  for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weights[i]));
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel) {
@@ -75,6 +93,19 @@ void BlendColor(Pixel* row, int count, Pixel pixel) {
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage) {
+  // Text and the edges of shapes: most quads are either uncovered or, inside, wholly covered.
+  const Quad quad = Repeat(pixel);
+  const bool opaque = AlphaOf(pixel) == kOpaque;
+  for (; count >= kQuad; count -= kQuad, row += kQuad, coverage += kQuad) {
+    const auto four = Load<uint32_t>(coverage);
+    if (four == 0) continue;
+    if (four == UINT32_MAX && opaque) {
+      Store(row, quad);
+      continue;
+    }
+    const Quad weights{WeightOf(coverage[0]), WeightOf(coverage[1]), WeightOf(coverage[2]), WeightOf(coverage[3])};
+    Store(row, Over(Scale(quad, Spread(weights)), Load<Quad>(row)));
+  }
   const WidePixel wide = Widen(pixel);
   for (int i = 0; i < count; ++i) {
     if (coverage[i] != 0) row[i] = Over(Narrow(Mix(0, wide, WeightOf(coverage[i]))), row[i]);

@@ -11,6 +11,8 @@ namespace ovi::kit {
 void FillRow(Pixel* row, int count, Pixel pixel);
 void CopyRow(Pixel* row, int count, const Pixel* source);
 void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t weight);
+// With a weight for each pixel.
+void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const uint32_t* weights);
 
 // One colour, everywhere or weighted per pixel.
 void BlendColor(Pixel* row, int count, Pixel pixel);

@@ -43,7 +43,13 @@ void Brush::FillSpan(int x, int y, int count, uint8_t coverage) {
 void Brush::FillRect(const IntRect& rect) {
   const IntRect area = rect.Intersection(clip_.bounds);
   if (area.empty()) return;
-  for (int y = area.top; y < area.bottom; ++y) FillSpan(area.left, y, area.width(), kOpaque);
+  if (shader_ || clip_.mask) {
+    for (int y = area.top; y < area.bottom; ++y) FillSpan(area.left, y, area.width(), kOpaque);
+    return;
+  }
+  // Whole rows lie back to back, as one long row.
+  if (area.width() == target_.width()) return BlendColor(target_.Row(area.top), area.width() * area.height(), color_);
+  for (int y = area.top; y < area.bottom; ++y) BlendColor(target_.Row(y) + area.left, area.width(), color_);
 }
 
 void Brush::FillMask(const Mask& mask, int dx, int dy) {

@@ -65,11 +65,28 @@ void BitmapShader::Shade(int x, int y, std::span<Pixel> out) {
 
 StretchShader::StretchShader(const Bitmap& bitmap, const IntRect& source, const Transform& to_bitmap,
                              const IntRect& area)
-    : bitmap_(bitmap), source_(source), to_bitmap_(to_bitmap), left_(area.left), rows_(area.width(), 2) {}
+    : bitmap_(bitmap),
+      source_(source),
+      to_bitmap_(to_bitmap),
+      left_(area.left),
+      columns_(area.width(), kColumnRows),
+      rows_(area.width(), kRowSlots) {
+  if (columns_.empty()) return;
+  const int64_t step = ToPosition(to_bitmap_.xx);
+  // Counted from the target's edge, so that a pixel does not depend on how much of the picture is redrawn.
+  int64_t position = ToPosition(to_bitmap_.Map(PixelCenter(0, 0)).x - 0.5f) + left_ * step;
+  for (int x = 0; x < columns_.width(); ++x) {
+    const Taps taps(position, source.left, source.right);
+    columns_.Row(kBefore)[x] = static_cast<uint32_t>(taps.before);
+    columns_.Row(kAfter)[x] = static_cast<uint32_t>(taps.after);
+    columns_.Row(kWeight)[x] = taps.weight;
+    position += step;
+  }
+}
 
 void StretchShader::Shade(int x, int y, std::span<Pixel> out) {
   const auto count = static_cast<int>(out.size());
-  if (rows_.empty()) return FillRow(out.data(), count, kTransparent);
+  if (rows_.empty() || columns_.empty()) return FillRow(out.data(), count, kTransparent);
   const Taps rows(ToPosition(to_bitmap_.Map(PixelCenter(x, y)).y - 0.5f), source_.top, source_.bottom);
   MixRows(out.data(), count, StretchedRow(rows.before) + (x - left_), StretchedRow(rows.after) + (x - left_),
           rows.weight);
@@ -81,14 +98,15 @@ const Pixel* StretchShader::StretchedRow(int source_row) {
   if (std::exchange(row_numbers_[slot], source_row) == source_row) return row;
 
   const Pixel* from = bitmap_.Row(source_row);
-  const IntRect source = source_;
-  const int64_t step = ToPosition(to_bitmap_.xx);
-  // Counted from the target's edge, so that a pixel does not depend on how much of the picture is redrawn.
-  int64_t position = ToPosition(to_bitmap_.Map(PixelCenter(0, 0)).x - 0.5f) + left_ * step;
-  for (Pixel& pixel : std::span(row, static_cast<size_t>(rows_.width()))) {
-    pixel = Narrow(Taps(position, source.left, source.right).Sample(from));
-    position += step;
+  Pixel* befores = rows_.Row(kBefores);
+  Pixel* afters = rows_.Row(kAfters);
+  const uint32_t* before = columns_.Row(kBefore);
+  const uint32_t* after = columns_.Row(kAfter);
+  for (int x = 0; x < rows_.width(); ++x) {
+    befores[x] = from[before[x]];
+    afters[x] = from[after[x]];
   }
+  MixPixels(row, rows_.width(), befores, afters, columns_.Row(kWeight));
   return row;
 }
 

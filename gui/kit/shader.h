@@ -43,7 +43,7 @@ class BitmapShader final : public Shader {
 };
 
 // The same for an upright bitmap, several times faster: each of its rows is stretched only once, and a row of the
-// target is a mix of two of those.
+// target is a mix of two of those. Every row is stretched alike, so the columns are worked out only once.
 class StretchShader final : public Shader {
  public:
   // Only the columns of `area` may be asked for.
@@ -51,14 +51,21 @@ class StretchShader final : public Shader {
   void Shade(int x, int y, std::span<Pixel> out) override;
 
  private:
+  // The rows of `columns_`: for each column of the area, the two source columns beside it and the weight of the second.
+  enum ColumnRow { kBefore, kAfter, kWeight, kColumnRows };
+  // The rows of `rows_`: the last even and the last odd source row that were stretched, then, while one is stretched,
+  // its pixels in the two columns beside each column of the area.
+  enum RowSlot { kEven, kOdd, kBefores, kAfters, kRowSlots };
+
   const Pixel* StretchedRow(int source_row);
 
   const Bitmap& bitmap_;
   IntRect source_;
   Transform to_bitmap_;
   int left_;
-  // The last even and the last odd row that were stretched, and which those are.
+  Raster<uint32_t> columns_;
   Bitmap rows_;
+  // Which source rows the even and the odd row hold.
   std::array<int, 2> row_numbers_{-1, -1};
 };
 

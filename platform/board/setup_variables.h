@@ -34,6 +34,17 @@ inline constexpr uint8_t kCsmAuto = 0;
 inline constexpr uint8_t kCsmOn = 1;
 inline constexpr uint8_t kCsmOff = 2;
 
+// Of `SetupVariable::boot_device_control`.
+inline constexpr uint8_t kUefiAndLegacyDevices = 0;
+inline constexpr uint8_t kLegacyDevicesOnly = 1;
+inline constexpr uint8_t kUefiDevicesOnly = 2;
+
+// Of the `*_boot_rom` fields: which option ROMs of that kind of device run.
+inline constexpr uint8_t kNoBootRom = 0;
+inline constexpr uint8_t kLegacyVideoBootRom = 2;
+inline constexpr uint8_t kLegacyBootRom = 5;
+inline constexpr uint8_t kUefiBootRom = 6;
+
 #pragma pack(push, 1)
 
 struct SetupVariable {

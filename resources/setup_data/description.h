@@ -9,7 +9,6 @@ namespace ovi::description {
 
 namespace store = board::store;
 using board::FormVariable;
-using board::SetupAction;
 
 inline constexpr VariableFlags kReadOnly = VariableFlag::NeverWritten;
 inline constexpr VariableFlags kInMemory = {VariableFlag::NeverWritten, VariableFlag::CacheOnly};
@@ -100,10 +99,10 @@ inline constexpr AccessRule kUserAccess[] = {
     {board::FirstWord(store::kLegacyDevOrder).question_id(), ControlAccess::GrayedForUser},
     {board::question::kPreset, ControlAccess::GrayedForUser},
     {board::question::kDriverHealth, ControlAccess::GrayedForUser},
-    {board::question::OfAction(SetupAction::LoadDefaults), ControlAccess::GrayedForUser},
-    {board::question::OfAction(SetupAction::SaveUserDefaults), ControlAccess::GrayedForUser},
-    {board::question::OfAction(SetupAction::RestoreUserDefaults), ControlAccess::GrayedForUser},
-    {board::question::OfAction(SetupAction::EnterFlash), ControlAccess::HiddenFromUser},
+    {board::question::OfAction(ConfirmAction::OptimizedDefaults), ControlAccess::GrayedForUser},
+    {board::question::OfAction(ConfirmAction::SaveUserDefaults), ControlAccess::GrayedForUser},
+    {board::question::OfAction(ConfirmAction::RestoreUserDefaults), ControlAccess::GrayedForUser},
+    {board::question::OfAction(ConfirmAction::EnterFlashUtility), ControlAccess::HiddenFromUser},
     {board::question::kLaunchShell, ControlAccess::HiddenFromUser},
     {board::question::kDrive, ControlAccess::HiddenFromUser},
     {board::question::kOtherFormset, ControlAccess::HiddenFromUser},

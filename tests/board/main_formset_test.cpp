@@ -99,9 +99,9 @@ TEST_F(MainFormset, TheUserLevelCanChangeOnlyTheLanguageAndItsOwnPassword) {
   const auto expect_restricted = [&] {
     EXPECT_EQ(VarSetNumber(VariableIndex::SystemAccess, 0, 1, 1), Status::Success);
     EXPECT_EQ(editable(), (std::vector<std::u16string>{u"System Language", u"User Password"}));
-    EXPECT_EQ(CheckControlCondition(BoardQuestion(board::question::OfAction(board::SetupAction::EnterFlash))),
+    EXPECT_EQ(CheckControlCondition(BoardQuestion(board::question::OfAction(ConfirmAction::EnterFlashUtility))),
               ConditionResult::Suppressed);
-    EXPECT_EQ(CheckControlCondition(BoardQuestion(board::question::OfAction(board::SetupAction::LoadDefaults))),
+    EXPECT_EQ(CheckControlCondition(BoardQuestion(board::question::OfAction(ConfirmAction::OptimizedDefaults))),
               ConditionResult::GrayedOut);
   };
   expect_restricted();

@@ -17,7 +17,13 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr double kRatioGoal = 1.5;
+// The kit's time over Cairo's, and milliseconds for the blur.
+constexpr double kRatioGoal = 0.8;
+constexpr double kStretchRatioGoal = 1.0;
+constexpr double kBlurGoal = 4;
+// Sixty runs of each, taking turns, so that a busy host slows both alike.
+constexpr int kTurns = 6;
+constexpr int kRunsPerTurn = 10;
 constexpr int kRows = 32;
 constexpr int kRowHeight = kHeight / kRows;
 
@@ -57,17 +63,18 @@ class Bench {
     Blend("translucent bitmap, faded", 160);
     Stretch();
     Text();
-    Report("Blurring the screen behind a popup", BestTime([&] { BoxBlur(screen_.bitmap(), kWidth, kHeight); }), "ms");
+    Report("Blurring the screen behind a popup", BestTime([&] { BoxBlur(screen_.bitmap(), kWidth, kHeight); }), "ms",
+           kBlurGoal);
   }
 
  private:
-  void Compare(const char* scene, const std::function<void()>& with_kit,
+  void Compare(const char* scene, double goal, const std::function<void()>& with_kit,
                const std::function<void(cairo_t*)>& with_cairo) {
     const CairoSurface target = ForCairo(screen_.bitmap());
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(target.get()), cairo_destroy);
-    const double ours = BestTime(with_kit);
-    const double theirs = BestTime([&] { with_cairo(cairo.get()); });
-    Report(std::string("Against Cairo: ") + scene, ours / theirs, "x", kRatioGoal);
+    const auto [ours, theirs] = BestTimesTakingTurns(
+        {Contender{[] {}, with_kit}, Contender{[] {}, [&] { with_cairo(cairo.get()); }}}, kTurns, kRunsPerTurn);
+    Report(std::string("Against Cairo: ") + scene, ours / theirs, "x", goal);
   }
 
   void Fills(const char* scene, kit::Color color) {
@@ -75,7 +82,7 @@ class Bench {
       canvas_.DrawColor(color);
       for (int row = 0; row < kRows; ++row) canvas_.DrawRect(RowRect(row), {.color = color});
     };
-    Compare(scene, with_kit, [&](cairo_t* cairo) {
+    Compare(scene, kRatioGoal, with_kit, [&](cairo_t* cairo) {
       SetColor(cairo, color);
       cairo_paint(cairo);
       for (int row = 0; row < kRows; ++row) {
@@ -93,7 +100,7 @@ class Bench {
     const auto with_kit = [&] {
       for (int row = 0; row < kRows; ++row) canvas_.DrawRoundRect(RowRect(row), kRadius, kPaint);
     };
-    Compare("rounded rectangles", with_kit, [&](cairo_t* cairo) {
+    Compare("rounded rectangles", kRatioGoal, with_kit, [&](cairo_t* cairo) {
       SetColor(cairo, kPaint.color);
       for (int row = 0; row < kRows; ++row) {
         const kit::Rect centers = RowRect(row).Inset(kRadius, kRadius);
@@ -110,7 +117,7 @@ class Bench {
     kit::Bitmap layer = TranslucentLayer(kWidth, kHeight);
     const CairoSurface source = ForCairo(layer);
     const auto with_kit = [&] { canvas_.DrawBitmap(layer, {}, {.color = kit::WithAlpha(kit::kBlack, alpha)}); };
-    Compare(scene, with_kit, [&](cairo_t* cairo) {
+    Compare(scene, kRatioGoal, with_kit, [&](cairo_t* cairo) {
       cairo_set_source_surface(cairo, source.get(), 0, 0);
       cairo_paint_with_alpha(cairo, alpha / 255.0);
     });
@@ -120,7 +127,7 @@ class Bench {
     kit::Bitmap layer = TranslucentLayer(640, 400);
     const CairoSurface source = ForCairo(layer);
     const auto with_kit = [&] { canvas_.DrawBitmapRect(layer, kit::Rect::FromSize(kWidth, kHeight)); };
-    Compare("stretched bitmap", with_kit, [&](cairo_t* cairo) {
+    Compare("stretched bitmap", kStretchRatioGoal, with_kit, [&](cairo_t* cairo) {
       cairo_identity_matrix(cairo);
       cairo_scale(cairo, 1.0 * kWidth / layer.width(), 1.0 * kHeight / layer.height());
       cairo_set_source_surface(cairo, source.get(), 0, 0);
@@ -145,7 +152,7 @@ class Bench {
     const auto with_kit = [&] {
       for (int row = 0; row < kRows; ++row) canvas_.DrawText(line, {RowRect(row).left, RowRect(row).bottom}, paint);
     };
-    Compare("text", with_kit, [&](cairo_t* cairo) {
+    Compare("text", kRatioGoal, with_kit, [&](cairo_t* cairo) {
       SetColor(cairo, paint.color);
       cairo_set_font_face(cairo, cairo_face);
       cairo_set_font_size(cairo, paint.text_size);

@@ -4,7 +4,8 @@ Usage: compile_strings.py SOURCE_FOLDER OUTPUT HEADER_FOLDER NAMESPACE
 
 An OUTPUT named *.inc gets the string packages alone, as a C++ string literal.
 
-A line is `[section]`, a `# comment`, or `id Name "text"`. A text may hold \\n, \\r, \\t, \\e, \\", \\\\ and \\uXXXX.
+A line is `[section]`, a `# comment`, or `id Name "text"`, and within a section the ids ascend. A text may hold \\n, \\r,
+\\t, \\e, \\", \\\\ and \\uXXXX.
 """
 
 import re
@@ -41,21 +42,26 @@ def unescape(text):
 
 
 def read_language(path):
-    """Returns the sections in their order, and the strings by id."""
-    sections, strings, names = [], {}, set()
+    """Returns the sections in their order, and the strings by id. Within a section, the ids ascend."""
+    sections, strings, lines = [], {}, {}
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
         if match := re.fullmatch(r"\[([a-z_]+)\]", line):
             sections.append(match[1])
+            last_id = 0
             continue
         match = re.fullmatch(r'\s*(\d+)\s+(\w+)\s+"((?:[^"\\]|\\[nrte"\\]|\\u[0-9a-fA-F]{4})*)"', line)
         if not match or not sections:
             sys.exit(f'{path}:{number}: expected [section] or: id Name "text"')
         string_id, name = int(match[1]), match[2]
-        if string_id in strings or name in names:
-            sys.exit(f"{path}:{number}: the id {string_id} or the name {name} is already taken")
-        names.add(name)
+        for taken in (("id", string_id), ("name", name)):
+            if taken in lines:
+                sys.exit(f"{path}:{number}: the {taken[0]} {taken[1]} is already taken, at line {lines[taken]}")
+            lines[taken] = number
+        if string_id < last_id:
+            sys.exit(f"{path}:{number}: the id {string_id} stands after {last_id}, but the ids of a section ascend")
+        last_id = string_id
         strings[string_id] = String(sections[-1], name, unescape(match[3]))
     return sections, strings
 

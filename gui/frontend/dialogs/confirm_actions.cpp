@@ -18,8 +18,6 @@ namespace {
 
 using enum ConfirmAction;
 
-constexpr uint16_t kEnterFlashUtility = 0x27;
-
 struct UsualQuestion {
   ConfirmAction action;
   MessageBoxRecord question;
@@ -151,7 +149,7 @@ void Confirm(SetupRun& run, const MessageBoxRecord& question, ConfirmAction acti
 
 void RunGuiAction(SetupRun& run, uint16_t code) {
   const PageRoles& roles = run.roles();
-  if (code == kEnterFlashUtility && roles.flash_utility) roles.flash_utility->Open();
+  if (code == static_cast<uint16_t>(EnterFlashUtility) && roles.flash_utility) roles.flash_utility->Open();
   if (code == static_cast<uint16_t>(SaveAndReset) && roles.save_review) roles.save_review->Open();
   for (const UsualQuestion& usual : kUsualQuestions) {
     if (usual.offered_by_forms && code == static_cast<uint16_t>(usual.action)) Confirm(run, usual.action);

@@ -4,28 +4,11 @@
 #include <cstdint>
 
 #include "core/message_box_record.h"
+#include "platform/board/confirm_action.h"
 
 namespace ovi {
 
 class SetupRun;
-
-// The links of the board's exit form carry these numbers.
-enum class ConfirmAction : uint8_t {
-  SaveAndExit = 1,
-  ExitWithoutSaving = 2,
-  Save = 3,
-  PreviousValues = 4,
-  OptimizedDefaults = 5,
-  SaveUserDefaults = 6,
-  RestoreUserDefaults = 7,
-  LaunchShell = 8,  // As does any number without a name.
-  SaveAndReset = 9,
-  ResetWithoutSaving = 10,
-  WriteBootOrder = 15,   // That of EditedBootOrder; then to the start menu. Cancel returns to the page that asked.
-  DiscardAndLeave = 16,  // To the start menu.
-  BackToPage = 20,
-  StartMenu = 24,  // Cancel returns to the page that asked.
-};
 
 // Opens the confirm box, whose Ok carries out the action. The first form asks the action's usual question.
 void Confirm(SetupRun& run, ConfirmAction action);

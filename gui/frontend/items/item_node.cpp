@@ -1,48 +1,21 @@
 // An item's place in the tree. Its dealings with its control are in item_widget.cpp.
 #include "gui/frontend/items/item_node.h"
 
+#include "base/format.h"
+#include "core/status_codes.h"
+#include "gui/controls/control_factory.h"
 #include "gui/frontend/items/theme.h"
 
 namespace ovi {
 namespace {
 
-ValueTypeCode UsualValueType(LayoutTypeId type) {
-  switch (type) {
-    case LayoutTypeId::CheckBox:
-      return ValueTypeCode::Bool;
-    case LayoutTypeId::ListBox:
-    case LayoutTypeId::DropDown:
-      return ValueTypeCode::OneOf;
-    case LayoutTypeId::DatePicker:
-      return ValueTypeCode::Date;
-    case LayoutTypeId::TimePicker:
-      return ValueTypeCode::Time;
-    case LayoutTypeId::ProgressBar:
-    case LayoutTypeId::Gauge:
-      return ValueTypeCode::Uint32;
-    default:
-      return ValueTypeCode::String;
-  }
-}
+// A type that names nothing gives its items no control, and so no value and no focus.
+CatalogueEntry Describe(LayoutTypeId type) { return FindCatalogueEntry(type).value_or(CatalogueEntry{}); }
 
-bool IsUsuallyFocusable(LayoutTypeId type) {
-  switch (type) {
-    case LayoutTypeId::Button:
-    case LayoutTypeId::CheckBox:
-    case LayoutTypeId::ListBox:
-    case LayoutTypeId::EditBox:
-    case LayoutTypeId::DropDown:
-    case LayoutTypeId::DatePicker:
-    case LayoutTypeId::TimePicker:
-    case LayoutTypeId::ListEntry:
-    case LayoutTypeId::Clock:
-    case LayoutTypeId::ImageButton:
-    case LayoutTypeId::IconLabel:
-    case LayoutTypeId::Tree:
-      return true;
-    default:
-      return false;
-  }
+void CheckKnown(LayoutTypeId type) {
+  if (type == LayoutTypeId::None || FindCatalogueEntry(type)) return;
+  // Only a hint for whoever wrote the table; the page goes on without the item.
+  (void)DebugTrace(Format("An item asks for layout type %u, which names no control\n", static_cast<uint32_t>(type)));
 }
 
 }  // namespace
@@ -50,8 +23,9 @@ bool IsUsuallyFocusable(LayoutTypeId type) {
 ItemNode::ItemNode(const ItemSpec& spec)
     : type_(spec.type),
       id_(spec.id),
-      value_type_(spec.value_type != ValueTypeCode::None ? spec.value_type : UsualValueType(spec.type)) {
-  AddStyle({theme::kEveryItem, {Property::Focusable, IsUsuallyFocusable(type_)}, spec.style});
+      value_type_(spec.value_type != ValueTypeCode::None ? spec.value_type : Describe(spec.type).usual_value) {
+  CheckKnown(type_);
+  AddStyle({theme::kEveryItem, {Property::Focusable, Describe(type_).focusable}, spec.style});
   if (spec.text != kNoString) SetText(spec.text);
   for (const ItemSpec& child : spec.children) Append(child);
 }

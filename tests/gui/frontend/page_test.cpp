@@ -96,6 +96,20 @@ TEST_F(PageTest, GeneratedItemsKeepTheirOrderAndScrollIntoSight) {
   EXPECT_TRUE(Shows(u"f"));
 }
 
+TEST_F(PageTest, AnItemOfATypeThatNamesNothingIsLeftOutAndSaysSo) {
+  SamplePage& page = Open();
+  ItemNode& list = page.item(Id::List);
+  const std::string earlier = DebugOutput();
+  ItemNode& lost = list.Append({.type = LayoutTypeId{1014}, .style = {Width(200)}});
+  lost.SetText(u"Lost");
+  list.Append(kEntry).SetText(u"Kept");
+  list.Refresh();
+  Settle();
+  EXPECT_FALSE(lost.view());
+  EXPECT_TRUE(Shows(u"Kept"));
+  EXPECT_EQ(DebugOutput().substr(earlier.size()), "An item asks for layout type 1014, which names no control\n");
+}
+
 TEST_F(PageTest, AHandlerMayBuildItsOwnPageAnew) {
   SamplePage& page = Open();
   page.item(Id::Second).OnPress([&page] {

@@ -152,6 +152,24 @@ TEST(Canvas, PlacesTurnsAndStretchesBitmaps) {
   EXPECT_EQ(PixelsOf(taller), (std::vector<Pixel>{kRed, 0xFFBF003F, 0xFF3F00BF, kBlue}));
 }
 
+TEST(Canvas, StretchesAPartOfABitmapAsItStretchesTheWhole) {
+  Bitmap noise(7, 5);
+  std::minstd_rand random(3);
+  for (Pixel& pixel : noise.pixels()) pixel = Premultiply(static_cast<Color>(random()));
+  const auto stretch = [&](const Rect& clip) {
+    return Draw(23, 13, [&](Canvas& canvas) {
+      canvas.ClipRect(clip);
+      canvas.DrawBitmapRect(noise, {1, 0, 22, 13});
+    });
+  };
+  const Bitmap whole = stretch({0, 0, 23, 13});
+  const Bitmap part = stretch({6, 3, 19, 10});
+  for (int y = 3; y < 10; ++y) {
+    for (int x = 6; x < 19; ++x) ASSERT_EQ(part.At(x, y), whole.At(x, y)) << x << ", " << y;
+  }
+  EXPECT_EQ(whole.At(21, 12), noise.At(6, 4));
+}
+
 TEST(Canvas, AppliesColorMatrixAndGradient) {
   constexpr ColorMatrix kRedToBlue = {0, 0, 0, 0, 0, 0, 0, 0, 0, 64, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0};
   const Bitmap recolored = Draw(2, 1, [&](Canvas& canvas) {
