@@ -15,7 +15,7 @@ CatalogueEntry Describe(LayoutTypeId type) { return FindCatalogueEntry(type).val
 void CheckKnown(LayoutTypeId type) {
   if (type == LayoutTypeId::None || FindCatalogueEntry(type)) return;
   // Only a hint for whoever wrote the table; the page goes on without the item.
-  (void)DebugTrace(Format("An item asks for layout type %u, which names no control\n", static_cast<uint32_t>(type)));
+  DebugTrace(Format("An item asks for layout type %u, which names no control\n", static_cast<uint32_t>(type)));
 }
 
 }  // namespace
