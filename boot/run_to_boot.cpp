@@ -148,7 +148,7 @@ std::optional<Status> EnterSetup() {
     return std::nullopt;
   }
   const ScopedValue no_messages(flow.post_messages_allowed, false);
-  const ScopedValue running(flow.setup_running, true);
+  const SetupRunningScope running;
   if (flow.post_state != PostState::BootMenuRequested) flow.post_state = PostState::EnteringSetup;
   ResetConsoleInput();
   const Status status = RunSetupBrowser();

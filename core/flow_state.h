@@ -29,12 +29,6 @@ struct FlowState {
   bool setup_requested = false;
   bool stay_in_setup = false;  // Every return from setup enters it again, and nothing may be booted.
   bool post_messages_allowed = true;
-  bool setup_running = false;
-  bool setup_entered = false;  // Once per boot.
-
-  bool setup_value_changed = false;
-  bool setup_saved = false;      // During this setup run.
-  bool reset_requested = false;  // The platform resets when this setup run ends.
 
   PageIndex current_page = kRootPage;
   PageIndex start_page = kRootPage;  // Chosen by the boot flow; the root page stands for no choice.

@@ -43,7 +43,7 @@ Status RunForCaller() {
 
 Status SendForm(efi::FormBrowser2Protocol*, const efi::HiiHandle* handles, size_t count, const Guid* formset_guid,
                 uint16_t, const efi::ScreenDescriptor*, efi::ActionRequest*) {
-  if (Links().text_application || Flow().setup_running) return RefuseNestedSendForm();
+  if (Links().text_application || SetupRunning()) return RefuseNestedSendForm();
   if (!handles || count == 0) return Status::InvalidParameter;
   if (Links().post) Links().post->EnsurePostScreen();
 

@@ -113,7 +113,7 @@ TEST_F(FormBrowserTest, SendFormIsRefusedWithABoxWhileSetupRuns) {
   during_run_ = [&] { EXPECT_EQ(SendForm({first_.hii_handle()}), Status::Unsupported); };
   RunSetupBrowser();
   EXPECT_EQ(title, u"SendForm Unsupported");
-  EXPECT_FALSE(Flow().setup_running);
+  EXPECT_FALSE(SetupRunning());
 }
 
 TEST_F(FormBrowserTest, ACallbackReadsAndWritesItsOwnVarstoreBlockByBlock) {

@@ -94,7 +94,10 @@ void TextApplication::OnKeyHelpClick(const PointerEvent& event) {
       CallHook<HookId::LoadDefaultsCommand>(StandardDefaults(), &message_box::kLoadOptimizedDefaults);
       break;
     case KeyHelpLine::SaveAndExit:
-      if (ExitSaveValues(&message_box::kSaveAndExit)) Flow().reset_requested = exit_requested_ = true;
+      if (ExitSaveValues(&message_box::kSaveAndExit)) {
+        RequestReset();
+        exit_requested_ = true;
+      }
       break;
     case KeyHelpLine::Exit:
       GoBack();

@@ -3,6 +3,7 @@
 #include "boot/boot_menu.h"
 #include "boot/launch.h"
 #include "boot/setup_actions.h"
+#include "core/exit_commands.h"
 #include "core/flow_state.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/config_routing.h"
@@ -17,8 +18,8 @@ namespace {
 
 // Settings that wait for a reset must not be booted past: the user is offered that reset instead.
 bool MayBoot(SetupRun& run) {
-  if (Flow().reset_requested) Confirm(run, ConfirmAction::SaveAndReset);
-  return !Flow().reset_requested && !Flow().stay_in_setup;
+  if (ResetRequested()) Confirm(run, ConfirmAction::SaveAndReset);
+  return !ResetRequested() && !Flow().stay_in_setup;
 }
 
 void BootListedEntry(SetupRun& run, uint16_t row) {

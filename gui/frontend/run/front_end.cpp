@@ -1,6 +1,7 @@
 #include "gui/frontend/run/front_end.h"
 
 #include "base/scoped.h"
+#include "core/exit_commands.h"
 #include "core/flow_state.h"
 #include "core/hooks.h"
 #include "core/model/setup_tables.h"
@@ -112,7 +113,7 @@ Status FrontEnd::GuiStart() {
   ClearScreen(*display);
   pointer->Release(pointer);
   if (outcome.has_built_model) DriverInitCleanup();
-  if (Flow().reset_requested) ResetPlatform();
+  if (ResetRequested()) ResetPlatform();
   return outcome.status;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/frontend/run/setup_run.h"
 
 #include "base/scoped.h"
+#include "core/exit_commands.h"
 #include "core/flow_state.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/model_build.h"
@@ -132,7 +133,7 @@ Status SetupRun::GuiRunSetup() {
 
 Status SetupRun::LoadSetup() {
   Flow().setup_requested = false;
-  Flow().setup_saved = false;
+  SetSetupSaved(false);
   EnterSetupOnce();
   // It may have asked for a password on the text screen.
   app_.GetRenderManager().InvalidateScreen();

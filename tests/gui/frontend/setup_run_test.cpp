@@ -1,5 +1,6 @@
 #include "base/bytes.h"
 #include "core/flow_state.h"
+#include "core/setup_entry.h"
 #include "core/variables/variable_cache.h"
 #include "gui/framework/font_table.h"
 #include "gui/framework/image_cache.h"
@@ -148,7 +149,7 @@ TEST_F(RunTest, AnUpdateRequestOpensTheFlashUtilityEvenWithoutForms) {
 TEST_F(RunTest, WithoutAnyFormTheMachineBoots) {
   PressDuringPost(ScanCode::Delete, InstallPlainPages, {"main-formset", "option-removal", "raid"});
   EXPECT_TRUE(Boots());
-  EXPECT_TRUE(Flow().setup_entered);
+  EXPECT_TRUE(SetupEntered());
 }
 
 TEST_F(RunTest, WithoutAPointerTheMachineBoots) {
