@@ -24,6 +24,10 @@ void CheckAdminPasswordAtPost();
 // The prompt itself. It counts `tries` down, and gives `NotAsked` when all were wrong.
 SystemAccessLevel CheckPasswordAtBoot(size_t& tries);
 
+// `SystemAccessLevel`: what the password prompt at POST or at the first setup entry granted, once per boot.
+SystemAccessLevel AccessLevel();
+// Only the level; `SetSystemAccess` also tells the forms.
+void SetAccessLevel(SystemAccessLevel level);
 // Also tells the forms, through the variable "SystemAccess".
 void SetSystemAccess(SystemAccessLevel level);
 

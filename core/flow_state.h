@@ -22,16 +22,7 @@ enum class SystemAccessLevel : uint32_t { NotAsked = 0, User = 1, Administrator 
 
 // What POST, the core and the user interface know of each other's progress.
 struct FlowState {
-  PostState post_state = PostState::Start;
-  SystemAccessLevel access_level = SystemAccessLevel::NotAsked;
-  uint32_t run_to_boot_depth = 0;
-
-  bool setup_requested = false;
-  bool stay_in_setup = false;  // Every return from setup enters it again, and nothing may be booted.
-  bool post_messages_allowed = true;
-
   PageIndex current_page = kRootPage;
-  PageIndex start_page = kRootPage;  // Chosen by the boot flow; the root page stands for no choice.
 };
 
 FlowState& Flow();

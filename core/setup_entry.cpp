@@ -48,7 +48,8 @@ void EnterSetupOnce() {
   CallHook<HookId::SetupEntry>();
 
   // The password prompt may have left the display in a text mode.
-  const bool graphical = Flow().post_state == PostState::EnteringSetup || Flow().post_state == PostState::SetupRunning;
+  const PostState state = CurrentPostState();
+  const bool graphical = state == PostState::EnteringSetup || state == PostState::SetupRunning;
   if (graphical && Links().front_end) Links().front_end->SetGopMode1024();
   AnnounceEvent(announcement::kSetupEntry);
   ReportProgressCode(ProgressCode::UserSetup);

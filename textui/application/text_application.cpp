@@ -25,7 +25,8 @@ TextApplication::TextApplication(Host& host) : host_(host) {
   SetTextLayoutConstants();
   BuildPages();
   const std::vector<PageIndex> tabs = host_.Tabs();
-  ShowPage(Flow().start_page != kRootPage || tabs.empty() ? Flow().start_page : tabs.front());
+  const PageIndex start = host_.OpeningPage();
+  ShowPage(start != kRootPage || tabs.empty() ? start : tabs.front());
 
   const auto is_modal = [this] { return PageIsModal(current_page_); };
   const auto on_main_click = [this](const PointerEvent& event) {
@@ -51,7 +52,7 @@ void TextApplication::BuildPages() {
 
 // The pages point into the model that is about to go.
 void TextApplication::OnCleanup() {
-  exit_requested_ = Flow().run_to_boot_depth <= kOutermostSetupDepth;
+  exit_requested_ = host_.RunToBootDepth() <= kOutermostSetupDepth;
   if (exit_requested_) pages_.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "boot/boot_menu.h"
 #include "boot/launch.h"
+#include "boot/run_to_boot_state.h"
 #include "boot/setup_actions.h"
 #include "core/exit_commands.h"
 #include "core/flow_state.h"
@@ -19,7 +20,7 @@ namespace {
 // Settings that wait for a reset must not be booted past: the user is offered that reset instead.
 bool MayBoot(SetupRun& run) {
   if (ResetRequested()) Confirm(run, ConfirmAction::SaveAndReset);
-  return !ResetRequested() && !Flow().stay_in_setup;
+  return !ResetRequested() && !RunToBoot().stay_in_setup;
 }
 
 void BootListedEntry(SetupRun& run, uint16_t row) {

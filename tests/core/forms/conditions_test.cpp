@@ -56,7 +56,7 @@ TEST_F(ConditionsTest, AccessBitsReplaceTheConditions) {
   Build();
   const auto result = [&](ControlAccess access, SystemAccessLevel level) {
     Control(1).access = access;
-    Flow().access_level = level;
+    const GrantedLevel granted(level);
     return CheckControlCondition(Control(1));
   };
   EXPECT_EQ(result(ControlAccess::GrayedForUser, SystemAccessLevel::User), GrayedOut);

@@ -1,4 +1,5 @@
 #include "base/bytes.h"
+#include "boot/run_to_boot_state.h"
 #include "core/flow_state.h"
 #include "core/setup_entry.h"
 #include "core/variables/variable_cache.h"
@@ -72,7 +73,7 @@ using RunTest = PlainSetupTest;
 TEST_F(RunTest, HotKeysOpenTheirBoxesWithTheFocusOnOk) {
   EnterSample(InstallAllRoles);
   EXPECT_EQ(Screen().height, 768);
-  EXPECT_EQ(Flow().post_state, PostState::SetupRunning);
+  EXPECT_EQ(RunToBoot().post_state, PostState::SetupRunning);
 
   const std::pair<ScanCode, const char16_t*> boxes[] = {{ScanCode::F1, u"General Help"},
                                                         {ScanCode::F2, u"Load Previous Values?"},
