@@ -5,7 +5,6 @@
 #include "boot/password.h"
 #include "boot/post_screen.h"
 #include "boot/run_to_boot_state.h"
-#include "core/flow_state.h"
 #include "core/hooks.h"
 #include "platform/board/browser_state.h"
 #include "platform/protocols.h"

@@ -5,7 +5,6 @@
 #include "boot/post_screen.h"
 #include "boot/run_to_boot_state.h"
 #include "core/announcements.h"
-#include "core/flow_state.h"
 #include "platform/board/cmos_check.h"
 #include "platform/board/setup_variables.h"
 #include "platform/protocols.h"

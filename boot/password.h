@@ -5,6 +5,7 @@
 
 #include "base/flags.h"
 #include "core/flow_state.h"
+#include "core/model/records.h"
 #include "core/variables/password_record.h"
 
 namespace ovi {

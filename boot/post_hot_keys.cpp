@@ -8,7 +8,6 @@
 #include "boot/post_screen.h"
 #include "boot/post_services.h"
 #include "boot/run_to_boot_state.h"
-#include "core/flow_state.h"
 #include "core/hii_strings.h"
 #include "core/hooks.h"
 #include "platform/firmware.h"

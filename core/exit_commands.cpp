@@ -4,10 +4,10 @@
 
 #include "base/containers.h"
 #include "core/announcements.h"
-#include "core/flow_state.h"
 #include "core/forms/call_context.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/conditions.h"
+#include "core/forms/current_form.h"
 #include "core/forms/form_values.h"
 #include "core/hii_strings.h"
 #include "core/hooks.h"
@@ -164,7 +164,7 @@ void ExitLoadDefaults(const VariableCache& defaults, const MessageBoxRecord* con
 
 void ProcessBrowserActionRequest(efi::ActionRequest request) {
   using enum efi::ActionRequest;
-  const PageIndex page = Flow().current_page;
+  const PageIndex page = CurrentForm();
   const bool saved = (request == FormSubmitExit || request == FormApply) && Succeeded(SaveFormValues(page));
   if (request == FormDiscardExit || request == FormDiscard) DiscardFormValues(page);
 

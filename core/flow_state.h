@@ -1,12 +1,11 @@
+// The words in which the layers speak of the way from POST to the boot. The boot code keeps where it stands.
 #pragma once
 
 #include <cstdint>
 
-#include "core/model/records.h"
-
 namespace ovi {
 
-// Where the road from POST to boot stands. Other drivers see these values.
+// `PostState`: where the road from POST to boot stands. Other drivers see these values.
 enum class PostState : uint64_t {
   Start = 0,
   TextScreen = 1,
@@ -18,13 +17,7 @@ enum class PostState : uint64_t {
   Booting = 7,
 };
 
+// `SystemAccessLevel`: what the setup passwords have granted.
 enum class SystemAccessLevel : uint32_t { NotAsked = 0, User = 1, Administrator = 2 };
-
-// What POST, the core and the user interface know of each other's progress.
-struct FlowState {
-  PageIndex current_page = kRootPage;
-};
-
-FlowState& Flow();
 
 }  // namespace ovi

@@ -8,6 +8,7 @@
 #include "core/exit_commands.h"
 #include "core/flow_state.h"
 #include "core/forms/call_context.h"
+#include "core/forms/current_form.h"
 #include "core/hii_strings.h"
 #include "core/hooks.h"
 #include "core/links.h"
@@ -164,7 +165,7 @@ TEST_F(FormBrowserTest, ADriversRequestsReachTheFormAndTheUserInterface) {
   using enum efi::ActionRequest;
   const VariableName stored{u"Store", kStoreGuid};
   during_run_ = [&] {
-    Flow().current_page = first_.question().page;
+    SetCurrentForm(first_.question().page);
     const auto edit_and_request = [&](uint8_t value, efi::ActionRequest request) {
       VarSetNumber(first_.question().variable, 0, 1, value);
       ProcessBrowserActionRequest(request);

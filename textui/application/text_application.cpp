@@ -1,8 +1,8 @@
 #include "textui/application/text_application.h"
 
 #include "core/exit_commands.h"
-#include "core/flow_state.h"
 #include "core/forms/conditions.h"
+#include "core/forms/current_form.h"
 #include "core/forms/package_changes.h"
 #include "core/hooks.h"
 #include "core/message_box_record.h"
@@ -58,7 +58,8 @@ void TextApplication::OnCleanup() {
 
 void TextApplication::ShowPage(PageIndex page) {
   if (page >= pages_.size() || !pages_[page]) return;
-  Flow().current_page = current_page_ = page;
+  current_page_ = page;
+  SetCurrentForm(page);
   RequestRedraw();
 }
 

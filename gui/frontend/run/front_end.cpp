@@ -2,7 +2,7 @@
 
 #include "base/scoped.h"
 #include "core/exit_commands.h"
-#include "core/flow_state.h"
+#include "core/forms/current_form.h"
 #include "core/hooks.h"
 #include "core/model/setup_tables.h"
 #include "core/setup_entry.h"
@@ -130,7 +130,7 @@ void FrontEnd::ConfirmExitWithoutSaving() { ConfirmInActiveRun(ConfirmAction::Ex
 void FrontEnd::MenuCheckPage() {
   SetupRun* run = SetupRun::Active();
   FormsPageRole* forms = run ? run->roles().advanced_page : nullptr;
-  const PageRecord* form = forms && forms->CurrentRows() ? PageGetRecord(Flow().current_page) : nullptr;
+  const PageRecord* form = forms && forms->CurrentRows() ? PageGetRecord(CurrentForm()) : nullptr;
   if (!form) return;
   if (HasParentForm(*form)) {
     forms->GoToForm(form->parent);
