@@ -7,6 +7,7 @@
 #include "boot/bgrt.h"
 #include "boot/boot_option_list.h"
 #include "boot/post_screen.h"
+#include "boot/run_to_boot_state.h"
 #include "core/flow_state.h"
 #include "core/hii_strings.h"
 #include "core/languages.h"
@@ -50,7 +51,7 @@ Status ShareState(efi::GraphicalPostServices& services) {
   services.Share(HiiHandle, true, &copies.package, nullptr);
   services.Share(Languages, true, &copies.first_language, &copies.language_count);
   services.Share(GraphicsOutput, true, &Gop(), nullptr);
-  services.Share(PostState, true, nullptr, &Flow().post_state);
+  services.Share(PostState, true, nullptr, &RunToBoot().post_state);
   services.Share(QuietBootActive, true, nullptr, &ovi::QuietBootActive());
   services.Share(PostFlags, true, nullptr, &ovi::PostFlags());
   services.Share(DisabledBootNumber, true, nullptr, &ovi::DisabledBootNumber());
