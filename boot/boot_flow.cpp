@@ -5,6 +5,7 @@
 #include "boot/launch.h"
 #include "boot/password.h"
 #include "boot/post_boxes.h"
+#include "boot/run_to_boot_state.h"
 #include "core/announcements.h"
 #include "core/flow_state.h"
 #include "core/hii_strings.h"
@@ -32,11 +33,11 @@ BootFlowHandler key_binding_handler = nullptr;
 // Whoever may not enter setup may not choose the boot device either.
 Status PostHotKeyEnterSetup() {
   const PasswordMask passwords = GetPasswordInstalledMask();
-  const bool barred = passwords.Has(InstalledPassword::User) && (!passwords.Has(InstalledPassword::Administrator) ||
-                                                                 Flow().access_level == SystemAccessLevel::User);
+  const bool barred = passwords.Has(InstalledPassword::User) &&
+                      (!passwords.Has(InstalledPassword::Administrator) || AccessLevel() == SystemAccessLevel::User);
   if (barred) return Status::Success;
-  Flow().post_state = PostState::BootMenuRequested;
-  Flow().setup_requested = true;
+  RunToBoot().post_state = PostState::BootMenuRequested;
+  RunToBoot().setup_requested = true;
   return Status::Success;
 }
 
@@ -123,8 +124,8 @@ void FindStartPageByFormClass(const StartPage& wanted) {
     if (page.form_id != wanted.form_id || page.formset_index >= data.formset_ids.size()) continue;
     const FormsetIdRecord& formset = data.formset_ids[page.formset_index];
     if (formset.class_id != wanted.class_id || formset.subclass_id != wanted.subclass_id) continue;
-    Flow().start_page = static_cast<PageIndex>(index);
-    Flow().setup_requested = true;
+    RunToBoot().start_page = static_cast<PageIndex>(index);
+    RunToBoot().setup_requested = true;
     return;
   }
 }
@@ -170,7 +171,7 @@ BeforeWait BootFlowRunRow(const BootFlowEntry& row) {
   if (row.message != 0) ShowRowMessage(row);
   if (row.start_page) FindStartPageByFormClass(*row.start_page);
   if (row.no_wait) {
-    Flow().setup_requested = false;
+    RunToBoot().setup_requested = false;
     return BeforeWait::SkipWait;
   }
   if (row.stay_in_setup || status == Status::Unsupported) return BeforeWait::StayInSetup;

@@ -2,7 +2,7 @@
 
 #include "boot/boot_menu.h"
 #include "boot/launch.h"
-#include "core/flow_state.h"
+#include "boot/run_to_boot_state.h"
 #include "core/hii_strings.h"
 #include "core/setup_entry.h"
 #include "core/variables/variable_cache.h"
@@ -73,13 +73,13 @@ Status ChooseFromBootNowList() {
   if (selection < Names().size()) {
     BootOverrideIndex() = selection;
   } else {
-    Flow().setup_requested = true;
+    RunToBoot().setup_requested = true;
   }
   return status;
 }
 
 void BootAllExceptSelected() {
-  if (Flow().setup_requested) return;
+  if (RunToBoot().setup_requested) return;
   const std::optional<uint16_t> selected = BootOverrideIndex();
   // An entry that fails to boot returns, and the next one is tried.
   if (selected) (void)BootMenuBootEntry(*selected);

@@ -11,6 +11,7 @@
 #include "boot/launch.h"
 #include "boot/legacy_groups.h"
 #include "boot/post_screen.h"
+#include "boot/run_to_boot_state.h"
 #include "core/announcements.h"
 #include "core/flow_state.h"
 #include "core/hii_strings.h"
@@ -67,7 +68,7 @@ End RunWithoutOptions() {
     SayNoOptionToBoot();
     WaitForConsoleKey();
     CallHook<HookId::PollHotKeys>();
-    if (Flow().setup_requested) return End::SetupRequested;
+    if (RunToBoot().setup_requested) return End::SetupRequested;
     next = BootFlowAfterPass();
     PendingBootFlow() = BootFlowCode::Normal;
   }
@@ -81,7 +82,7 @@ End BootPass::Run(Status& status) {
     TraceIfFailed(BuildSetupDataBeforeBoot(), "The password record could not be built: %r\n");
     DriverInitCleanup();
   }
-  Flow().post_state = PostState::Booting;
+  RunToBoot().post_state = PostState::Booting;
   CallHook<HookId::BeforeBoot>();
 
   if (const auto next = ReadVariableAs<uint16_t>(efi::kBootNextVariable)) {
@@ -109,7 +110,7 @@ End BootPass::RunBootOrder(Status& status) {
     }
     if (!tried_last || BootFlowAfterPass() == AfterPass::GiveUp) return End::Exhausted;
     CallHook<HookId::PollHotKeys>();
-    if (Flow().setup_requested) return End::SetupRequested;
+    if (RunToBoot().setup_requested) return End::SetupRequested;
   }
 }
 

@@ -4,7 +4,7 @@
 #include "boot/drive_security.h"
 #include "boot/password.h"
 #include "boot/post_screen.h"
-#include "core/flow_state.h"
+#include "boot/run_to_boot_state.h"
 #include "core/hooks.h"
 #include "core/status_codes.h"
 #include "platform/board/browser_state.h"
@@ -20,7 +20,7 @@ const efi::FastBootPolicyProtocol* fast_boot_policy = nullptr;
 Status GetBrowserState(efi::Boolean* setup_requested, BootFlowCode* boot_flow) {
   if (!setup_requested || !boot_flow) return Status::InvalidParameter;
   CallHook<HookId::PollHotKeys>();
-  *setup_requested = Flow().setup_requested;
+  *setup_requested = RunToBoot().setup_requested;
   *boot_flow = PendingBootFlow();
   return *setup_requested || *boot_flow != BootFlowCode::Normal ? Status::Success : Status::NotReady;
 }

@@ -3,8 +3,8 @@
 #include "base/bytes.h"
 #include "boot/boot_flow.h"
 #include "boot/post_screen.h"
+#include "boot/run_to_boot_state.h"
 #include "core/announcements.h"
-#include "core/flow_state.h"
 #include "platform/board/cmos_check.h"
 #include "platform/board/setup_variables.h"
 #include "platform/protocols.h"
@@ -33,7 +33,7 @@ void ShowErrors(efi::CmosStateProtocol& state) {
   PostRemoveLogo();
   efi::Boolean enter_setup = false;
   if (state.ShowErrors(&enter_setup) == efi::CmosStateProtocol::kEnterSetup || enter_setup == 1) {
-    Flow().setup_requested = true;
+    RunToBoot().setup_requested = true;
     PendingBootFlow() = BootFlowCode::Normal;
     WriteBootFlowVariable(BootFlowCode::Normal);
   }

@@ -7,6 +7,7 @@
 #include "boot/bgrt.h"
 #include "boot/boot_option_list.h"
 #include "boot/post_screen.h"
+#include "boot/run_to_boot_state.h"
 #include "core/flow_state.h"
 #include "core/hii_strings.h"
 #include "core/languages.h"
@@ -51,7 +52,7 @@ Status ShareState(efi::GraphicalPostServices& services) {
   (void)services.Share(HiiHandle, true, &copies.package, nullptr);
   (void)services.Share(Languages, true, &copies.first_language, &copies.language_count);
   (void)services.Share(GraphicsOutput, true, &Gop(), nullptr);
-  (void)services.Share(PostState, true, nullptr, &Flow().post_state);
+  (void)services.Share(PostState, true, nullptr, &RunToBoot().post_state);
   (void)services.Share(QuietBootActive, true, nullptr, &ovi::QuietBootActive());
   (void)services.Share(PostFlags, true, nullptr, &ovi::PostFlags());
   (void)services.Share(DisabledBootNumber, true, nullptr, &ovi::DisabledBootNumber());

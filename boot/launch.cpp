@@ -8,6 +8,7 @@
 #include "boot/graphics.h"
 #include "boot/image_loading.h"
 #include "boot/legacy_bios.h"
+#include "boot/run_to_boot_state.h"
 #include "boot/secure_boot.h"
 #include "boot/shell_watch.h"
 #include "core/announcements.h"
@@ -79,7 +80,7 @@ Status LaunchLegacy(const DevicePath& path, PostState state_afterwards) {
   const Status status = LegacyBoot(&path);
   ShowSecurityViolationBoxPost(status);
   CallHook<HookId::AfterLegacyBoot>();
-  Flow().post_state = state_afterwards;
+  RunToBoot().post_state = state_afterwards;
   AnnounceEvent(announcement::kAfterLaunch);
   return status;
 }
@@ -174,7 +175,7 @@ Status BootFromFileSystems(std::u16string_view file) {
 }
 
 Status LaunchBootImage(const DevicePath& path, ByteSpan optional_data, ReportErrors report) {
-  const PostState previous_state = std::exchange(Flow().post_state, PostState::Booting);
+  const PostState previous_state = std::exchange(RunToBoot().post_state, PostState::Booting);
   const bool legacy = path.Leading(efi::path::kBbs).has_value();
 
   Status status = SignalReadyToBoot();
@@ -184,7 +185,7 @@ Status LaunchBootImage(const DevicePath& path, ByteSpan optional_data, ReportErr
     TextSetGeometry(kFullTextGeometry);
     status = legacy ? LaunchLegacy(path, previous_state) : LaunchUefi(path, optional_data, report);
   }
-  Flow().post_state = previous_state;
+  RunToBoot().post_state = previous_state;
   return status;
 }
 

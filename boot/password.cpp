@@ -24,6 +24,8 @@
 namespace ovi {
 namespace {
 
+SystemAccessLevel access_level = SystemAccessLevel::NotAsked;
+
 constexpr size_t kTries = 3;
 constexpr size_t kMaxCharacters = PasswordRecord::kMaxCharacters;
 
@@ -76,11 +78,11 @@ SystemAccessLevel AskUntilRight(size_t& tries, size_t width, PasswordField field
 void RequirePassword(efi::PasswordCheck check) {
   size_t tries = kTries;
   if (efi::GraphicalPostServices* graphical = LinkGraphicalPostServices()) {
-    Flow().access_level = SystemAccessLevel{graphical->CheckPassword(check, &tries, 0)};
+    SetAccessLevel(SystemAccessLevel{graphical->CheckPassword(check, &tries, 0)});
   } else {
     CheckPasswordAtBoot(tries);
   }
-  if (Flow().access_level != SystemAccessLevel::NotAsked) return;
+  if (access_level != SystemAccessLevel::NotAsked) return;
 
   // Only a reset gets the machine out of here, which is what makes guessing slow.
   const KeyboardClaim keyboard;
@@ -103,14 +105,14 @@ PasswordMask GetPasswordInstalledMask() {
 }
 
 bool CheckUserPasswordAtPost() {
-  if (Flow().access_level != SystemAccessLevel::NotAsked) return false;
+  if (access_level != SystemAccessLevel::NotAsked) return false;
   if (!GetPasswordInstalledMask().Has(InstalledPassword::User)) return false;
   RequirePassword(efi::PasswordCheck::User);
   return true;
 }
 
 void CheckAdminPasswordAtPost() {
-  if (Flow().access_level != SystemAccessLevel::NotAsked) return;
+  if (access_level != SystemAccessLevel::NotAsked) return;
   if (GetPasswordInstalledMask().Has(InstalledPassword::Administrator))
     return RequirePassword(efi::PasswordCheck::Administrator);
   SetSystemAccess(SystemAccessLevel::Administrator);
@@ -145,8 +147,12 @@ SystemAccessLevel CheckPasswordAtBoot(size_t& tries) {
   return level;
 }
 
+SystemAccessLevel AccessLevel() { return access_level; }
+
+void SetAccessLevel(SystemAccessLevel level) { access_level = level; }
+
 void SetSystemAccess(SystemAccessLevel level) {
-  Flow().access_level = level;
+  access_level = level;
   if (level == SystemAccessLevel::NotAsked) return;
   const uint8_t restricted = level == SystemAccessLevel::User;
   TraceIfFailed(WriteVariable(efi::kSystemAccess, efi::kVariableBootServiceAccess, BytesOf(restricted)),

@@ -5,6 +5,7 @@
 
 #include "base/flags.h"
 #include "core/flow_state.h"
+#include "core/model/records.h"
 #include "core/variables/password_record.h"
 
 namespace ovi {
@@ -24,6 +25,10 @@ void CheckAdminPasswordAtPost();
 // The prompt itself. It counts `tries` down, and gives `NotAsked` when all were wrong.
 SystemAccessLevel CheckPasswordAtBoot(size_t& tries);
 
+// `SystemAccessLevel`: what the password prompt at POST or at the first setup entry granted, once per boot.
+SystemAccessLevel AccessLevel();
+// Only the level; `SetSystemAccess` also tells the forms.
+void SetAccessLevel(SystemAccessLevel level);
 // Also tells the forms, through the variable "SystemAccess".
 void SetSystemAccess(SystemAccessLevel level);
 

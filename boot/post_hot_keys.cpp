@@ -7,7 +7,7 @@
 #include "boot/key_options.h"
 #include "boot/post_screen.h"
 #include "boot/post_services.h"
-#include "core/flow_state.h"
+#include "boot/run_to_boot_state.h"
 #include "core/hii_strings.h"
 #include "core/hooks.h"
 #include "platform/firmware.h"
@@ -30,7 +30,7 @@ std::vector<KeyBindingCheck>& KeyBindingChecks() {
 bool TakeSetupKey(const KeyRecord& key) {
   const auto pressed = [&](const KeyBinding& binding) { return KeyMatches(key, binding); };
   if (std::none_of(std::begin(kSetupKeys), std::end(kSetupKeys), pressed)) return false;
-  Flow().setup_requested = true;
+  RunToBoot().setup_requested = true;
   return true;
 }
 
@@ -75,7 +75,8 @@ void ActOnKey(const KeyRecord& key) {
 
 void PollPostHotKeys() {
   efi::KeyCodeProtocol* keys = ConsoleKeyCodes();
-  if (!keys || !SystemTable().con_in || Flow().setup_requested || PendingBootFlow() != BootFlowCode::Normal) return;
+  if (!keys || !SystemTable().con_in || RunToBoot().setup_requested || PendingBootFlow() != BootFlowCode::Normal)
+    return;
   while (const Result<KeyRecord> key = ReadKeyAndDropRest(*keys)) ActOnKey(*key);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "boot/post_boxes.h"
+#include "boot/run_to_boot_state.h"
 #include "core/flow_state.h"
 #include "core/hii_strings.h"
 #include "textui/action_object.h"
@@ -115,7 +116,7 @@ class PostMenu {
     const BrowserAction meaning = action_.ToBrowserAction();
     const PointerEvent* pointer = action_.pointer();
     if (!pointer) return meaning == BrowserAction::Escape;
-    return Flow().post_state == PostState::SetupRunning && !list_.area().Contains(pointer->column, pointer->row) &&
+    return RunToBoot().post_state == PostState::SetupRunning && !list_.area().Contains(pointer->column, pointer->row) &&
            (meaning == BrowserAction::Escape || meaning == BrowserAction::PointerClick);
   }
 

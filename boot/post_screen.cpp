@@ -8,6 +8,7 @@
 #include "boot/password.h"
 #include "boot/post_services.h"
 #include "boot/progress_bar.h"
+#include "boot/run_to_boot_state.h"
 #include "core/flow_state.h"
 #include "core/hooks.h"
 #include "core/languages.h"
@@ -44,7 +45,7 @@ void FitTextScreenToConsole() {
 }
 
 void ShowLogoScreen() {
-  Flow().post_state = PostState::LogoScreen;
+  RunToBoot().post_state = PostState::LogoScreen;
   SetConsoleScreenMode(efi::ScreenMode::Graphics);
   CallHook<HookId::QuietBootScreen>();
   // So that a box paints only its own cells, and not black rows across the logo.
@@ -118,8 +119,8 @@ void PostRemoveLogo() {
 
 void PostShowTextScreen() {
   if (!SystemTable().con_out) return;
-  const bool past_post = Flow().post_state >= PostState::BootMenuRequested;
-  if (!past_post) Flow().post_state = PostState::TextScreen;
+  const bool past_post = RunToBoot().post_state >= PostState::BootMenuRequested;
+  if (!past_post) RunToBoot().post_state = PostState::TextScreen;
 
   SetConsoleScreenMode(efi::ScreenMode::Text);
   const std::optional<TextGeometry> mode = TextQueryConsoleMode();

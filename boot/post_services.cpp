@@ -10,6 +10,7 @@
 #include "boot/post_screen.h"
 #include "boot/progress_bar.h"
 #include "boot/run_to_boot.h"
+#include "boot/run_to_boot_state.h"
 #include "core/flow_state.h"
 #include "core/hii_strings.h"
 #include "platform/firmware.h"
@@ -36,7 +37,7 @@ Status ForwardBox(Arguments... arguments) {
 }
 
 Status CheckMessagesPossible() {
-  if (!Flow().post_messages_allowed) return Status::Unsupported;
+  if (!RunToBoot().post_messages_allowed) return Status::Unsupported;
   return HasConsole() ? Status::Success : Status::NotReady;
 }
 
@@ -55,7 +56,7 @@ Status PostShowMessageBoxText(const char16_t* title, const char16_t* message, ef
 }
 
 Status PostSwitchToPostScreen() {
-  if (!Flow().post_messages_allowed || !QuietBootActive() || !GopLocate()) return Status::Unsupported;
+  if (!RunToBoot().post_messages_allowed || !QuietBootActive() || !GopLocate()) return Status::Unsupported;
   QuietBootActive() = false;
   PostRemoveLogo();
   PostShowTextScreen();
@@ -87,7 +88,7 @@ Status PostGetAttribute(uint8_t* attribute) {
 
 Status PostShowMenu(efi::HiiHandle package, StringToken title, StringToken legend, efi::MenuItem* items,
                     uint16_t item_count, uint16_t* selection) {
-  if (Flow().post_state < PostState::RunToBoot) return Status::NotReady;
+  if (RunToBoot().post_state < PostState::RunToBoot) return Status::NotReady;
   return ForwardBox<&GraphicalPostServices::ShowMenu, PostShowMenuText>(package, title, legend, items, item_count,
                                                                         selection);
 }
@@ -134,7 +135,7 @@ efi::PostServicesProtocol& PostServices() {
       .GetCursorPosition = PostGetCursorPosition,
       .InitProgressBar = Forward<&GraphicalPostServices::InitProgressBar, PostInitProgressBar>,
       .DrawProgressStep = PostDrawProgressStep,
-      .GetState = [] { return static_cast<uint32_t>(Flow().post_state); },
+      .GetState = [] { return static_cast<uint32_t>(RunToBoot().post_state); },
       .ShowInfoBox = ForwardBox<&GraphicalPostServices::ShowInfoBox, PostShowInfoBoxText>,
       .SetAttribute = PostSetAttribute,
       .ShowMenu = PostShowMenu,

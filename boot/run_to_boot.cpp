@@ -12,6 +12,7 @@
 #include "boot/legacy_bios.h"
 #include "boot/password.h"
 #include "boot/post_screen.h"
+#include "boot/run_to_boot_state.h"
 #include "core/announcements.h"
 #include "core/flow_state.h"
 #include "core/hooks.h"
@@ -41,13 +42,13 @@ using Timeout = std::optional<Duration>;
 
 void PollHotKeys() { CallHook<HookId::PollHotKeys>(); }
 
-bool UserAsksForSomething() { return Flow().setup_requested || PendingBootFlow() != BootFlowCode::Normal; }
+bool UserAsksForSomething() { return RunToBoot().setup_requested || PendingBootFlow() != BootFlowCode::Normal; }
 
-bool AtUserLevel() { return Flow().access_level == SystemAccessLevel::User; }
+bool AtUserLevel() { return AccessLevel() == SystemAccessLevel::User; }
 
 // The short way to the loader has no wait, so a key that is being held gets a second in which to be recognised.
 void ListenToHeldKey() {
-  if (Flow().setup_requested || ReadBootFlowVariable() != BootFlowCode::ReturnToCaller) return;
+  if (RunToBoot().setup_requested || ReadBootFlowVariable() != BootFlowCode::ReturnToCaller) return;
   if ((hardware::ReadPort8(kKeyboardStatusPort) & kKeyByteWaiting) == 0) return;
   Event poll;
   // Without the timer the key is still read once, after the second.
@@ -74,7 +75,7 @@ void Prepare() {
   (void)LoadBootOptionList();
   InitLanguageList();
   UpdateVersionStrings();
-  Flow().post_state = PostState::RunToBoot;
+  RunToBoot().post_state = PostState::RunToBoot;
 }
 
 Timeout ReadTimeout() {
@@ -97,13 +98,14 @@ bool ReconcileBootFlow() {
     WriteBootFlowVariable(PendingBootFlow());
     return true;
   }
-  if (stored == BootFlowCode::ReturnToCaller && (PendingBootFlow() != stored || Flow().setup_requested)) return false;
+  if (stored == BootFlowCode::ReturnToCaller && (PendingBootFlow() != stored || RunToBoot().setup_requested))
+    return false;
   PendingBootFlow() = BootFlowCode::Normal;
   return true;
 }
 
 bool UserPasswordOutstanding() {
-  return Flow().access_level == SystemAccessLevel::NotAsked && GetPasswordInstalledMask().Has(InstalledPassword::User);
+  return AccessLevel() == SystemAccessLevel::NotAsked && GetPasswordInstalledMask().Has(InstalledPassword::User);
 }
 
 void Wait(Timeout timeout) {
@@ -128,7 +130,7 @@ bool RunPost() {
   const BeforeWait before_wait = BootFlowRunRow();
   if (before_wait == BeforeWait::SkipWait) timeout = Duration{};
   if (before_wait == BeforeWait::StayInSetup) {
-    Flow().stay_in_setup = true;
+    RunToBoot().stay_in_setup = true;
     if (timeout != Duration{}) timeout.reset();
   }
   if (PendingBootFlow() != BootFlowCode::ReturnToCaller) {
@@ -138,7 +140,7 @@ bool RunPost() {
   }
 
   Wait(timeout);
-  if (!Flow().stay_in_setup && PendingBootFlow() != BootFlowCode::Normal) {
+  if (!RunToBoot().stay_in_setup && PendingBootFlow() != BootFlowCode::Normal) {
     WriteBootFlowVariable(PendingBootFlow());
     BootFlowRunRow();
   }
@@ -147,13 +149,13 @@ bool RunPost() {
 
 // Nothing when setup was not entered: the user password does not open it from here.
 std::optional<Status> EnterSetup() {
-  FlowState& flow = Flow();
+  RunToBootState& flow = RunToBoot();
   if (AtUserLevel()) {
     flow.setup_requested = false;
     return std::nullopt;
   }
   const ScopedValue no_messages(flow.post_messages_allowed, false);
-  const ScopedValue running(flow.setup_running, true);
+  const SetupRunningScope running;
   if (flow.post_state != PostState::BootMenuRequested) flow.post_state = PostState::EnteringSetup;
   ResetConsoleInput();
   const Status status = RunSetupBrowser();
@@ -165,9 +167,9 @@ std::optional<Status> EnterSetup() {
 Status RunSetupAndBoot() {
   Status status = Status::NotStarted;
   BootPass pass;
-  for (bool setup_wanted = Flow().setup_requested;; setup_wanted = true) {
+  for (bool setup_wanted = RunToBoot().setup_requested;; setup_wanted = true) {
     if (setup_wanted) status = EnterSetup().value_or(status);
-    if (Flow().stay_in_setup && !AtUserLevel()) continue;
+    if (RunToBoot().stay_in_setup && !AtUserLevel()) continue;
 
     const BootPass::End end = pass.Run(status);
     if (end == BootPass::End::ReturnToCaller) return status;
@@ -185,8 +187,8 @@ Status RunToBootEarlyExit(Status status) {
 }  // namespace
 
 Status PostRunToBoot() {
-  const ScopedValue depth(Flow().run_to_boot_depth, Flow().run_to_boot_depth + 1);
-  if (Flow().run_to_boot_depth > 1) return EnterSetup().value_or(Status::Unsupported);
+  const ScopedValue depth(RunToBoot().run_to_boot_depth, RunToBoot().run_to_boot_depth + 1);
+  if (RunToBoot().run_to_boot_depth > 1) return EnterSetup().value_or(Status::Unsupported);
 
   Prepare();
   return RunToBootEarlyExit(RunPost() ? RunSetupAndBoot() : Status::Unsupported);

@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/scoped.h"
 #include "boot/bgrt.h"
+#include "boot/run_to_boot_state.h"
 #include "boot/signature_lists.h"
 #include "core/flow_state.h"
 #include "core/forms/call_context.h"
@@ -128,7 +129,7 @@ void ReadSecureBootVariables() {
 
 void ShowSecurityViolationBox(Status load_status) {
   if (load_status != Status::SecurityViolation && load_status != Status::AccessDenied) return;
-  const ScopedValue state(Flow().post_state, PostState::SetupRunning);
+  const ScopedValue state(RunToBoot().post_state, PostState::SetupRunning);
   ShowViolationBox();
   BgrtMarkNotDisplayed();
 }

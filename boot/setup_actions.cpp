@@ -8,7 +8,6 @@
 #include "boot/legacy_groups.h"
 #include "boot/post_boxes.h"
 #include "core/exit_commands.h"
-#include "core/flow_state.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/control_template.h"
 #include "core/hii_strings.h"
@@ -24,7 +23,7 @@ void ActByKind(ControlRecord& link, const ControlTemplate& command, std::span<co
     if (handler != handlers.end()) handler->run();
   } else if (command.action->kind != ActionKind::BootEntry) {
     SelectListElement(link, command.action->kind, command.value);
-  } else if (Flow().reset_requested) {
+  } else if (ResetRequested()) {
     // The settings that asked for the reset have to be in force before anything boots.
     ExitSaveAndReset();
   } else {

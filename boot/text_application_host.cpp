@@ -2,6 +2,7 @@
 
 #include "boot/drive_security.h"
 #include "boot/page_visibility.h"
+#include "boot/run_to_boot_state.h"
 #include "core/model/setup_tables.h"
 
 namespace ovi {
@@ -19,6 +20,10 @@ std::vector<PageIndex> TextApplicationHost::Tabs() {
   if (BootFlowPageList().empty()) add_top_level_pages(nullptr);
   return tabs;
 }
+
+PageIndex TextApplicationHost::OpeningPage() { return RunToBoot().start_page; }
+
+uint32_t TextApplicationHost::RunToBootDepth() { return RunToBoot().run_to_boot_depth; }
 
 void TextApplicationHost::RunLinkAction(ControlRecord& link) { BootOverrideFromSetup(link, handlers_); }
 

@@ -12,6 +12,8 @@ class TextApplicationHost final : public text::Host {
   explicit TextApplicationHost(std::span<const SetupActionHandler> handlers = {}) : handlers_(handlers) {}
 
   std::vector<PageIndex> Tabs() override;
+  PageIndex OpeningPage() override;
+  uint32_t RunToBootDepth() override;
   void RunLinkAction(ControlRecord& link) override;
   Status CheckDrivePassword(const ControlRecord& question, std::optional<std::u16string_view> text) override;
   Status SetDrivePassword(const ControlRecord& question, std::u16string_view text) override;

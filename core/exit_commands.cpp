@@ -5,10 +5,10 @@
 #include "base/containers.h"
 #include "base/format.h"
 #include "core/announcements.h"
-#include "core/flow_state.h"
 #include "core/forms/call_context.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/conditions.h"
+#include "core/forms/current_form.h"
 #include "core/forms/form_values.h"
 #include "core/hii_strings.h"
 #include "core/hooks.h"
@@ -16,6 +16,7 @@
 #include "core/links.h"
 #include "core/message_box_record.h"
 #include "core/model/setup_tables.h"
+#include "core/setup_entry.h"
 #include "core/status_codes.h"
 #include "core/variables/defaults.h"
 #include "core/variables/password_record.h"
@@ -26,6 +27,9 @@
 
 namespace ovi {
 namespace {
+
+bool reset_requested = false;
+bool setup_saved = false;
 
 bool IsConfirmed(const MessageBoxRecord* question) {
   return !question || (Links().post && Links().post->Confirm(*question));
@@ -59,7 +63,7 @@ Status SaveVariable(VariableIndex index) {
 Status WriteAllVariables() {
   const EngineStep step;
   AnnounceEvent(announcement::kBeforeSave);
-  if (const std::optional<VariableIndex> marker = VarFindByVarstoreId(); marker && Flow().reset_requested) {
+  if (const std::optional<VariableIndex> marker = VarFindByVarstoreId(); marker && reset_requested) {
     // The marker variable is the model's own and always holds its two bytes.
     (void)VarSetNumber(*marker, 0, sizeof(uint16_t), 1);
   }
@@ -117,7 +121,7 @@ void LoadPageDefaults(const PageRecord& page, const VariableCache& defaults) {
 }
 
 // A change that was saved earlier in the run still needs its reset.
-void DropUnsavedResetRequest() { Flow().reset_requested = Flow().reset_requested && Flow().setup_saved; }
+void DropUnsavedResetRequest() { reset_requested = reset_requested && setup_saved; }
 
 void ReportFailedSave() {
   if (const auto* post = LocateProtocol<efi::PostServicesProtocol>()) {
@@ -163,20 +167,20 @@ void ExitLoadDefaults(const VariableCache& defaults, const MessageBoxRecord* con
     AnnounceEvent(announcement::kDefaultsLoaded);
   }
   PublishCurrentLegacyGroup();
-  Flow().reset_requested = true;
+  RequestReset();
   CallHook<HookId::DefaultsLoaded>();
   TellTextApplication();
 }
 
 void ProcessBrowserActionRequest(efi::ActionRequest request) {
   using enum efi::ActionRequest;
-  const PageIndex page = Flow().current_page;
+  const PageIndex page = CurrentForm();
   const bool saved = (request == FormSubmitExit || request == FormApply) && Succeeded(SaveFormValues(page));
   // The form's values then stay as they are, which its driver sees when it next reads them.
   if (request == FormDiscardExit || request == FormDiscard) (void)DiscardFormValues(page);
 
   FrontEndLink* front_end = Links().front_end;
-  if (!front_end || !Flow().setup_running) return;
+  if (!front_end || !SetupRunning()) return;
   if (request == FormSubmitExit && !saved) ReportFailedSave();
   if (request == Reset) front_end->ConfirmResetWithoutSaving();
   if (request == Submit) front_end->ConfirmSaveAndExit();
@@ -192,8 +196,8 @@ bool ExitSaveValues(const MessageBoxRecord* confirmation) {
 
 bool ExitSaveAndReset() {
   if (!ExitSaveValues(&message_box::kSaveAndReset)) return false;
-  Flow().setup_saved = true;
-  Flow().reset_requested = true;
+  SetSetupSaved(true);
+  RequestReset();
   return true;
 }
 
@@ -201,8 +205,16 @@ bool ExitDiscardChangesAndExit() {
   if (!IsConfirmed(&message_box::kExitWithoutSaving)) return false;
   // Nothing is written on the way out, so the user leaves without the edits even if the cache keeps them.
   (void)ExitDiscardChanges();
-  Flow().setup_saved = false;
+  SetSetupSaved(false);
   return true;
 }
+
+bool ResetRequested() { return reset_requested; }
+
+void RequestReset() { reset_requested = true; }
+
+bool SetupSaved() { return setup_saved; }
+
+void SetSetupSaved(bool saved) { setup_saved = saved; }
 
 }  // namespace ovi

@@ -30,4 +30,13 @@ bool ExitSaveValues(const MessageBoxRecord* confirmation);
 bool ExitSaveAndReset();
 bool ExitDiscardChangesAndExit();
 
+// `ResetRequested`: the platform resets when this setup run ends. Loading defaults, saving with a reset and questions
+// that need one ask for it; discarding forgets it unless something was saved during the run.
+bool ResetRequested();
+void RequestReset();
+
+// `SetupSaved`: the values have been saved during this setup run.
+bool SetupSaved();
+void SetSetupSaved(bool saved);
+
 }  // namespace ovi

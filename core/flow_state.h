@@ -1,12 +1,11 @@
+// The words in which the layers speak of the way from POST to the boot. The boot code keeps where it stands.
 #pragma once
 
 #include <cstdint>
 
-#include "core/model/records.h"
-
 namespace ovi {
 
-// Where the road from POST to boot stands. Other drivers see these values.
+// `PostState`: where the road from POST to boot stands. Other drivers see these values.
 enum class PostState : uint64_t {
   Start = 0,
   TextScreen = 1,
@@ -18,28 +17,7 @@ enum class PostState : uint64_t {
   Booting = 7,
 };
 
+// `SystemAccessLevel`: what the setup passwords have granted.
 enum class SystemAccessLevel : uint32_t { NotAsked = 0, User = 1, Administrator = 2 };
-
-// What POST, the core and the user interface know of each other's progress.
-struct FlowState {
-  PostState post_state = PostState::Start;
-  SystemAccessLevel access_level = SystemAccessLevel::NotAsked;
-  uint32_t run_to_boot_depth = 0;
-
-  bool setup_requested = false;
-  bool stay_in_setup = false;  // Every return from setup enters it again, and nothing may be booted.
-  bool post_messages_allowed = true;
-  bool setup_running = false;
-  bool setup_entered = false;  // Once per boot.
-
-  bool setup_value_changed = false;
-  bool setup_saved = false;      // During this setup run.
-  bool reset_requested = false;  // The platform resets when this setup run ends.
-
-  PageIndex current_page = kRootPage;
-  PageIndex start_page = kRootPage;  // Chosen by the boot flow; the root page stands for no choice.
-};
-
-FlowState& Flow();
 
 }  // namespace ovi

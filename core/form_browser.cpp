@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "base/scoped.h"
 #include "core/browser_callback.h"
-#include "core/flow_state.h"
 #include "core/forms/formset_list.h"
 #include "core/forms/model_build.h"
 #include "core/links.h"
@@ -40,14 +39,18 @@ Status RunForCaller() {
   if (efi::SimpleTextInputProtocol* keys = SystemTable().con_in) (void)keys->Reset(keys, false);
 
   // The run clears the request, but a Del pressed before this call is still owed its setup.
-  const ScopedValue keep_request(Flow().setup_requested, Flow().setup_requested);
+  PostProgress* progress = Links().progress;
+  const bool requested = progress && progress->SetupRequested();
+  const ScopeExit keep_request([&] {
+    if (progress) progress->SetSetupRequested(requested);
+  });
   if (Links().post) Links().post->CloseKeyPollTimer();
   return RunSetupBrowser();
 }
 
 Status SendForm(efi::FormBrowser2Protocol*, const efi::HiiHandle* handles, size_t count, const Guid* formset_guid,
                 uint16_t, const efi::ScreenDescriptor*, efi::ActionRequest*) {
-  if (Links().text_application || Flow().setup_running) return RefuseNestedSendForm();
+  if (Links().text_application || SetupRunning()) return RefuseNestedSendForm();
   if (!handles || count == 0) return Status::InvalidParameter;
   if (Links().post) Links().post->EnsurePostScreen();
 

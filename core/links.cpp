@@ -7,4 +7,10 @@ CoreLinks& Links() {
   return links;
 }
 
+PostState CurrentPostState() { return Links().progress ? Links().progress->State() : PostState::Start; }
+
+SystemAccessLevel CurrentAccessLevel() {
+  return Links().progress ? Links().progress->AccessLevel() : SystemAccessLevel::NotAsked;
+}
+
 }  // namespace ovi

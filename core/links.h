@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/bytes.h"
+#include "core/flow_state.h"
 #include "core/model/variable_index.h"
 #include "platform/status.h"
 
@@ -48,6 +49,19 @@ class PostLink {
   ~PostLink() = default;
 };
 
+// What the core and the text screens need to know of the way from POST to the boot, which the boot code walks.
+class PostProgress {
+ public:
+  virtual PostState State() const = 0;
+  virtual SystemAccessLevel AccessLevel() const = 0;
+  // `SetupRequested`, which a setup run clears.
+  virtual bool SetupRequested() const = 0;
+  virtual void SetSetupRequested(bool requested) = 0;
+
+ protected:
+  ~PostProgress() = default;
+};
+
 class FrontEndLink {
  public:
   // The graphical setup run. It does not return when the run ends with a reset.
@@ -80,11 +94,16 @@ class TextApplicationLink {
 struct CoreLinks {
   OrderVariables* orders = nullptr;
   PostLink* post = nullptr;
+  PostProgress* progress = nullptr;
   FrontEndLink* front_end = nullptr;
   TextApplicationLink* text_application = nullptr;  // Only while there is one.
   void (*on_cleanup)() = nullptr;  // For board code that holds something for the length of a setup run.
 };
 
 CoreLinks& Links();
+
+// The progress as far as it is known: until the boot code is connected, POST has not begun.
+PostState CurrentPostState();
+SystemAccessLevel CurrentAccessLevel();
 
 }  // namespace ovi

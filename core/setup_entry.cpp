@@ -1,5 +1,7 @@
 #include "core/setup_entry.h"
 
+#include <utility>
+
 #include "base/scoped.h"
 #include "core/announcements.h"
 #include "core/flow_state.h"
@@ -17,21 +19,37 @@
 
 namespace ovi {
 
+namespace {
+
+bool setup_running = false;
+bool setup_entered = false;
+
+}  // namespace
+
+bool SetupRunning() { return setup_running; }
+
+SetupRunningScope::SetupRunningScope() : was_running_(std::exchange(setup_running, true)) {}
+
+SetupRunningScope::~SetupRunningScope() { setup_running = was_running_; }
+
+bool SetupEntered() { return setup_entered; }
+
 Status RunSetupBrowser() {
   if (!Links().front_end) return Status::NotReady;
-  const ScopedValue running(Flow().setup_running, true);
+  const SetupRunningScope running;
   PostUpdateVersionStrings();
   return Links().front_end->GuiStart();
 }
 
 void EnterSetupOnce() {
-  if (Flow().setup_entered) return;
+  if (setup_entered) return;
   AnnounceEvent(announcement::kSetupEntry);
-  Flow().setup_entered = true;
+  setup_entered = true;
   CallHook<HookId::SetupEntry>();
 
   // The password prompt may have left the display in a text mode.
-  const bool graphical = Flow().post_state == PostState::EnteringSetup || Flow().post_state == PostState::SetupRunning;
+  const PostState state = CurrentPostState();
+  const bool graphical = state == PostState::EnteringSetup || state == PostState::SetupRunning;
   if (graphical && Links().front_end) Links().front_end->SetGopMode1024();
   AnnounceEvent(announcement::kSetupEntry);
   ReportProgressCode(ProgressCode::UserSetup);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boot/post_screen.h"
+#include "boot/run_to_boot_state.h"
 #include "core/flow_state.h"
 #include "platform/firmware.h"
 #include "platform/protocols.h"
@@ -55,7 +56,7 @@ bool ConsoleArrival::TakeArrival(Console console) {
 }
 
 void ConsoleArrival::OnConsoleProtocolArrived(Console console) {
-  if (Flow().post_state >= PostState::EnteringSetup || !TakeArrival(console) || consoles_[console].arrived) return;
+  if (RunToBoot().post_state >= PostState::EnteringSetup || !TakeArrival(console) || consoles_[console].arrived) return;
   if (console == kTextInput) AdoptMergedConsoleHandle();
   consoles_[console].arrived = true;
 

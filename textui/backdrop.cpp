@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/links.h"
+
 namespace ovi {
 namespace {
 
@@ -24,7 +26,7 @@ CellRect Union(const CellRect& a, const CellRect& b) {
 Backdrop::Backdrop(const CellRect& area)
     : area_(area),
       epoch_(TextScreenEpoch()),
-      post_state_(Flow().post_state),
+      post_state_(CurrentPostState()),
       screen_mode_(ConsoleScreenMode()),
       drawn_(TextSaveScreen()),
       shown_(TextShadowBuffer().begin(), TextShadowBuffer().end()),
@@ -49,7 +51,7 @@ Backdrop::~Backdrop() {
 
 // An info box closes on a timer, by which time setup or a loader may own the screen.
 bool Backdrop::stale() const {
-  const PostState now = Flow().post_state;
+  const PostState now = CurrentPostState();
   const bool still_in_post = std::max(now, post_state_) <= PostState::RunToBoot;
   return epoch_ != TextScreenEpoch() || (now != post_state_ && !still_in_post);
 }

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "core/flow_state.h"
 #include "core/hii_strings.h"
+#include "core/links.h"
 #include "core/message_box_record.h"
 #include "resources/strings/boxes.h"
 #include "textui/action_object.h"
@@ -86,7 +87,7 @@ ChoicePopup::ChoicePopup(Content content)
   LayOut(content.message);
 
   // What a loader left on the screen is not ours to put back.
-  if (Flow().post_state == PostState::Booting) {
+  if (CurrentPostState() == PostState::Booting) {
     GopClearScreen();
     TextClearScreen();
   }

@@ -6,6 +6,7 @@
 #include "core/forms/inherited_access.h"
 #include "core/hii_strings.h"
 #include "core/ifr/ifr_accessors.h"
+#include "core/links.h"
 #include "core/model/setup_tables.h"
 #include "platform/board/post_services.h"
 #include "platform/protocols.h"
@@ -34,7 +35,7 @@ ConditionResult EvaluateCheck(const ControlRecord& control) {
 }
 
 ConditionResult ByAccess(ControlAccess access) {
-  if (Flow().access_level != SystemAccessLevel::User) return ConditionResult::Shown;
+  if (CurrentAccessLevel() != SystemAccessLevel::User) return ConditionResult::Shown;
   if (access == ControlAccess::HiddenFromUser) return ConditionResult::Suppressed;
   return access == ControlAccess::GrayedForUser ? ConditionResult::GrayedOut : ConditionResult::Shown;
 }
@@ -61,7 +62,7 @@ ConditionResult CheckControlCondition(const ControlRecord& control) {
   if (IfrIsCheck(control.condition)) return EvaluateCheck(control);
   const ConditionResult result =
       control.condition && control.opcode ? EnclosingConditions(control, *control.opcode) : ConditionResult::Shown;
-  if (result == ConditionResult::Suppressed || Flow().access_level != SystemAccessLevel::User) return result;
+  if (result == ConditionResult::Suppressed || CurrentAccessLevel() != SystemAccessLevel::User) return result;
   // These bits were not made for the conditions that the control has now, so they only add to them.
   const ConditionResult restriction = ByAccess(InheritedAccess(control));
   return restriction != ConditionResult::Shown ? restriction : result;

@@ -4,7 +4,7 @@
 
 #include "base/containers.h"
 #include "base/text.h"
-#include "core/flow_state.h"
+#include "core/exit_commands.h"
 #include "core/hooks.h"
 #include "core/model/setup_tables.h"
 #include "core/variables/password_record.h"
@@ -109,7 +109,7 @@ void VarUnpackFromIndex3() {
     if (home && IsRestored(*home)) Restore(*home, value);
   }
   CallHook<HookId::UserDefaultsRestored>();
-  Flow().reset_requested = true;
+  RequestReset();
 }
 
 }  // namespace ovi

@@ -106,7 +106,7 @@ Status VarEnsureLoaded() {
 
 void VarBuildNvramCopy(VariableCache& cache) {
   const size_t count = VariableCount();
-  if (nvram_copy.size() != count || Flow().post_state < PostState::SetupRunning) {
+  if (nvram_copy.size() != count || CurrentPostState() < PostState::SetupRunning) {
     VariableCache stored;
     stored.Resize(count);
     for (size_t position = 0; position < count; ++position) {

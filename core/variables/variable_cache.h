@@ -71,6 +71,10 @@ Status VarSetValue(VariableIndex index, size_t offset, ByteSpan field);
 // The same without storing the language and without telling anyone.
 Status VarSetValueNoNotify(VariableIndex index, size_t offset, ByteSpan field);
 
+// `SetupValueChanged`: a setting has been changed through `VarSetValue` since the flag was last cleared.
+bool SetupValueChanged();
+void ClearSetupValueChanged();
+
 // The two for little-endian numbers of up to eight bytes.
 Result<uint64_t> VarGetNumber(VariableIndex index, size_t offset, size_t width,
                               ValueSource source = ValueSource::Current);

@@ -1,5 +1,4 @@
 // Reading and writing one field of a variable, with the meaning that the language and the orders give to it.
-#include "core/flow_state.h"
 #include "core/hooks.h"
 #include "core/languages.h"
 #include "core/links.h"
@@ -7,6 +6,8 @@
 
 namespace ovi {
 namespace {
+
+bool setup_value_changed = false;
 
 // A stored language that the list lacks reads as its closest relative, or else as the first.
 size_t PositionOfLanguage(ByteSpan stored) {
@@ -71,10 +72,14 @@ Status VarSetValue(VariableIndex index, size_t offset, ByteSpan field) {
   const Status status = language ? SetAndStoreLanguage(field) : VarSetValueNoNotify(index, offset, field);
   if (Succeeded(status) && IsSettingVariable(index)) {
     CallHook<HookId::ValueChanged>();
-    Flow().setup_value_changed = true;
+    setup_value_changed = true;
   }
   return status;
 }
+
+bool SetupValueChanged() { return setup_value_changed; }
+
+void ClearSetupValueChanged() { setup_value_changed = false; }
 
 Result<uint64_t> VarGetNumber(VariableIndex index, size_t offset, size_t width, ValueSource source) {
   uint64_t number = 0;

@@ -22,7 +22,7 @@ constexpr int kListGap = 2;
 constexpr int kMarginsBesideLabel = 6;
 constexpr int kMarginsAfterButton = 3;
 
-constexpr bool IsForList(Property id) {
+constexpr bool IsForList(PropertyId id) {
   if (id == Property::EntryHeight || id == Property::ScrollBarColor) return true;
   return id >= Property::ListTextColor && id <= Property::EntryHoveredFocusedBackgroundColor;
 }

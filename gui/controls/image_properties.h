@@ -7,9 +7,9 @@ namespace ovi {
 
 // The three properties that may name one picture of a control.
 struct ImageProperties {
-  Property source;
-  Property file;
-  Property id;
+  PropertyId source;
+  PropertyId file;
+  PropertyId id;
 
   // Keeps the record's value, if it is one of the three.
   void Take(const PropertyRecord& record, ImageSlot& slot) const {

@@ -13,8 +13,8 @@ namespace {
 
 struct ColorProperties {
   Look look;
-  Property text;
-  Property background;
+  PropertyId text;
+  PropertyId background;
 };
 
 constexpr ColorProperties kOwnColors[] = {

@@ -4,7 +4,7 @@ namespace ovi {
 namespace {
 
 // A property that exists once for each look. Some looks have none.
-using LookProperties = ByLook<std::optional<Property>>;
+using LookProperties = ByLook<std::optional<PropertyId>>;
 
 constexpr LookProperties kTextColors{{Property::TextColor, Property::FocusedTextColor, Property::GrayedTextColor,
                                       Property::HoveredTextColor, Property::HoveredFocusedTextColor}};
@@ -28,7 +28,7 @@ constexpr LookProperties kIcons{
     {Property::Icon, Property::FocusedIcon, Property::GrayedIcon, Property::HoveredIcon, Property::HoveredFocusedIcon}};
 
 constexpr struct {
-  Property id;
+  PropertyId id;
   int ChildPlacement::*field;
 } kPlacementLengths[] = {
     {Property::CrossExtra, &ChildPlacement::cross_extra},   {Property::StartX, &ChildPlacement::start_x},
@@ -40,7 +40,7 @@ constexpr struct {
 }  // namespace
 
 void ItemStyle::Take(const PropertyRecord& record) {
-  const Property id = record.id();
+  const PropertyId id = record.id();
   for (const Look look : kLooks) {
     if (id == kTextColors[look]) text_color[look] = record.AsColor();
     if (id == kBackgroundColors[look]) background_color[look] = record.AsColor();
@@ -63,7 +63,7 @@ void ItemStyle::Take(const PropertyRecord& record) {
   if (id == Property::TextSize) text_size = record.AsInt();
 }
 
-std::optional<Look> ItemStyle::LookOfImageProperty(Property id) {
+std::optional<Look> ItemStyle::LookOfImageProperty(PropertyId id) {
   for (const Look look : kLooks) {
     if (id == kImageSources[look] || id == kImageFiles[look] || id == kImages[look]) return look;
   }

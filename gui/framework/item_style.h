@@ -45,7 +45,7 @@ struct ItemStyle {
   // Keeps the record's value, if it is one of those below.
   void Take(const PropertyRecord& record);
   // The look whose image the property names, if it names one.
-  static std::optional<Look> LookOfImageProperty(Property id);
+  static std::optional<Look> LookOfImageProperty(PropertyId id);
   // What each property list has to give anew: the image sources, the text and the font.
   void ForgetSources();
 

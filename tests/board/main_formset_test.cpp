@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/device_path.h"
+#include "boot/password.h"
 #include "core/announcements.h"
 #include "core/exit_commands.h"
 #include "core/flow_state.h"
@@ -95,7 +96,7 @@ TEST_F(MainFormset, TheUserLevelCanChangeOnlyTheLanguageAndItsOwnPassword) {
     return prompts;
   };
   EXPECT_GT(editable().size(), 60u);
-  Flow().access_level = SystemAccessLevel::User;
+  SetAccessLevel(SystemAccessLevel::User);
   const auto expect_restricted = [&] {
     EXPECT_EQ(VarSetNumber(VariableIndex::SystemAccess, 0, 1, 1), Status::Success);
     EXPECT_EQ(editable(), (std::vector<std::u16string>{u"System Language", u"User Password"}));

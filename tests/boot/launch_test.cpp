@@ -3,6 +3,7 @@
 #include "board/simulated_device.h"
 #include "boot/boot_flow.h"
 #include "boot/boot_now.h"
+#include "boot/run_to_boot_state.h"
 #include "boot/text_boot_menus.h"
 #include "core/announcements.h"
 #include "core/flow_state.h"
@@ -37,7 +38,7 @@ TEST_F(LaunchTest, ImageRunsWithItsOptionsAndLeavesNothingBehind) {
   LoaderDrive().Put(u"\\os.efi", bed::Program("os", [&](efi::Handle) {
                       EXPECT_EQ(ReadVariableAs<uint16_t>(efi::kBootCurrentVariable), 7);
                       EXPECT_EQ(CurrentTpl(), efi::Tpl::Application);
-                      EXPECT_EQ(Flow().post_state, PostState::Booting);
+                      EXPECT_EQ(RunToBoot().post_state, PostState::Booting);
                       EXPECT_EQ(LocateHandles(efi::kBootMenuLaunchGuid).size(), 1u);
                       EXPECT_TRUE(ready_to_boot);
                       EXPECT_EQ(announced, std::vector{announcement::kBeforeImageStart});
@@ -45,7 +46,7 @@ TEST_F(LaunchTest, ImageRunsWithItsOptionsAndLeavesNothingBehind) {
                     }));
   PutOption(7, u"os", LoaderDrive().path().WithFile(u"\\os.efi"), kActive, Bytes{'a', 'b'});
   Load();
-  Flow().post_state = PostState::SetupRunning;
+  RunToBoot().post_state = PostState::SetupRunning;
   const bed::Holdings before = bed::CurrentHoldings();
   {
     const RaisedTpl raised(efi::Tpl::Callback);
@@ -57,14 +58,14 @@ TEST_F(LaunchTest, ImageRunsWithItsOptionsAndLeavesNothingBehind) {
   EXPECT_EQ(bed::Launches()[0].load_options, (Bytes{'a', 'b'}));
   EXPECT_EQ(announced.size(), 2u);
   EXPECT_FALSE(ReadVariable(efi::kBootCurrentVariable));
-  EXPECT_EQ(Flow().post_state, PostState::SetupRunning);
+  EXPECT_EQ(RunToBoot().post_state, PostState::SetupRunning);
   EXPECT_EQ(bed::CurrentHoldings(), before);
   EXPECT_EQ(BootMenuBootEntry(1), Status::OutOfResources);
   EXPECT_EQ(BootOptionBoot(8), Status::NotFound);
 }
 
 TEST_F(LaunchTest, FailuresAreReportedAndRestoreThePostState) {
-  const PostState state = Flow().post_state;
+  const PostState state = RunToBoot().post_state;
   LoaderDrive().Put(u"\\bad.efi", bed::Program("bad", [](efi::Handle) { return Status::Aborted; }));
   EXPECT_EQ(BootFromFileSystems(u"\\bad.efi"), Status::Unsupported);
   EXPECT_FALSE(Reported(ErrorCode::BootOptionFailed));
@@ -75,7 +76,7 @@ TEST_F(LaunchTest, FailuresAreReportedAndRestoreThePostState) {
 
   bed::FailCall(bed::Call::CreateEvent, Status::OutOfResources);
   EXPECT_EQ(Launch(LoaderDrive().path().WithFile(u"\\bad.efi")), Status::OutOfResources);
-  EXPECT_EQ(Flow().post_state, state);
+  EXPECT_EQ(RunToBoot().post_state, state);
 }
 
 TEST_F(LaunchTest, OnlyAPathThatEndsAtTheMediumFallsBackToItsLoader) {
@@ -167,7 +168,7 @@ TEST_F(LaunchTest, FastBootLeavesTheStartToThePlatform) {
   EXPECT_EQ(InstallProtocol(launcher), Status::Success);
   EXPECT_EQ(BootOptionBoot(1), Status::Timeout);
   EXPECT_TRUE(bed::Launches().empty());
-  EXPECT_EQ(Flow().post_state, PostState::Booting);
+  EXPECT_EQ(RunToBoot().post_state, PostState::Booting);
 }
 
 TEST_F(LaunchTest, ALoaderRefusedBySecureBootGivesTheViolationBox) {
@@ -191,7 +192,7 @@ class BootMenuTest : public LaunchTest {
     PutLoader(4, "d");
     PutOrder({4, 2, 3});
     Load();
-    Flow().post_state = PostState::RunToBoot;
+    RunToBoot().post_state = PostState::RunToBoot;
     EXPECT_EQ(BootMenuInit(), Status::Success);
   }
 
@@ -218,7 +219,7 @@ TEST_F(BootMenuTest, EscapeBootsTheEnabledEntriesInBootOrder) {
 
 TEST_F(BootMenuTest, EnterSetupBootsNothing) {
   EXPECT_EQ(LaunchedAfter(ShowPostBootMenu, {kDown, kDown, kDown, efi::kCharEnter}), Names{});
-  EXPECT_TRUE(Flow().setup_requested);
+  EXPECT_TRUE(RunToBoot().setup_requested);
 }
 
 TEST_F(BootMenuTest, BbsPopupScrollsAndShortensLongNames) {

@@ -43,7 +43,7 @@ TEST_P(LoginTest, GrantsTheLevelOfThePassword) {
   Type(login.typed);
   EXPECT_FALSE(ConsoleShows(login.typed));
   Press(u'\r');
-  EXPECT_EQ(Flow().access_level, login.level);
+  EXPECT_EQ(AccessLevel(), login.level);
   EXPECT_EQ(SystemAccess(), login.level == SystemAccessLevel::User);
 
   Press(ScanCode::F8);
@@ -86,7 +86,7 @@ TEST_F(PasswordTest, ThreeWrongAnswersStopTheMachineAndEscapeCostsNoTry) {
   RunFor(Seconds(10));
   EXPECT_TRUE(ConsoleShows(u"Invalid Password"));
   EXPECT_TRUE(Launches().empty());
-  EXPECT_EQ(Flow().access_level, SystemAccessLevel::NotAsked);
+  EXPECT_EQ(AccessLevel(), SystemAccessLevel::NotAsked);
   EXPECT_EQ(announced, (std::vector{announcement::kPasswordPromptStart, announcement::kPasswordFailed,
                                     announcement::kPasswordPromptEnd}));
   EXPECT_EQ(StatusCodes().back().value, 0x03051001u);
@@ -127,7 +127,7 @@ TEST_F(PasswordTest, GraphicalServicesRunTheCheckWhereThereAreSome) {
   SetPasswords(u"user", u"admin");
   PowerUp();
   EXPECT_TRUE(RunUntil(Halted));
-  EXPECT_EQ(Flow().access_level, SystemAccessLevel::User);
+  EXPECT_EQ(AccessLevel(), SystemAccessLevel::User);
 }
 
 }  // namespace

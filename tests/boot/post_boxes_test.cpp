@@ -1,3 +1,4 @@
+#include "boot/run_to_boot_state.h"
 #include "core/hii_strings.h"
 #include "platform/firmware.h"
 #include "platform/protocols.h"
@@ -33,7 +34,7 @@ struct PostBoxTest : PostTest {
   }
 
   void OpenMenu(std::vector<efi::MenuItem>& items, uint16_t& selection) {
-    Flow().post_state = PostState::RunToBoot;
+    RunToBoot().post_state = PostState::RunToBoot;
     Open([&] {
       return Post().ShowMenu(nullptr, Text(u"Menu"), Text(u"Up\r\nDown"), items.data(), items.size(), &selection);
     });
@@ -59,7 +60,7 @@ TEST_F(PostBoxTest, HotKeyPollLeavesTheKeysToAnOpenBox) {
   Open([] { return Post().ShowMessageBox(u"", u"Wait", MessageBoxType::Ok, nullptr); });
   for (int i = 0; i < 60; ++i) QueueKey(ScanCode::Delete, Milliseconds(i * 70));
   RunFor(Seconds(5));
-  EXPECT_FALSE(Flow().setup_requested);
+  EXPECT_FALSE(RunToBoot().setup_requested);
 }
 
 TEST_F(PostBoxTest, ExtendedBoxEndsWithAButtonOrOneOfTheCallersKeys) {
@@ -135,7 +136,7 @@ TEST_F(PostBoxTest, InfoBoxGoesWithItsTimerOrWithTheNextOne) {
 
 TEST_F(PostBoxTest, InfoBoxDoesNotPaintTheLogoOverWhatCameAfterIt) {
   EXPECT_EQ(Post().ShowInfoBox(u"", u"late", 1, nullptr), Status::Success);
-  Flow().post_state = PostState::SetupRunning;
+  RunToBoot().post_state = PostState::SetupRunning;
   const uint64_t flushed = PixelsFlushed();
   RunFor(Seconds(2));
   EXPECT_EQ(PixelsFlushed(), flushed);

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "board/load_options.h"
 #include "boot/password_scramble.h"
+#include "boot/run_to_boot_state.h"
 #include "core/links.h"
 #include "core/setup_entry.h"
 #include "platform/board/setup_variables.h"
@@ -21,8 +22,8 @@ class StandInSetup final : public FrontEndLink {
   Status GuiStart() override {
     EnterSetupOnce();
     entered_();
-    Flow().setup_requested = false;
-    Flow().post_state = PostState::SetupRunning;
+    RunToBoot().setup_requested = false;
+    RunToBoot().post_state = PostState::SetupRunning;
     ReadConsoleKey();
     return Status::Success;
   }
@@ -79,7 +80,7 @@ uint16_t PostTest::AddOption(const Bytes& file) {
 void PostTest::Load(board::Omitted omitted) {
   InstallBoard(std::move(omitted));
   ASSERT_EQ(LoadDriver(), Status::Success);
-  static StandInSetup setup([this] { setup_entries_.push_back({Flow().post_state, Flow().start_page}); });
+  static StandInSetup setup([this] { setup_entries_.push_back({RunToBoot().post_state, RunToBoot().start_page}); });
   Links().front_end = &setup;
 }
 

@@ -5,6 +5,7 @@
 
 #include "boot/boot_flow.h"
 #include "core/flow_state.h"
+#include "core/model/records.h"
 #include "core/variables/password_record.h"
 #include "platform/board/post_services.h"
 #include "tests/bed/bed.h"

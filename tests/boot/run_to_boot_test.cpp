@@ -1,5 +1,7 @@
 #include "base/load_option.h"
+#include "boot/password.h"
 #include "boot/post_hot_keys.h"
+#include "boot/run_to_boot_state.h"
 #include "core/announcements.h"
 #include "core/model/setup_data.h"
 #include "platform/board/cmos_check.h"
@@ -176,7 +178,7 @@ TEST_F(RunToBootTest, StayInSetupBlocksBootingExceptForAUserWhoMayNotEnter) {
   ASSERT_TRUE(RunUntilSetup(2));
   EXPECT_EQ(LaunchedNames(), Names{});
 
-  Flow().access_level = SystemAccessLevel::User;
+  SetAccessLevel(SystemAccessLevel::User);
   LeaveSetup();
   EXPECT_TRUE(RunUntilBooted());
 }
@@ -209,7 +211,7 @@ struct ShortWayTest : PostTest {
   void ExpectReturn() {
     ASSERT_TRUE(RunToEnd(Seconds(5)));
     EXPECT_EQ(ReadBootFlowVariable(), BootFlowCode::Normal);
-    EXPECT_EQ(Flow().run_to_boot_depth, 0u);
+    EXPECT_EQ(RunToBoot().run_to_boot_depth, 0u);
     EXPECT_EQ(LaunchedNames(), Names{});
     EXPECT_TRUE(setup_entries_.empty());
   }
@@ -252,7 +254,7 @@ TEST_F(RunToBootTest, ShortWayWithoutOptionsFallsBackToRemovableMediaAndTheShell
 TEST_F(RunToBootTest, NestedCallOnlyRunsSetup) {
   AddOption(Program("nesting", [](efi::Handle) {
     EXPECT_EQ(Post().RunToBoot(), Status::Success);
-    Flow().access_level = SystemAccessLevel::User;
+    SetAccessLevel(SystemAccessLevel::User);
     EXPECT_EQ(Post().RunToBoot(), Status::Unsupported);
     return Status::Success;
   }));

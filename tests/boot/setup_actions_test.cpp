@@ -4,7 +4,6 @@
 #include "boot/legacy_groups.h"
 #include "boot/order_questions.h"
 #include "core/exit_commands.h"
-#include "core/flow_state.h"
 #include "core/forms/control_template.h"
 #include "core/forms/model_build.h"
 #include "core/forms/question_value.h"
@@ -50,7 +49,7 @@ class SetupActionsTest : public LoadOptionsTest {
 TEST_F(SetupActionsTest, AnEntryBootsUnlessAResetIsDue) {
   Follow(VariableIndex::BootMenuEntryCount, 1);
   EXPECT_TRUE(bed::RunToEnd());
-  Flow().reset_requested = true;
+  RequestReset();
   Follow(VariableIndex::BootMenuEntryCount, 0);
   EXPECT_TRUE(bed::RunUntil([] { return bed::ConsoleShows(u"Save configuration and reset?"); }));
   EXPECT_EQ(bed::LaunchedNames(), Names{"two"});

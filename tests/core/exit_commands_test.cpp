@@ -5,7 +5,6 @@
 #include "board/ifr_builder.h"
 #include "board/string_table.h"
 #include "core/announcements.h"
-#include "core/flow_state.h"
 #include "core/forms/package_changes.h"
 #include "core/forms/question_value.h"
 #include "core/languages.h"
@@ -85,7 +84,7 @@ TEST_F(Save, StoresEditsDirectlyAndThroughTheirDriverAndSaysSo) {
   Edit(kRatio, 41);
   Edit(kTimeout, 9);
   EXPECT_EQ(Stored(kRatio), kFactoryRatio);
-  Flow().reset_requested = true;
+  RequestReset();
 
   EXPECT_EQ(SaveSetupValues(), Status::Success);
   EXPECT_EQ(Stored(kRatio), 41u);
@@ -151,11 +150,11 @@ TEST_F(Discard, UndoesEditsAndTheLanguageButOnlyBackToTheLastSave) {
   const auto before = Settings();
   Edit(kRatio, 41);
   EXPECT_EQ(VarSetNumber(VariableIndex::Language, 0, 2, 1), Status::Success);
-  Flow().reset_requested = true;
+  RequestReset();
   EXPECT_EQ(ExitDiscardChanges(), Status::Success);
   EXPECT_EQ(Cached(kRatio), kFactoryRatio);
   EXPECT_EQ(Settings(), before);
-  EXPECT_FALSE(Flow().reset_requested);
+  EXPECT_FALSE(ResetRequested());
 
   const Answers answers(true);
   EXPECT_EQ(VarSetNumber(VariableIndex::Language, 0, 2, 1), Status::Success);
@@ -163,7 +162,7 @@ TEST_F(Discard, UndoesEditsAndTheLanguageButOnlyBackToTheLastSave) {
   EXPECT_EQ(VarSetNumber(VariableIndex::Language, 0, 2, 4), Status::Success);
   EXPECT_TRUE(ExitDiscardChangesAndExit());
   EXPECT_EQ(StoredLanguage(), "fr-FR");
-  EXPECT_TRUE(Flow().reset_requested) << "what was saved still needs its reset";
+  EXPECT_TRUE(ResetRequested()) << "what was saved still needs its reset";
 }
 
 TEST_F(Discard, AndItsSiblingsDoNothingWhenTheAnswerIsNo) {
@@ -196,7 +195,7 @@ TEST_F(LoadDefaults, ChangesOnlyTheCacheAndNeitherLanguageNorPasswords) {
   EXPECT_EQ(*VarGetNumber(VariableIndex::Language, 0, 2), 1u);
   EXPECT_EQ(*VarGetNumber(VariableIndex::BootOptionCount, 0, 2), 7u);
   EXPECT_EQ(NvramContents(), saved);
-  EXPECT_TRUE(Flow().reset_requested);
+  EXPECT_TRUE(ResetRequested());
 
   ExitLoadDefaults(ManufacturingDefaults());
   EXPECT_EQ(Cached(board::kQuietBoot), 0u);

@@ -3,10 +3,12 @@
 #include "board/form_driver.h"
 #include "board/ifr_builder.h"
 #include "board/string_table.h"
+#include "boot/run_to_boot_state.h"
 #include "core/announcements.h"
 #include "core/exit_commands.h"
 #include "core/flow_state.h"
 #include "core/forms/call_context.h"
+#include "core/forms/current_form.h"
 #include "core/hii_strings.h"
 #include "core/hooks.h"
 #include "core/links.h"
@@ -87,19 +89,19 @@ TEST_F(FormBrowserTest, SendFormShowsOnlyTheFormSetsItIsGivenAndLeavesNothingBeh
   std::vector<efi::HiiHandle> shown;
   during_run_ = [&] {
     EXPECT_EQ(CurrentTpl(), efi::Tpl::Application);
-    Flow().setup_requested = false;
+    RunToBoot().setup_requested = false;
     for (const PageRecord& page : Tables().pages) {
       if (page.handle) shown.push_back(page.handle);
     }
   };
-  Flow().setup_requested = true;
+  RunToBoot().setup_requested = true;
   const Holdings before = CurrentHoldings();
   const RaisedTpl from_a_notify_function(efi::Tpl::Callback);
   EXPECT_EQ(SendForm({DriverHiiHandle(), second_.hii_handle()}), Status::Success);
   EXPECT_EQ(SendForm({first_.hii_handle()}), Status::Success);
 
   EXPECT_EQ(shown, (std::vector{second_.hii_handle(), first_.hii_handle()}));
-  EXPECT_TRUE(Flow().setup_requested);
+  EXPECT_TRUE(RunToBoot().setup_requested);
   EXPECT_EQ(CurrentTpl(), efi::Tpl::Callback);
   EXPECT_EQ(CurrentHoldings(), before);
 }
@@ -113,7 +115,7 @@ TEST_F(FormBrowserTest, SendFormIsRefusedWithABoxWhileSetupRuns) {
   during_run_ = [&] { EXPECT_EQ(SendForm({first_.hii_handle()}), Status::Unsupported); };
   EXPECT_EQ(RunSetupBrowser(), Status::Success);
   EXPECT_EQ(title, u"SendForm Unsupported");
-  EXPECT_FALSE(Flow().setup_running);
+  EXPECT_FALSE(SetupRunning());
 }
 
 TEST_F(FormBrowserTest, ACallbackReadsAndWritesItsOwnVarstoreBlockByBlock) {
@@ -163,7 +165,7 @@ TEST_F(FormBrowserTest, ADriversRequestsReachTheFormAndTheUserInterface) {
   using enum efi::ActionRequest;
   const VariableName stored{u"Store", kStoreGuid};
   during_run_ = [&] {
-    Flow().current_page = first_.question().page;
+    SetCurrentForm(first_.question().page);
     const auto edit_and_request = [&](uint8_t value, efi::ActionRequest request) {
       EXPECT_EQ(VarSetNumber(first_.question().variable, 0, 1, value), Status::Success);
       ProcessBrowserActionRequest(request);
@@ -192,7 +194,7 @@ TEST_F(FormBrowserTest, SetupIsEnteredOncePerBoot) {
   static int entries = 0;
   Hook<HookId::SetupEntry>().Register({[] { ++entries; }});
   const AnnouncementCounter announced(announcement::kSetupEntry);
-  Flow().post_state = PostState::EnteringSetup;
+  RunToBoot().post_state = PostState::EnteringSetup;
   EnterSetupOnce();
   EnterSetupOnce();
   EXPECT_EQ(entries, 1);

@@ -1,6 +1,6 @@
 #include "core/variables/variable_cache.h"
 
-#include "core/flow_state.h"
+#include "core/exit_commands.h"
 #include "core/hooks.h"
 #include "core/languages.h"
 #include "core/model/setup_tables.h"
@@ -51,12 +51,12 @@ TEST_F(Cache, TheLanguageIsAPositionThatIsStoredAtOnce) {
 TEST_F(Cache, OnlyASettingCountsAsAChange) {
   static int changes = 0;
   Hook<HookId::ValueChanged>().Register({[] { ++changes; }});
-  Flow().setup_value_changed = false;
+  ClearSetupValueChanged();
   EXPECT_EQ(VarSetNumber(VariableIndex::BootOptionCount, 0, 2, 5), Status::Success);
   EXPECT_EQ(VarSetValueNoNotify(VariableIndex::Timeout, 0, Bytes{5}), Status::Success);
-  EXPECT_FALSE(Flow().setup_value_changed);
+  EXPECT_FALSE(SetupValueChanged());
   EXPECT_EQ(VarSetNumber(VariableIndex::Timeout, 0, 2, 6), Status::Success);
-  EXPECT_TRUE(Flow().setup_value_changed);
+  EXPECT_TRUE(SetupValueChanged());
   EXPECT_EQ(changes, 1);
 }
 
@@ -86,7 +86,7 @@ TEST_F(UserDefaults, BringBackSettingsButNeitherPasswordsNorCounters) {
   EXPECT_EQ(Cached(board::kQuietBoot), 0u);
   EXPECT_EQ(ToVector(CurrentValues().Value(VariableIndex::Passwords).first(board::kPasswordSize)), new_password);
   EXPECT_EQ(*VarGetNumber(VariableIndex::DriverOptionCount, 0, 2), 1u);
-  EXPECT_TRUE(Flow().reset_requested);
+  EXPECT_TRUE(ResetRequested());
 }
 
 TEST_F(UserDefaults, FollowAVariableThatMovedAndSkipOneThatChangedItsSize) {

@@ -1,5 +1,6 @@
 #include "tests/driver/setup_run.h"
 
+#include "boot/run_to_boot_state.h"
 #include "core/flow_state.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/formset_list.h"
@@ -17,7 +18,7 @@ void LoadQuietDriver() {
 }
 
 void OpenForms() {
-  Flow().post_state = PostState::SetupRunning;
+  RunToBoot().post_state = PostState::SetupRunning;
   ASSERT_EQ(InitSetupDataFromHii(), Status::Success);
   CallFormCallBackForAll(FormAction::FormOpen);
   ASSERT_EQ(DefaultsInit(), Status::Success);

@@ -1,7 +1,6 @@
 #include "board/console_control.h"
 #include "boot/post_screen.h"
 #include "boot/post_services.h"
-#include "core/flow_state.h"
 #include "core/form_browser.h"
 #include "core/hooks.h"
 #include "core/model/setup_data.h"

@@ -149,7 +149,7 @@ TEST_F(TextApplicationTest, ReordersAListAndResetsTheForm) {
   Enter(u"--");
   Press(ScanCode::F4);
   EXPECT_EQ(ToVector(Slice(VarGetNvram(VariableIndex::Setup), kOrder.offset, 3)), (Bytes{2, 3, 1}));
-  EXPECT_TRUE(Flow().reset_requested);
+  EXPECT_TRUE(ResetRequested());
   Press(ScanCode::Down);
   Enter();
   EXPECT_EQ(*GetControlValue(BoardQuestion(kOrder)), (Bytes{1, 2, 3}));

@@ -13,6 +13,10 @@ class Host {
  public:
   // The top-level pages that the menu strip offers, in its order.
   virtual std::vector<PageIndex> Tabs() = 0;
+  // The page that the boot flow chose to open on; the root page stands for no choice.
+  virtual PageIndex OpeningPage() = 0;
+  // `RunToBootDepth`: how deeply the run-to-boot operation is nested around this browser.
+  virtual uint32_t RunToBootDepth() = 0;
   // Boots, or chooses a list's element, for a link that stands for that.
   virtual void RunLinkAction(ControlRecord& link) = 0;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/flow_state.h"
+#include "core/exit_commands.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/conditions.h"
 #include "core/forms/question_value.h"
@@ -78,7 +78,7 @@ bool StatementControl::Refresh() {
 
 bool StatementControl::AfterEdit(Status status) const {
   if (!IsAccepted(status)) return false;
-  if (control_->flags.Has(ControlFlag::ResetRequired)) Flow().reset_requested = true;
+  if (control_->flags.Has(ControlFlag::ResetRequired)) RequestReset();
   return true;
 }
 

@@ -1,8 +1,8 @@
 #include "textui/application/text_application.h"
 
 #include "core/exit_commands.h"
-#include "core/flow_state.h"
 #include "core/forms/conditions.h"
+#include "core/forms/current_form.h"
 #include "core/forms/package_changes.h"
 #include "core/hooks.h"
 #include "core/message_box_record.h"
@@ -25,7 +25,8 @@ TextApplication::TextApplication(Host& host) : host_(host) {
   SetTextLayoutConstants();
   BuildPages();
   const std::vector<PageIndex> tabs = host_.Tabs();
-  ShowPage(Flow().start_page != kRootPage || tabs.empty() ? Flow().start_page : tabs.front());
+  const PageIndex start = host_.OpeningPage();
+  ShowPage(start != kRootPage || tabs.empty() ? start : tabs.front());
 
   const auto is_modal = [this] { return PageIsModal(current_page_); };
   const auto on_main_click = [this](const PointerEvent& event) {
@@ -51,13 +52,14 @@ void TextApplication::BuildPages() {
 
 // The pages point into the model that is about to go.
 void TextApplication::OnCleanup() {
-  exit_requested_ = Flow().run_to_boot_depth <= kOutermostSetupDepth;
+  exit_requested_ = host_.RunToBootDepth() <= kOutermostSetupDepth;
   if (exit_requested_) pages_.clear();
 }
 
 void TextApplication::ShowPage(PageIndex page) {
   if (page >= pages_.size() || !pages_[page]) return;
-  Flow().current_page = current_page_ = page;
+  current_page_ = page;
+  SetCurrentForm(page);
   RequestRedraw();
 }
 
@@ -95,7 +97,10 @@ void TextApplication::OnKeyHelpClick(const PointerEvent& event) {
       CallHook<HookId::LoadDefaultsCommand>(StandardDefaults(), &message_box::kLoadOptimizedDefaults);
       break;
     case KeyHelpLine::SaveAndExit:
-      if (ExitSaveValues(&message_box::kSaveAndExit)) Flow().reset_requested = exit_requested_ = true;
+      if (ExitSaveValues(&message_box::kSaveAndExit)) {
+        RequestReset();
+        exit_requested_ = true;
+      }
       break;
     case KeyHelpLine::Exit:
       GoBack();

@@ -1,5 +1,5 @@
 // How the Advanced page gets from form to form: by tabs, by links, by the back row and by My Favorite.
-#include "core/flow_state.h"
+#include "core/forms/current_form.h"
 #include "core/model/setup_tables.h"
 #include "gui/frontend/advanced/advanced_frame.h"
 #include "gui/frontend/advanced/advanced_page.h"
@@ -96,7 +96,7 @@ void AdvancedPage::ShowForm(const PageRecord& form, PageIndex tab, Animate anima
   if (changes) previous_ = std::exchange(current_, &page);
   if (changes && previous_) previous_->SetVisible(false);
   tabs_->Select(tab, form.index);
-  Flow().current_page = form.index;
+  SetCurrentForm(form.index);
 
   // While the page is still hidden, so that no control is made for a row that is about to be replaced.
   page.rows().RefreshPageItems();

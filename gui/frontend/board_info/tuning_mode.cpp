@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/bytes.h"
-#include "core/flow_state.h"
+#include "core/exit_commands.h"
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "platform/board/setup_variables.h"
 
@@ -53,7 +53,7 @@ void BoardApplyTuningMode(TuningMode mode) {
   if (!stored || *stored == mode) return;
   WriteAt(SetupBuffer(), kModeOffset, mode);
   OcSettingsFromTuningMode(mode);
-  Flow().reset_requested = true;
+  RequestReset();
 }
 
 void OcSettingsRead() {

@@ -1,7 +1,6 @@
 #include "gui/frontend/dialogs/confirm_actions.h"
 
 #include "core/exit_commands.h"
-#include "core/flow_state.h"
 #include "core/hooks.h"
 #include "core/variables/defaults.h"
 #include "core/variables/user_defaults.h"
@@ -51,7 +50,7 @@ bool SaveValues(SetupRun& run) {
   if (status == Status::Aborted) return false;
   KeepStoredLanguage();
   // What did get stored may need its reset, however the user leaves now.
-  if (Failed(status)) Flow().setup_saved = true;
+  if (Failed(status)) SetSetupSaved(true);
   return CheckStored(run, status);
 }
 
@@ -76,7 +75,7 @@ void OpenStartMenu(SetupRun& run) {
 bool CarryOutInPlace(SetupRun& run, ConfirmAction action) {
   switch (action) {
     case Save:
-      if (SaveValues(run)) Flow().setup_saved = true;
+      if (SaveValues(run)) SetSetupSaved(true);
       return true;
     case PreviousValues:
       Discard(run);
@@ -108,12 +107,12 @@ void CarryOut(SetupRun& run, ConfirmAction action) {
     case ExitWithoutSaving:
     case DiscardAndLeave:
       Discard(run);
-      Flow().setup_saved = false;
+      SetSetupSaved(false);
       action == DiscardAndLeave ? OpenStartMenu(run) : run.Stop();
       break;
     case ResetWithoutSaving:
-      Flow().reset_requested = true;
-      Flow().setup_saved = false;
+      RequestReset();
+      SetSetupSaved(false);
       run.Stop();
       break;
     case WriteBootOrder:
@@ -163,7 +162,7 @@ bool SaveAndLeave(SetupRun& run, AfterSaving after) {
     return false;
   }
   run.Announce(&RunComponent::OnSaved);
-  if (after == AfterSaving::Reset) Flow().reset_requested = true;
+  if (after == AfterSaving::Reset) RequestReset();
   run.Stop();
   return true;
 }

@@ -35,11 +35,11 @@ PropertyRecord Scale(const PropertyRecord& record, const GuiApp& app) {
     case Property::DropButtonWidth:
     case Property::ColumnWidth:
     case Property::PickerButtonWidth:
-      return {record.id(), app.ScaleX(record.AsInt())};
+      return record.WithNumber(app.ScaleX(record.AsInt()));
     case Property::Height:
       // A hairline must not vanish on a screen that is lower than the reference.
-      return {record.id(),
-              record.AsInt() == kHairline ? std::max(app.ScaleY(kHairline), kHairline) : app.ScaleY(record.AsInt())};
+      return record.WithNumber(record.AsInt() == kHairline ? std::max(app.ScaleY(kHairline), kHairline)
+                                                           : app.ScaleY(record.AsInt()));
     case Property::Y:
     case Property::VerticalMargin:
     case Property::TextSize:
@@ -50,7 +50,7 @@ PropertyRecord Scale(const PropertyRecord& record, const GuiApp& app) {
     case Property::DropButtonHeight:
     case Property::ColumnHeight:
     case Property::PickerButtonHeight:
-      return {record.id(), app.ScaleY(record.AsInt())};
+      return record.WithNumber(app.ScaleY(record.AsInt()));
     default:
       return record;
   }

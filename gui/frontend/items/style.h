@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -30,7 +31,8 @@ class StyleEntry {
   };
 
   template <typename Value>
-  constexpr StyleEntry(Property id, const Value& value) : content_(PropertyRecord(id, value)) {}
+  constexpr StyleEntry(PropertyKey<Value> key, std::type_identity_t<Value> value)
+      : content_(PropertyRecord(key, value)) {}
   constexpr explicit StyleEntry(Geometry geometry) : content_(geometry) {}
   // Only a named style can be included, since the entry refers to it.
   constexpr StyleEntry(const Style& included) : content_(&included) {}

@@ -1,6 +1,6 @@
 #include "gui/frontend/rows/form_lookup.h"
 
-#include "core/flow_state.h"
+#include "boot/run_to_boot_state.h"
 #include "core/forms/formset_loading.h"
 #include "core/hii_strings.h"
 #include "core/model/setup_tables.h"
@@ -48,7 +48,7 @@ bool CanShowForm(const PageRecord& page) {
   if (!page.handle || page.index == kRootPage) return false;
   if (IsBoardForm(page, FormId::Root) || IsBoardForm(page, FormId::Service)) return false;
   const bool is_recovery = page.form_id == kRecoveryForm && Tables().FormsetGuidOf(page) == kRecoveryFormsetGuid;
-  return !is_recovery || Flow().start_page != kRootPage;
+  return !is_recovery || RunToBoot().start_page != kRootPage;
 }
 
 std::vector<const PageRecord*> TopForms() {

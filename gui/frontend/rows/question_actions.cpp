@@ -2,11 +2,13 @@
 
 #include "boot/boot_menu.h"
 #include "boot/launch.h"
+#include "boot/run_to_boot_state.h"
 #include "boot/setup_actions.h"
-#include "core/flow_state.h"
+#include "core/exit_commands.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/config_routing.h"
 #include "core/forms/control_template.h"
+#include "core/forms/current_form.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/dialogs/confirm_actions.h"
 #include "gui/frontend/run/boot_from_setup.h"
@@ -17,8 +19,8 @@ namespace {
 
 // Settings that wait for a reset must not be booted past: the user is offered that reset instead.
 bool MayBoot(SetupRun& run) {
-  if (Flow().reset_requested) Confirm(run, ConfirmAction::SaveAndReset);
-  return !Flow().reset_requested && !Flow().stay_in_setup;
+  if (ResetRequested()) Confirm(run, ConfirmAction::SaveAndReset);
+  return !ResetRequested() && !RunToBoot().stay_in_setup;
 }
 
 void BootListedEntry(SetupRun& run, uint16_t row) {
@@ -69,11 +71,11 @@ void FollowLink(SetupRun& run, ControlRecord link) {
   if (link.target_page == kNoPage || !forms) return;
 
   if (link.flags.Has(ControlFlag::Interactive)) {
-    const PageIndex shown = Flow().current_page;
+    const PageIndex shown = CurrentForm();
     SaveControlValueForCallback(&link);
     const bool accepted = IsAccepted(CallDriver(run, link));
     // A driver that asked for the form to be left has had its way.
-    if (Flow().current_page == shown) forms->GoToForm(accepted ? link.target_page : link.page);
+    if (CurrentForm() == shown) forms->GoToForm(accepted ? link.target_page : link.page);
   } else if (!handled) {
     forms->GoToForm(link.target_page);
   }

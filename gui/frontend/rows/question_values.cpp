@@ -5,7 +5,7 @@
 
 #include "base/bytes.h"
 #include "boot/option_deletion.h"
-#include "core/flow_state.h"
+#include "core/exit_commands.h"
 #include "core/forms/conditions.h"
 #include "core/forms/options.h"
 #include "core/forms/question_value.h"
@@ -172,7 +172,7 @@ void CommitQuestion(SetupRun& run, const ControlRecord& question, const ItemValu
 
   const bool is_clock = std::holds_alternative<efi::Time>(value);
   if (Succeeded(status)) {
-    if (question.flags.Has(ControlFlag::ResetRequired) && !is_clock) Flow().reset_requested = true;
+    if (question.flags.Has(ControlFlag::ResetRequired) && !is_clock) RequestReset();
   } else if (box.shown_count() == boxes_before && !box.IsShown()) {
     box.ShowMessageBox(StringId::Error, StringId::ValueRefused);
   }

@@ -1,6 +1,6 @@
 #include "gui/frontend/run/form_watcher.h"
 
-#include "core/flow_state.h"
+#include "core/forms/current_form.h"
 #include "gui/frontend/run/setup_run.h"
 
 namespace ovi {
@@ -11,7 +11,7 @@ FormWatcher::~FormWatcher() { SetFormsObserver(nullptr); }
 
 std::optional<PageIndex> FormWatcher::ShownPage() const {
   FormsPageRole* forms = run().roles().advanced_page;
-  return forms && forms->CurrentRows() ? std::optional(Flow().current_page) : std::nullopt;
+  return forms && forms->CurrentRows() ? std::optional(CurrentForm()) : std::nullopt;
 }
 
 void FormWatcher::OnPageRemoved(const PageRecord& page) {

@@ -1,7 +1,8 @@
 #include "gui/frontend/run/front_end.h"
 
 #include "base/scoped.h"
-#include "core/flow_state.h"
+#include "core/exit_commands.h"
+#include "core/forms/current_form.h"
 #include "core/hooks.h"
 #include "core/model/setup_tables.h"
 #include "core/setup_entry.h"
@@ -116,7 +117,7 @@ Status FrontEnd::GuiStart() {
   // Releasing only lets the pointer's owner have it back; there is nothing more to do if it refuses.
   (void)pointer->Release(pointer);
   if (outcome.has_built_model) DriverInitCleanup();
-  if (Flow().reset_requested) ResetPlatform();
+  if (ResetRequested()) ResetPlatform();
   return outcome.status;
 }
 
@@ -133,7 +134,7 @@ void FrontEnd::ConfirmExitWithoutSaving() { ConfirmInActiveRun(ConfirmAction::Ex
 void FrontEnd::MenuCheckPage() {
   SetupRun* run = SetupRun::Active();
   FormsPageRole* forms = run ? run->roles().advanced_page : nullptr;
-  const PageRecord* form = forms && forms->CurrentRows() ? PageGetRecord(Flow().current_page) : nullptr;
+  const PageRecord* form = forms && forms->CurrentRows() ? PageGetRecord(CurrentForm()) : nullptr;
   if (!form) return;
   if (HasParentForm(*form)) {
     forms->GoToForm(form->parent);

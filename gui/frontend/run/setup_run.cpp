@@ -1,6 +1,8 @@
 #include "gui/frontend/run/setup_run.h"
 
 #include "base/scoped.h"
+#include "boot/run_to_boot_state.h"
+#include "core/exit_commands.h"
 #include "core/flow_state.h"
 #include "core/forms/callbacks.h"
 #include "core/forms/model_build.h"
@@ -97,12 +99,12 @@ RunComponent& SetupRun::Adopt(const char* identity, std::unique_ptr<RunComponent
 
 Status SetupRun::GuiMain() {
   const PostOverrides graphical_boxes;
-  if (Flow().post_state == PostState::BootMenuRequested) {
-    Flow().setup_requested = false;
+  if (RunToBoot().post_state == PostState::BootMenuRequested) {
+    RunToBoot().setup_requested = false;
     RunHotKeyBootMenu(*this);
-    Flow().setup_requested = true;
+    RunToBoot().setup_requested = true;
   }
-  Flow().post_state = PostState::SetupRunning;
+  RunToBoot().post_state = PostState::SetupRunning;
 
   const Status status = OpenFirstPage();
   if (!HasPage()) return status;
@@ -134,8 +136,8 @@ Status SetupRun::GuiRunSetup() {
 }
 
 Status SetupRun::LoadSetup() {
-  Flow().setup_requested = false;
-  Flow().setup_saved = false;
+  RunToBoot().setup_requested = false;
+  SetSetupSaved(false);
   EnterSetupOnce();
   // It may have asked for a password on the text screen.
   app_.GetRenderManager().InvalidateScreen();

@@ -1,7 +1,7 @@
 #include "core/forms/callbacks.h"
 
-#include "core/flow_state.h"
 #include "core/forms/call_context.h"
+#include "core/forms/current_form.h"
 #include "core/forms/question_value.h"
 #include "core/hii_strings.h"
 #include "core/hooks.h"
@@ -66,7 +66,7 @@ TEST_F(CallbacksTest, RefusalKeepsTheOldValueAndIndifferenceDoesNot) {
 
 TEST_F(CallbacksTest, DiscardRequestDropsTheEdit) {
   BuildNumeric();
-  Flow().current_page = Page(1).index;
+  SetCurrentForm(Page(1).index);
   driver.callback = [](const Call& call) {
     if (call.action == Changing) call.request = efi::ActionRequest::FormDiscard;
     return Status::Success;
@@ -77,7 +77,7 @@ TEST_F(CallbacksTest, DiscardRequestDropsTheEdit) {
 
 TEST_F(CallbacksTest, ApplyRequestStoresTheEditThatCausedIt) {
   BuildNumeric();
-  Flow().current_page = Page(1).index;
+  SetCurrentForm(Page(1).index);
   uint8_t value = 5;
   for (const CallbackAction moment : {Changing, Changed}) {
     driver.callback = [&](const Call& call) {

@@ -56,7 +56,7 @@ TEST_F(ConditionsTest, AccessBitsReplaceTheConditions) {
   Build();
   const auto result = [&](ControlAccess access, SystemAccessLevel level) {
     Control(1).access = access;
-    Flow().access_level = level;
+    const GrantedLevel granted(level);
     return CheckControlCondition(Control(1));
   };
   EXPECT_EQ(result(ControlAccess::GrayedForUser, SystemAccessLevel::User), GrayedOut);
@@ -126,10 +126,10 @@ TEST_F(ConditionsTest, ReadAndWriteExpressionsMapAQuestionOntoOtherStorage) {
   CheckControlCondition(Control(1));
   EXPECT_EQ(Number(1), 30u);
   EXPECT_EQ(EditControlNumber(Control(1), 70), Status::Success);
-  Flow().setup_value_changed = false;
+  ClearSetupValueChanged();
   CheckControlCondition(Control(1));
   EXPECT_EQ(std::pair(Number(1), Number(2)), std::pair(uint64_t{70}, uint64_t{7}));
-  EXPECT_FALSE(Flow().setup_value_changed);
+  EXPECT_FALSE(SetupValueChanged());
 }
 
 TEST_F(ConditionsTest, RepeatedControlsCompareWithTheirPosition) {

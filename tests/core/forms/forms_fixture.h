@@ -9,6 +9,7 @@
 #include "board/form_driver.h"
 #include "board/ifr_builder.h"
 #include "board/string_table.h"
+#include "core/links.h"
 #include "core/model/setup_data.h"
 #include "core/model/setup_tables.h"
 #include "tests/bed/bed.h"
@@ -66,6 +67,23 @@ class TestDriver : public board::FormDriver {
   Status OnCallback(const Call& call) override;
   Result<std::u16string> ExtractConfig(const char16_t* request) override;
   Status RouteConfig(const char16_t* configuration) override;
+};
+
+// Stands for the boot code, which has granted an access level.
+class GrantedLevel final : public PostProgress {
+ public:
+  explicit GrantedLevel(SystemAccessLevel level) : level_(level) { Links().progress = this; }
+  ~GrantedLevel() { Links().progress = nullptr; }
+  GrantedLevel(const GrantedLevel&) = delete;
+  GrantedLevel& operator=(const GrantedLevel&) = delete;
+
+  PostState State() const override { return PostState::Start; }
+  SystemAccessLevel AccessLevel() const override { return level_; }
+  bool SetupRequested() const override { return false; }
+  void SetSetupRequested(bool) override {}
+
+ private:
+  SystemAccessLevel level_;
 };
 
 class FormsTest : public BedTest {

@@ -101,7 +101,7 @@ TEST_F(ModelBuildTest, AChangedFormSetStillRestrictsTheUser) {
     });
   });
   const auto results = [&](SystemAccessLevel level) {
-    Flow().access_level = level;
+    const GrantedLevel granted(level);
     std::vector<ConditionResult> all;
     for (StringToken prompt = 1; prompt <= 6; ++prompt) all.push_back(CheckControlCondition(Control(prompt)));
     return all;

@@ -11,7 +11,7 @@ namespace {
 
 using bed::Press;
 using bed::Type;
-using enum Property;
+using namespace Property;
 using namespace std::string_literals;
 
 using ButtonTest = ControlTest;
@@ -51,11 +51,12 @@ TEST_F(ButtonTest, TitleAndIconLayoutsMatchTheirPicture) {
   const Style hugging = {{TitleAutoSize, true}};
   const Style kLayouts[] = {
       base + Style{{LabelX, 8}},
-      base + Style{{HorizontalTextAlignment, HorizontalAlignment::Right}, {VerticalTextAlignment, 2}},
+      base + Style{{HorizontalTextAlignment, HorizontalAlignment::Right},
+                   {VerticalTextAlignment, VerticalAlignment::Bottom}},
       base + hugging + Style{{HorizontalMargin, 8}},
-      icon + Style{{IconPlacement, IconPlacement::BeforeText}},
-      icon + Style{{IconPlacement, IconPlacement::AfterText}} + hugging,
-      icon + Style{{IconPlacement, IconPlacement::AboveText}, {ButtonWidth, 70}},
+      icon + Style{{Property::IconPlacement, IconPlacement::BeforeText}},
+      icon + Style{{Property::IconPlacement, IconPlacement::AfterText}} + hugging,
+      icon + Style{{Property::IconPlacement, IconPlacement::AboveText}, {ButtonWidth, 70}},
   };
   int x = 10;
   for (const Style& layout : kLayouts) {
@@ -99,15 +100,16 @@ TEST_F(CheckBoxTest, SwitchNamesItsPositionsInTheCurrentLanguage) {
   };
   SetCurrentLanguage("de-DE");
   EXPECT_EQ(names(Make<CheckControl>(Box(0, 0, 126, 28), {ValueTypeCode::Bool, uint64_t{1}})), u"Ein Aus ");
-  EXPECT_EQ(names(Make<CheckControl>(Box(0, 40, 126, 28) + Style{{CheckKind, CheckKind::FanModeSwitch}})), u"PWM DC ");
+  EXPECT_EQ(names(Make<CheckControl>(Box(0, 40, 126, 28) + Style{{Property::CheckKind, CheckKind::FanModeSwitch}})),
+            u"PWM DC ");
   CheckControl& valued = page_.Add<CheckControl>();
   valued.SetValue(uint64_t{0});
   EXPECT_EQ(names(valued), u"EIN AUS ");
 }
 
 TEST_F(CheckBoxTest, PlainBoxTogglesWhereverItIsClicked) {
-  CheckControl& box =
-      Make<CheckControl>(Box(0, 0, 24, 24) + Style{{CheckKind, CheckKind::Box}}, {ValueTypeCode::Bool, uint64_t{0}});
+  CheckControl& box = Make<CheckControl>(Box(0, 0, 24, 24) + Style{{Property::CheckKind, CheckKind::Box}},
+                                         {ValueTypeCode::Bool, uint64_t{0}});
   for (const bool checked : {true, false}) {
     bed::Click(20, 10);
     EXPECT_EQ(box.IsChecked(), checked);

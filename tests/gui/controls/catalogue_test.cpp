@@ -38,7 +38,8 @@ std::vector<Sample> Samples() {
                           {Property::HoveredFocusedImage, ImageId::SwitchOnFocused}};
   return {
       {TextLabel, text, indent, "TextClicked"},
-      {Button, text, backgrounds + Style{{Property::HorizontalTextAlignment, 1}}, "Commit", "Commit"},
+      {Button, text, backgrounds + Style{{Property::HorizontalTextAlignment, HorizontalAlignment::Center}}, "Commit",
+       "Commit"},
       {CheckBox, {Type::Bool, uint64_t{1}}, {}, "Commit 0", "Commit 0"},
       {EditBox, {Type::Uint8, uint64_t{42}, NumericBounds{.maximum = 99}}, indent, nullptr, "Commit 42"},
       {DropDown, {Type::OneOf, uint64_t{1}, NumberedOptions(3)}, indent},

@@ -47,7 +47,7 @@ Style Box(int x, int y, int width, int height) {
 }
 
 Style Themed() {
-  using enum Property;
+  using namespace Property;
   return {{TextSize, 14},
           {TextColor, 0xFFE8EAED},
           {FocusedTextColor, kAccent},

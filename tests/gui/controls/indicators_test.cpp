@@ -18,7 +18,7 @@ namespace ovi {
 namespace {
 
 using bed::RunFor;
-using enum Property;
+using namespace Property;
 using namespace std::string_literals;
 using Points = std::vector<kit::Point>;
 
@@ -195,11 +195,11 @@ TEST_F(IndicatorTest, HoveredPictureGoesWithThePointer) {
 }
 
 TEST_F(IndicatorTest, GraphScalesItsHistoryAndTicks) {
-  auto& graph = Make<GraphControl>(Box(0, 0, 3, 50) + Style{{GraphSettings, BytesOf(kHistory)}});
+  auto& graph = Make<GraphControl>(Box(0, 0, 3, 50) + Style{{Property::GraphSettings, BytesOf(kHistory)}});
   for (const uint16_t sample : {9, 0, 50, 100}) graph.AppendSample(sample);
   EXPECT_EQ(graph.GetPoints(), (Points{{0, 50}, {1, 25}, {2, 0}}));
 
-  graph.ApplyProperties({{GraphSettings, ByteSpan()}});
+  graph.ApplyProperties({{Property::GraphSettings, ByteSpan()}});
   EXPECT_EQ(graph.GetPoints(), (Points{{0, 50}, {1, 50}, {2, 50}}));
   graph.StartTimer(5);
   RunFor(Milliseconds(1100));
@@ -207,8 +207,8 @@ TEST_F(IndicatorTest, GraphScalesItsHistoryAndTicks) {
 }
 
 TEST_F(IndicatorTest, GraphFindsEachProfilesCurve) {
-  auto& graph = Make<GraphControl>(Box(0, 0, 200, 120) +
-                                   Style{{GraphSettings, BytesOf(kCurve)}, {PlotInsetX, 10}, {PlotInsetY, 5}});
+  auto& graph = Make<GraphControl>(
+      Box(0, 0, 200, 120) + Style{{Property::GraphSettings, BytesOf(kCurve)}, {PlotInsetX, 10}, {PlotInsetY, 5}});
   const float kLastY[] = {5, 25, 15, 45, 35};
   for (int profile = 0; profile < 5; ++profile) {
     graph.SetCurveTable(BytesOf(FanRecord(profile)));
@@ -245,12 +245,13 @@ TEST_F(IndicatorTest, AllMatchTheirPicture) {
   Make<GaugeControl>(Dial(10, 10, 120, 420), {ValueTypeCode::Uint16, uint64_t{450}}).SetLegend(u"MHz");
   Make<GaugeControl>(Dial(220, 10, 0, 360), {ValueTypeCode::Uint16, uint64_t{600}});
 
-  auto& history = Make<GraphControl>(Box(430, 10, 200, 60) + Style{{GraphSettings, BytesOf(kHistory)}});
+  auto& history = Make<GraphControl>(Box(430, 10, 200, 60) + Style{{Property::GraphSettings, BytesOf(kHistory)}});
   for (int i = 0; i < 200; ++i) history.AppendSample(static_cast<uint16_t>(40 + std::abs(i % 80 - 40)));
   const auto record = FanRecord(3);
-  Make<GraphControl>(
-      Box(430, 80, 200, 90) +
-      Style{{GraphSettings, BytesOf(kCurve)}, {CurveTable, BytesOf(record)}, {PlotInsetX, 10}, {PlotInsetY, 5}});
+  Make<GraphControl>(Box(430, 80, 200, 90) + Style{{Property::GraphSettings, BytesOf(kCurve)},
+                                                   {CurveTable, BytesOf(record)},
+                                                   {PlotInsetX, 10},
+                                                   {PlotInsetY, 5}});
   Make<SpinnerControl>(Box(430, 180, 31, 31));
   Make<SpinnerControl>(Box(470, 180, 31, 31)).SetSecondaryImage(ImageId::FanStopped);
   Make<TitledImageControl>(Box(520, 182, 92, 28) + Style{{Image, ImageId::PickerCancel}, {TextSize, 12}},

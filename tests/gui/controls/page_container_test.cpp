@@ -36,7 +36,7 @@ TEST_F(PageContainerTest, EachNavigationModeMovesPassesOrIgnoresTheKeys) {
     return names[std::find(views.begin(), views.end(), Focused()) - views.begin()];
   };
   for (const auto& [mode, expected] : modes) {
-    region.ApplyProperties({{Property::NavigationMode, mode}});
+    region.ApplyProperties({{Property::NavigationMode, static_cast<PageNavMode>(mode)}});
     const std::string seen{after(1, ScanCode::Left), after(1, ScanCode::Up),  after(3, ScanCode::Right),
                            after(3, ScanCode::Down), after(3, efi::kCharTab), ' ',
                            after(2, ScanCode::Left), after(2, ScanCode::Up),  after(2, ScanCode::Right),

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/flow_state.h"
+#include "core/forms/current_form.h"
 #include "core/model/setup_tables.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/advanced/advanced_frame.h"
@@ -24,7 +24,7 @@ void FollowLink(std::u16string_view prompt) {
   Settle();
 }
 
-uint16_t ShownFormId() { return PageGetRecord(Flow().current_page)->form_id; }
+uint16_t ShownFormId() { return PageGetRecord(CurrentForm())->form_id; }
 
 testing::AssertionResult ShowsForm(FormId form) {
   return testing::AssertionResult(FormId{ShownFormId()} == form) << "The form shown is " << ShownFormId();

@@ -1,7 +1,7 @@
 #include "base/bytes.h"
 #include "base/format.h"
 #include "boot/platform_lookups.h"
-#include "core/flow_state.h"
+#include "core/exit_commands.h"
 #include "gui/frontend/board_info/dram_timings.h"
 #include "gui/frontend/board_info/info_text.h"
 #include "gui/frontend/board_info/readings.h"
@@ -103,13 +103,13 @@ constexpr board::Field kPowerSaving = OVI_FIELD(kOverclock, efi::OverclockSettin
 
 TEST_F(BoardInfoTest, TuningModeAndItsSettingsFollowEachOther) {
   BoardApplyTuningMode(TuningMode::Normal);
-  EXPECT_FALSE(Flow().reset_requested);
+  EXPECT_FALSE(ResetRequested());
 
   BoardApplyTuningMode(TuningMode::PowerSaving);
   EXPECT_EQ(std::pair(Cached(kPowerSaving), Cached(kBoost)), std::pair(1ul, 0ul));
   BoardApplyTuningMode(TuningMode::Optimal);
   EXPECT_EQ(std::pair(Cached(kPowerSaving), Cached(kBoost)), std::pair(0ul, 1ul));
-  EXPECT_TRUE(Flow().reset_requested);
+  EXPECT_TRUE(ResetRequested());
   OcSettingsRead();
   EXPECT_EQ(GetTuningMode(), TuningMode::Optimal);
 

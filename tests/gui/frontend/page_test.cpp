@@ -26,6 +26,23 @@ constexpr ItemSpec kTable = {
         {.type = VerticalList, .id = Id::List, .style = {Box(20, 100, 220, 140)}},
     }};
 
+// A table gives a property a value of the property's own type, or does not compile.
+template <typename Entry, typename Key, typename Value>
+concept Takes = requires(Key key, Value value) {
+  Entry{key, value};
+};
+template <typename Entry>
+constexpr bool TypesItsValues() {
+  const bool takes_its_own = Takes<Entry, decltype(Property::TextSize), int> &&
+                             Takes<Entry, decltype(Property::Text), decltype(u"14")> &&
+                             Takes<Entry, decltype(Property::CheckKind), CheckKind>;
+  const bool takes_another = Takes<Entry, decltype(Property::TextSize), decltype(u"14")> ||
+                             Takes<Entry, decltype(Property::TextColor), decltype(u"white")> ||
+                             Takes<Entry, decltype(Property::CheckKind), decltype(Property::Width)>;
+  return takes_its_own && !takes_another;
+}
+static_assert(TypesItsValues<PropertyRecord>() && TypesItsValues<StyleEntry>());
+
 class SamplePage final : public Page {
  public:
   explicit SamplePage(SetupRun& run) : Page(run) { Rebuild(); }

@@ -1,6 +1,6 @@
 #include "tests/gui/frontend/plain_pages.h"
 
-#include "core/flow_state.h"
+#include "core/forms/current_form.h"
 #include "core/forms/model_build.h"
 #include "core/model/setup_tables.h"
 #include "gui/frontend/items/theme.h"
@@ -45,7 +45,7 @@ bool PlainFormsPage::EnterStartForm() {
 void PlainFormsPage::GoToForm(PageIndex index) {
   const PageRecord* form = PageGetRecord(index);
   if (!form || !form->handle) return;
-  Flow().current_page = index;
+  SetCurrentForm(index);
   item(Id::Title).SetValueSource([form] { return ItemPagePathText(*form); });
 
   const auto show_help = [this](const SetupRow& row, bool focused) {
@@ -61,7 +61,7 @@ void PlainFormsPage::GoToForm(PageIndex index) {
 void PlainFormsPage::OnTick() { rows_->ItemTreeRefreshTick(); }
 
 bool PlainFormsPage::OnClose() {
-  const PageRecord& form = *PageGetRecord(Flow().current_page);
+  const PageRecord& form = *PageGetRecord(CurrentForm());
   if (form.form_id == SampleForms::kFirstForm || !HasParentForm(form)) return false;
   GoToForm(form.parent);
   return true;

@@ -1,5 +1,5 @@
 #include "base/bytes.h"
-#include "core/flow_state.h"
+#include "core/exit_commands.h"
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "gui/frontend/rows/repeated_questions.h"
 #include "platform/board/ext_protocol.h"
@@ -83,7 +83,7 @@ TEST_F(RowsTest, EveryKindOfQuestionIsEditedWithTheKeyboard) {
   EXPECT_EQ(Utf16InField(Slice(forms_.Stored(), 8, 8)), u"a-cd");
   EXPECT_NE(Saved<uint32_t>(16), 0x050307E8u);
   EXPECT_EQ(clock_writes, 0u);
-  EXPECT_FALSE(Flow().reset_requested);
+  EXPECT_FALSE(ResetRequested());
 }
 
 TEST_F(RowsTest, ThePointerFocusesARowByItsPromptAndFollowsLinks) {
@@ -283,7 +283,7 @@ TEST_F(BootRowsTest, AnOverrideThatComesBackFindsSetupAsItWas) {
   EXPECT_EQ(LaunchedNames(), std::vector<std::string>{"stick"});
   EXPECT_TRUE(Screen() == before);
 
-  Flow().reset_requested = true;
+  RequestReset();
   PressEnter();
   EXPECT_TRUE(Shows(u"Save configuration and reset?"));
   EXPECT_EQ(LaunchedNames().size(), 1u);

@@ -1,5 +1,7 @@
 #include "base/bytes.h"
+#include "boot/run_to_boot_state.h"
 #include "core/flow_state.h"
+#include "core/setup_entry.h"
 #include "core/variables/variable_cache.h"
 #include "gui/framework/font_table.h"
 #include "gui/framework/image_cache.h"
@@ -71,7 +73,7 @@ using RunTest = PlainSetupTest;
 TEST_F(RunTest, HotKeysOpenTheirBoxesWithTheFocusOnOk) {
   EnterSample(InstallAllRoles);
   EXPECT_EQ(Screen().height, 768);
-  EXPECT_EQ(Flow().post_state, PostState::SetupRunning);
+  EXPECT_EQ(RunToBoot().post_state, PostState::SetupRunning);
 
   const std::pair<ScanCode, const char16_t*> boxes[] = {{ScanCode::F1, u"General Help"},
                                                         {ScanCode::F2, u"Load Previous Values?"},
@@ -148,7 +150,7 @@ TEST_F(RunTest, AnUpdateRequestOpensTheFlashUtilityEvenWithoutForms) {
 TEST_F(RunTest, WithoutAnyFormTheMachineBoots) {
   PressDuringPost(ScanCode::Delete, InstallPlainPages, {"main-formset", "option-removal", "raid"});
   EXPECT_TRUE(Boots());
-  EXPECT_TRUE(Flow().setup_entered);
+  EXPECT_TRUE(SetupEntered());
 }
 
 TEST_F(RunTest, WithoutAPointerTheMachineBoots) {
