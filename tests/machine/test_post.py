@@ -93,8 +93,9 @@ def test_an_operating_systems_request_opens_setup_once(hasty):
     hasty.power_on()
     hasty.wait_text("System Language")
     hasty.save_screenshot("post_os_asked_for_setup")
+    hasty.power_off()
     assert struct.unpack("<Q", hasty.nvram.get("OsIndications", GLOBAL)) == (0,)
-    hasty.restart()
+    hasty.power_on()
     hasty.wait_serial(SYSTEM_LOADER)
 
 
