@@ -27,6 +27,15 @@ constexpr VariableName kOsIndications{u"OsIndications", efi::kGlobalVariableGuid
 constexpr VariableName kOsIndicationsSupported{u"OsIndicationsSupported", efi::kGlobalVariableGuid};
 constexpr uint64_t kBootToFirmwareUi = 1;
 
+// Some firmware keeps this variable to itself, and may already promise setup to the operating system. The request is
+// then ours to serve all the same, since nobody else opens setup.
+bool OsMayAskForSetup() {
+  const Status offered = WriteVariable(kOsIndicationsSupported, efi::kVariableVolatile, BytesOf(kBootToFirmwareUi));
+  if (Succeeded(offered)) return true;
+  const Result<Bytes> promised = ReadVariable(kOsIndicationsSupported);
+  return promised && (LoadUnsigned(*promised) & kBootToFirmwareUi) != 0;
+}
+
 std::optional<uint16_t> key_option_target;
 BootFlowHandler key_binding_handler = nullptr;
 
@@ -200,8 +209,7 @@ AfterPass BootFlowAfterPass() {
 }
 
 void BootFlowCheckOsIndications() {
-  // Some firmware keeps this variable to itself. The request is then the firmware's to serve as well.
-  if (Failed(WriteVariable(kOsIndicationsSupported, efi::kVariableVolatile, BytesOf(kBootToFirmwareUi)))) return;
+  if (!OsMayAskForSetup()) return;
 
   uint32_t attributes = 0;
   Result<Bytes> indications = ReadVariable(kOsIndications, &attributes);

@@ -43,21 +43,34 @@ void TellTextApplication() {
   if (Links().text_application) Links().text_application->OnValuesReloaded();
 }
 
-// Some drivers declare a varstore only to pass values to their callback, and neither give it out nor take it back.
-bool IsScratchVarstore(VariableIndex index, Status refusal) {
-  return !IsEfiVariableIndex(index, *Tables().Variable(index)) &&
-         (refusal == Status::NotFound || refusal == Status::Unsupported);
+// The form set whose driver refused a changed value in the last save.
+efi::HiiHandle refusing_formset = nullptr;
+
+// Beyond its end a value reads as zeros, on the pages as in the cache.
+bool SameValue(ByteSpan first, ByteSpan second) {
+  if (first.size() < second.size()) std::swap(first, second);
+  const auto is_zero = [](uint8_t byte) { return byte == 0; };
+  return SameBytes(first.first(second.size()), second) &&
+         std::all_of(first.begin() + second.size(), first.end(), is_zero);
 }
 
-// A variable that refuses a value it already has loses nothing, so only a changed one fails the save.
+// A store that refuses the value it was loaded with loses nothing. Nor does one that held nothing, while the value is
+// still the defaults that stood in for it on the pages. Some drivers fill such a store with zeros through the browser
+// when their form opens, which changes nothing either. What the store holds after a refusal proves nothing: a driver
+// may keep the value in memory, and lose it at the next start.
+bool IsUnchanged(VariableIndex index) {
+  const ByteSpan value = CurrentValues().Value(index), loaded = LoadedValues().Value(index);
+  return SameValue(value, loaded) || (loaded.empty() && SameValue(value, StandardDefaults().Value(index)));
+}
+
 Status SaveVariable(VariableIndex index) {
   if (IsOrderVariable(index)) return Links().orders ? Links().orders->Save(index) : Status::Success;
   if (CurrentValues().Value(index).empty()) return Status::Success;
   const Status status = VarSetNvram(index, CurrentValues().Value(index));
-  if (Succeeded(status)) return status;
-  const Bytes stored = VarGetNvram(index);
-  const bool unchanged = SameBytes(CurrentValues().Value(index), stored);
-  return unchanged || (stored.empty() && IsScratchVarstore(index, status)) ? Status::Success : status;
+  if (Succeeded(status) || IsUnchanged(index)) return Status::Success;
+  const VariableRecord& record = *Tables().Variable(index);
+  if (!refusing_formset && !IsEfiVariableIndex(index, record)) refusing_formset = record.handle;
+  return status;
 }
 
 Status WriteAllVariables() {
@@ -68,6 +81,7 @@ Status WriteAllVariables() {
     (void)VarSetNumber(*marker, 0, sizeof(uint16_t), 1);
   }
 
+  refusing_formset = nullptr;
   Status first_failure = Status::Success;
   for (size_t position = 0; position < Tables().variables.size(); ++position) {
     const Status status = SaveVariable(VariableAt(position));
@@ -134,6 +148,8 @@ void ReportFailedSave() {
 }  // namespace
 
 Status SaveSetupValues() { return CheckNoSubmitIf() ? Status::Aborted : WriteAllVariables(); }
+
+efi::HiiHandle SaveRefusedBy() { return refusing_formset; }
 
 Status ExitDiscardChanges(Ask ask) {
   if (!IsConfirmed(ask == Ask::Yes ? &message_box::kLoadPreviousValues : nullptr)) return Status::Aborted;

@@ -14,6 +14,10 @@ class VariableCache;
 // their edits stay in the cache.
 Status SaveSetupValues();
 
+// The form set whose driver refused the first changed value that the last save could not store; null when every such
+// value was the board's own, or when nothing failed.
+efi::HiiHandle SaveRefusedBy();
+
 enum class Ask : bool { No, Yes };
 
 // Reloads every value from storage and puts back the language that was last saved.

@@ -14,6 +14,8 @@ namespace {
 // The values as they were read from storage, which spares a running setup from asking every driver again.
 VariableCache nvram_copy;
 
+VariableCache loaded_values;
+
 size_t VariableCount() { return Tables().variables.size(); }
 
 // Other drivers hold pointers into the current values, so an entry keeps its buffer whenever the value fits.
@@ -68,6 +70,8 @@ Status VariableCache::WriteField(VariableIndex index, size_t offset, ByteSpan fi
   return Status::Success;
 }
 
+const VariableCache& LoadedValues() { return loaded_values; }
+
 VariableCache& CurrentValues() {
   static VariableCache cache;
   return cache;
@@ -95,6 +99,7 @@ Status VarLoadAllVariables(const VariableCache* defaults) {
     if (value.empty() && defaults) Assign(value, defaults->Value(index));
     MarkDisabledEntries(index, value);
   }
+  loaded_values = current;
   return Status::Success;
 }
 
@@ -155,6 +160,7 @@ void VarRefreshCacheEntry(VariableIndex index) {
   (void)VarEnsureLoaded();
   Bytes stored = VarGetNvram(index);
   MarkDisabledEntries(index, stored);
+  if (Bytes* entry = loaded_values.Entry(index)) Assign(*entry, stored);
   if (Bytes* entry = CurrentValues().Entry(index)) Assign(*entry, stored);
 }
 
@@ -167,7 +173,7 @@ void GrowVariableCaches() {
   const size_t count = VariableCount();
   const size_t old_count = CurrentValues().size();
   if (old_count == 0) return;
-  VariableCache* const caches[] = {&CurrentValues(), &StandardDefaults(), &ManufacturingDefaults()};
+  VariableCache* const caches[] = {&CurrentValues(), &loaded_values, &StandardDefaults(), &ManufacturingDefaults()};
   for (VariableCache* cache : caches) cache->Resize(std::max(count, cache->size()));
   for (size_t position = old_count; position < count; ++position) {
     const Bytes value = InitialValue(VariableAt(position));

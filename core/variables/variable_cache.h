@@ -37,6 +37,10 @@ VariableCache& CurrentValues();
 VariableCache& StandardDefaults();
 VariableCache& ManufacturingDefaults();
 
+// The values that the current ones were last loaded or stored with. A value that still equals its entry here has not
+// been changed.
+const VariableCache& LoadedValues();
+
 // Fills the current values from storage. A variable that has no stored value takes the one in `defaults`.
 Status VarLoadAllVariables(const VariableCache* defaults = nullptr);
 

@@ -20,6 +20,9 @@ using Names = std::vector<std::string>;
 using RunToBootTest = PostTest;
 
 constexpr VariableName kOsIndications{u"OsIndications", efi::kGlobalVariableGuid};
+constexpr VariableName kOsIndicationsSupported{u"OsIndicationsSupported", efi::kGlobalVariableGuid};
+constexpr uint64_t kBootToFirmwareUi = 1;
+constexpr uint64_t kOtherFeatures = 0x40;
 
 void Write(const VariableName& variable, ByteSpan value) {
   EXPECT_EQ(WriteVariable(variable, efi::kVariableStored, value), Status::Success);
@@ -158,6 +161,41 @@ TEST_F(RunToBootTest, OperatingSystemsRequestOpensSetupOnceOnTheMainPage) {
   EXPECT_EQ(Blob().pages[setup_entries_[0].start_page].record.form_id, 0x2714);
   EXPECT_EQ(ReadVariableAs<uint64_t>(kOsIndications), 0x40u);
 }
+
+// Firmware that keeps the list of what it supports to itself, and promises the operating system these features.
+void FirmwareKeepsSupportedFeatures(uint64_t promised) {
+  EXPECT_EQ(WriteVariable(kOsIndicationsSupported, efi::kVariableVolatile, BytesOf(promised)), Status::Success);
+  static decltype(efi::RuntimeServices::SetVariable) firmwares_own = RuntimeServices().SetVariable;
+  RuntimeServices().SetVariable = [](const char16_t* name, const Guid* vendor, uint32_t attributes, size_t size,
+                                     const void* data) {
+    if (name && name == kOsIndicationsSupported.name) return Status::WriteProtected;
+    return firmwares_own(name, vendor, attributes, size, data);
+  };
+}
+
+struct KeptFeatures {
+  uint64_t promised;
+  bool opens_setup;
+};
+
+struct KeptFeaturesTest : RunToBootTest, testing::WithParamInterface<KeptFeatures> {};
+
+TEST_P(KeptFeaturesTest, OperatingSystemsRequestIsServedWhereTheFirmwarePromisesIt) {
+  FirmwareKeepsSupportedFeatures(GetParam().promised);
+  Write(kOsIndications, BytesOf(kBootToFirmwareUi | kOtherFeatures));
+  SetTimeout(0);
+  AddOption(OperatingSystem("os"));
+  PowerUp();
+  EXPECT_EQ(RunUntilSetup(), GetParam().opens_setup);
+  const uint64_t left = GetParam().opens_setup ? kOtherFeatures : kBootToFirmwareUi | kOtherFeatures;
+  EXPECT_EQ(ReadVariableAs<uint64_t>(kOsIndications), left);
+  EXPECT_EQ(ReadVariableAs<uint64_t>(kOsIndicationsSupported), GetParam().promised);
+}
+
+INSTANTIATE_TEST_SUITE_P(OsIndications, KeptFeaturesTest,
+                         testing::Values(KeptFeatures{kBootToFirmwareUi | kOtherFeatures, true},
+                                         KeptFeatures{kOtherFeatures, false}),
+                         [](const auto& kept) { return kept.param.opens_setup ? "Promised" : "NotPromised"; });
 
 TEST_F(RunToBootTest, PendingUpdateEntersSetupWithoutAWait) {
   SetTimeout(60);

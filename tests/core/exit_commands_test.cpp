@@ -68,6 +68,21 @@ class NumberDriver : public board::FormDriver {
   }
 };
 
+// Takes every value into memory, and then says that it could not store it, as a card whose memory fails does.
+class ForgetfulDriver final : public NumberDriver {
+ public:
+  ForgetfulDriver() : NumberDriver(/*has_storage=*/true) {}
+
+ private:
+  Bytes Load(const Varstore&) override { return memory_; }
+  Status Store(const Varstore&, ByteSpan value) override {
+    memory_ = ToVector(value);
+    return Status::DeviceError;
+  }
+
+  Bytes memory_ = Bytes(1);
+};
+
 class Answers : public PostLink {
  public:
   explicit Answers(bool yes) : yes_(yes) { Links().post = this; }
@@ -126,10 +141,31 @@ TEST_F(Save, ReportsExactlyTheFailedWritesThatLoseAnEdit) {
   EXPECT_EQ(reports, std::size(fields));
 }
 
-TEST_F(Save, IsNotFailedByAVarstoreThatItsDriverDoesNotKeep) {
+TEST_F(Save, FailsOnlyForAnEditThatAVarstoreRefusesAndNamesItsFormSet) {
   const NumberDriver driver(/*has_storage=*/false);
+  const VariableIndex variable = driver.question().variable;
+  CurrentValues().Entry(variable)->resize(sizeof(uint32_t));  // as a driver that fills it through the browser
+  EXPECT_EQ(SaveSetupValues(), Status::Success) << "its default was never changed";
+  EXPECT_EQ(SaveRefusedBy(), nullptr);
+
   ASSERT_EQ(EditControlNumber(driver.question(), 8), Status::Success);
-  EXPECT_EQ(SaveSetupValues(), Status::Success);
+  EXPECT_TRUE(Failed(SaveSetupValues()));
+  EXPECT_EQ(SaveRefusedBy(), driver.hii_handle());
+  EXPECT_EQ(CurrentValues().Value(variable)[0], 8);
+
+  ASSERT_EQ(EditControlNumber(driver.question(), 5), Status::Success);
+  FailCall(Call::SetVariable, Status::DeviceError, {.times = SIZE_MAX});
+  Edit(kTimeout, 9);
+  EXPECT_TRUE(Failed(SaveSetupValues()));
+  EXPECT_EQ(SaveRefusedBy(), nullptr) << "no form set holds the timeout";
+}
+
+TEST_F(Save, FailsForAnEditThatItsDriverKeepsOnlyInMemory) {
+  const ForgetfulDriver driver;
+  ASSERT_EQ(EditControlNumber(driver.question(), 8), Status::Success);
+  EXPECT_EQ(SaveSetupValues(), Status::DeviceError);
+  EXPECT_EQ(SaveRefusedBy(), driver.hii_handle());
+  EXPECT_EQ(SaveSetupValues(), Status::DeviceError) << "it seems to hold that value now, but has not stored it";
 }
 
 TEST_F(Save, WritesNothingWhileAFormObjects) {

@@ -87,6 +87,18 @@ def test_boot_next_boots_once_and_a_missing_file_falls_through(hasty):
     assert "code 03051002" in hasty.debug_log()
 
 
+def test_an_operating_systems_request_opens_setup_once(hasty):
+    boot_to_firmware_ui = 1
+    hasty.nvram.set("OsIndications", GLOBAL, struct.pack("<Q", boot_to_firmware_ui))
+    hasty.power_on()
+    hasty.wait_text("System Language")
+    hasty.save_screenshot("post_os_asked_for_setup")
+    hasty.power_off()
+    assert struct.unpack("<Q", hasty.nvram.get("OsIndications", GLOBAL)) == (0,)
+    hasty.power_on()
+    hasty.wait_serial(SYSTEM_LOADER)
+
+
 def test_with_nothing_to_boot_fast_boot_says_so(machine):
     machine.board.system_drive = None
     machine.nvram.set(*TPM_BOOT_FLOW, struct.pack("<I", FAST_BOOT))

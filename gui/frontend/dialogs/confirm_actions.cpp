@@ -1,6 +1,9 @@
 #include "gui/frontend/dialogs/confirm_actions.h"
 
+#include "base/format.h"
 #include "core/exit_commands.h"
+#include "core/forms/formset_list.h"
+#include "core/hii_strings.h"
 #include "core/hooks.h"
 #include "core/variables/defaults.h"
 #include "core/variables/user_defaults.h"
@@ -44,14 +47,24 @@ bool CheckStored(SetupRun& run, Status status) {
   return Succeeded(status);
 }
 
+// Names the form set whose driver would not take its changes, so that the user knows where they were lost.
+ItemText SaveFailure() {
+  const efi::HiiHandle formset = SaveRefusedBy();
+  const std::optional<FormsetTexts> texts = formset ? FindFormsetByHandle(formset) : std::nullopt;
+  if (!texts) return StringId::SaveFailed;
+  return Format(OwnText(StringId::SaveRefused), HiiText(formset, texts->title));
+}
+
 bool SaveValues(SetupRun& run) {
   const Status status = SaveSetupValues();
   // The form that objected has said why, and nothing was written.
   if (status == Status::Aborted) return false;
   KeepStoredLanguage();
+  if (Succeeded(status)) return true;
   // What did get stored may need its reset, however the user leaves now.
-  if (Failed(status)) SetSetupSaved(true);
-  return CheckStored(run, status);
+  SetSetupSaved(true);
+  run.Get<ConfirmBox>().ShowMessageBox(StringId::Error, SaveFailure());
+  return false;
 }
 
 void ValuesReplaced(SetupRun& run, void (RunComponent::*event)()) {

@@ -19,8 +19,10 @@ void SaveReview::Open() {
 }
 
 // The settings go first, so that the log never tells of a save that was refused. They count for more than the log, too:
-// a log that cannot be stored does not hold up the reset.
+// a log that cannot be stored does not hold up the reset. The review closes first, since a box that tells of a failure
+// is smaller than it, and is answered on the page.
 void SaveReview::SaveReviewOk() {
+  PopupClose();
   if (!SaveAndLeave(run(), AfterSaving::Reset)) return;
   // The settings are stored by now; see above.
   if (!changes_.empty()) (void)WriteChangeLog(reviewed_at_, changes_);

@@ -88,7 +88,7 @@ TEST_F(ConfirmActionsTest, AFailedSaveCanBeTriedAgain) {
   Choose(u"Fan", u"High");
   FailCall(Call::RouteConfig, Status::DeviceError, {.times = SIZE_MAX});
   CarryOut(SaveAndReset);
-  EXPECT_TRUE(ShowsPart(u"could not be stored"));
+  EXPECT_TRUE(ShowsPart(u"The settings of Sample could not be stored"));
   PressEnter();
 
   StopFailing();

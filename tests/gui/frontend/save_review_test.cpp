@@ -86,6 +86,8 @@ TEST_F(SaveReviewTest, ASaveThatIsRefusedOrFailsLogsNothingAndLosesNoEdit) {
   PressEnter();
   StopFailing();
   EXPECT_TRUE(ShowsPart(u"could not be stored"));
+  // The review is larger than the box, whose page would show its buttons.
+  EXPECT_TRUE(AdvancedPageMatches("advanced/save_failed"));
   PressEnter();
   EXPECT_EQ(ReadChangeLog(), Texts{});
 
