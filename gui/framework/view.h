@@ -91,9 +91,12 @@ class View final : public RefCounted {
   void SetSize(int width, int height);
 
   // On the screen.
-  int GetAbsX() const { return absolute_.x; }
-  int GetAbsY() const { return absolute_.y; }
-  kit::IntRect GetBounds() const { return kit::IntRect::FromXYWH(absolute_.x, absolute_.y, width_, height_); }
+  int GetAbsX() const { return GetAbsolutePosition().x; }
+  int GetAbsY() const { return GetAbsolutePosition().y; }
+  kit::IntRect GetBounds() const {
+    const Position absolute = GetAbsolutePosition();
+    return kit::IntRect::FromXYWH(absolute.x, absolute.y, width_, height_);
+  }
   bool ContainsPoint(int x, int y) const { return GetBounds().Contains(x, y); }
   bool IsOnScreen() const;
 
@@ -282,7 +285,13 @@ class View final : public RefCounted {
   void Resize(int width, int height, ViewChange change);
   void OnChildMoved(const View& child);
   void OnChildResized();
-  void UpdateAbsolutePosition();
+  // Positions on the screen are worked out when asked for, so that scrolling a long list moves one view, not every
+  // view in it. Any move makes all of them stale at once.
+  Position GetAbsolutePosition() const {
+    return absolute_epoch_ == position_epoch_ ? absolute_ : WorkOutAbsolutePosition();
+  }
+  Position WorkOutAbsolutePosition() const;
+  static void MarkPositionsStale() { ++position_epoch_; }
   void ApplyAlignment();
   void RequestLayout(View& child);
   void AdoptLayout(std::unique_ptr<Layout> layout);
@@ -318,7 +327,9 @@ class View final : public RefCounted {
   Ref<DeferredCall> arrange_call_;
 
   Position position_;
-  Position absolute_;
+  mutable Position absolute_;
+  mutable uint64_t absolute_epoch_ = 0;
+  static inline uint64_t position_epoch_ = 1;
   int width_ = 0;
   int height_ = 0;
   Weak<View> position_reference_;
@@ -339,6 +350,7 @@ class View final : public RefCounted {
   bool child_moved_ = false;
 
   ViewContent content_;
+  bool surface_watched_ = false;  // by the render manager, which frees it once the view is off the screen
   kit::Color color_ = kit::kBlack;
   bool paints_content_ = false;
   bool draw_shadow_ = false;

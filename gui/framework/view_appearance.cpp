@@ -108,7 +108,8 @@ void View::SetFlattened(bool on) {
 }
 
 kit::Point View::GetAbsPivot() const {
-  return {static_cast<float>(absolute_.x + pivot_.x), static_cast<float>(absolute_.y + pivot_.y)};
+  const Position absolute = GetAbsolutePosition();
+  return {static_cast<float>(absolute.x + pivot_.x), static_cast<float>(absolute.y + pivot_.y)};
 }
 
 }  // namespace ovi

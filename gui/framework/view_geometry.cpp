@@ -49,7 +49,7 @@ void View::Move(Position position, ViewChange change) {
   if (moved) {
     InvalidateRect();
     position_ = position;
-    UpdateAbsolutePosition();
+    MarkPositionsStale();
     InvalidateRect();
   }
   NotifyObservers(change);
@@ -100,12 +100,12 @@ void View::OnChildSetChanged() {
   if (layout_) AutoSize();
 }
 
-void View::UpdateAbsolutePosition() {
+Position View::WorkOutAbsolutePosition() const {
   const View* reference = position_reference_ ? position_reference_.get() : parent_;
-  const Position origin = reference ? reference->absolute_ : Position{};
+  const Position origin = reference ? reference->GetAbsolutePosition() : Position{};
   absolute_ = {origin.x + position_.x, origin.y + position_.y};
-  if (content_.HasSurface() && !IsOnScreen()) content_.ReleaseSurface();
-  for (const Ref<View>& child : children_) child->UpdateAbsolutePosition();
+  absolute_epoch_ = position_epoch_;
+  return absolute_;
 }
 
 bool View::IsOnScreen() const {
@@ -115,7 +115,7 @@ bool View::IsOnScreen() const {
 void View::SetPositionReference(View* reference) {
   InvalidateRect();
   position_reference_ = reference;
-  UpdateAbsolutePosition();
+  MarkPositionsStale();
   InvalidateRect();
   SetPosition(position_);
 }

@@ -126,7 +126,9 @@ TEST_F(RenderingTest, SurfacesExistOnlyForWhatIsPaintedAndSeen) {
   EXPECT_FALSE(page.GetView().HasSurface());
   EXPECT_TRUE(shown.HasSurface());
 
+  // Off the screen, the surface goes with the next frame.
   shown.SetX(-50);
+  Draw();
   EXPECT_FALSE(shown.HasSurface());
   shown.SetX(0);
   Draw();
