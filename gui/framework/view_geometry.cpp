@@ -67,7 +67,7 @@ void View::Resize(int width, int height, ViewChange change) {
     content_.SetSize(width, height);
     Invalidate();
     InvalidateRect();
-    Arrange();
+    if (layout_ && layout_->FollowsOwnSize()) Arrange();
     ApplyAlignment();
     for (const Ref<View>& child : children_) child->ApplyAlignment();
   }
