@@ -15,11 +15,31 @@ RenderManager::RenderManager(ScreenStore& screen)
 void RenderManager::InvalidateViewRect(View& view) {
   if (!view.IsShown()) return;
   if (view.flattened_) view.composite_ = {};
+  if (IsHeld(view)) return;
   if (!view.GetBounds().empty()) Queue(view, AddRotation(view, view.GetBounds().Inset(-view.outset_, -view.outset_)));
 }
 
 void RenderManager::InvalidateSubtree(View& view) {
-  if (view.IsShown()) Queue(view, GetSubtreeExtent(view, GetDrawableArea(view)));
+  if (view.IsShown() && !IsHeld(view)) Queue(view, GetSubtreeExtent(view, GetDrawableArea(view)));
+}
+
+kit::IntRect RenderManager::GetQueuedExtent(const View& view) const {
+  return view.IsShown() ? GetSubtreeExtent(view, GetDrawableArea(view)) : kit::IntRect{};
+}
+
+// Even when the view has gone in the meantime.
+void RenderManager::QueueExtent(View& view, const kit::IntRect& extent) {
+  if (!extent.empty() && !IsHeld(view)) Queue(view, extent);
+}
+
+// A flattened view within a held subtree still learns that its composite is out of date.
+bool RenderManager::IsHeld(View& view) {
+  bool held = false;
+  for (View* above = &view; above; above = above->parent_) {
+    held = held || above->drawing_held_;
+    if (held && above->flattened_) above->composite_ = {};
+  }
+  return held;
 }
 
 void RenderManager::InvalidateScreen() { dirty_.Add(screen_rect_); }

@@ -22,6 +22,9 @@ class RenderManager {
   // Queues what can be seen of the view alone, or of the view and its subtree.
   void InvalidateViewRect(View& view);
   void InvalidateSubtree(View& view);
+  // What the subtree covers now, or covered before a DrawingHold.
+  kit::IntRect GetQueuedExtent(const View& view) const;
+  void QueueExtent(View& view, const kit::IntRect& extent);
   // After something else has drawn on the display.
   void InvalidateScreen();
   // A view whose content has been painted into a surface. The surface goes when the view has left the screen.
@@ -40,6 +43,7 @@ class RenderManager {
   kit::IntRect GetDrawableArea(const View& view) const;
   static kit::IntRect AddRotation(const View& view, const kit::IntRect& rect);
   void Queue(const View& view, kit::IntRect rect);
+  static bool IsHeld(View& view);
   void Compose(DirtyRegion& region);
   void ReleaseSurfacesOffScreen();
 

@@ -271,6 +271,7 @@ class View final : public RefCounted {
   friend class Compositor;
   friend class Control;
   friend class RenderManager;
+  friend class DrawingHold;
 
   struct Observer {
     Weak<DeferredCall> call;
@@ -350,7 +351,8 @@ class View final : public RefCounted {
   bool child_moved_ = false;
 
   ViewContent content_;
-  bool surface_watched_ = false;  // by the render manager, which frees it once the view is off the screen
+  bool surface_watched_ = false;
+  bool drawing_held_ = false;  // by the render manager, which frees it once the view is off the screen
   kit::Color color_ = kit::kBlack;
   bool paints_content_ = false;
   bool draw_shadow_ = false;
@@ -376,6 +378,22 @@ class View final : public RefCounted {
   bool key_routing_ = false;
   bool focus_scope_ = false;
   bool has_focus_ = false;
+};
+
+// For the length of a scope, what changes within the view's subtree is not queued for drawing one change at a time.
+// At the end the subtree is queued once, where it was and where it is. Many children made at once, each of which would
+// otherwise queue itself and move the ones after it, cost a walk of the tree apiece.
+class DrawingHold {
+ public:
+  explicit DrawingHold(View& view);
+  ~DrawingHold();
+  DrawingHold(const DrawingHold&) = delete;
+  DrawingHold& operator=(const DrawingHold&) = delete;
+
+ private:
+  Ref<View> view_;
+  bool outermost_;
+  kit::IntRect before_;
 };
 
 // Holds a view and all its ancestors, and so their controls, for the length of a scope. An item callback may rebuild

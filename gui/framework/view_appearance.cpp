@@ -14,6 +14,21 @@ void View::Invalidate() {
 
 void View::InvalidateRect() { app_.GetRenderManager().InvalidateSubtree(*this); }
 
+DrawingHold::DrawingHold(View& view) : view_(&view), outermost_(true) {
+  for (const View* above = &view; above && outermost_; above = above->parent_) outermost_ = !above->drawing_held_;
+  if (!outermost_) return;
+  before_ = view.GetApp().GetRenderManager().GetQueuedExtent(view);
+  view.drawing_held_ = true;
+}
+
+DrawingHold::~DrawingHold() {
+  if (!outermost_) return;
+  view_->drawing_held_ = false;
+  RenderManager& render = view_->GetApp().GetRenderManager();
+  render.QueueExtent(*view_, before_);
+  render.InvalidateSubtree(*view_);
+}
+
 void View::SetPaintsContent(bool on) {
   if (std::exchange(paints_content_, on) != on) Invalidate();
 }

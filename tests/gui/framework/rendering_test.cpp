@@ -1,6 +1,7 @@
 // From a change of a view to the pixels on the display.
 #include <sanitizer/allocator_interface.h>
 
+#include <optional>
 #include <random>
 
 #include "gui/framework/dirty_region.h"
@@ -248,7 +249,11 @@ TEST_F(RenderingTest, PartialUpdatesNeverLeaveStalePixels) {
         [&] { view.RemoveFromParent(); },
     };
     const int change = pick(std::size(changes));
+    // Now and then the change is made under a hold, of the view's own subtree or of another.
+    std::optional<DrawingHold> hold;
+    if (pick(3) == 0) hold.emplace(pick(2) ? stage : *views[pick(views.size())]);
     changes[change]();
+    hold.reset();
     const bed::Picture pieced = Snapshot(stage.GetBounds());
     stage.ReleaseSurfaces();
     stage.InvalidateRect();
