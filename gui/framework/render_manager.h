@@ -22,7 +22,7 @@ class RenderManager {
   // Queues what can be seen of the view alone, or of the view and its subtree.
   void InvalidateViewRect(View& view);
   void InvalidateSubtree(View& view);
-  // What the subtree covers now, or covered before a DrawingHold.
+  // What the subtree covers now, or covered before a ChangeBatch.
   kit::IntRect GetQueuedExtent(const View& view) const;
   void QueueExtent(View& view, const kit::IntRect& extent);
   // After something else has drawn on the display.

@@ -271,7 +271,7 @@ class View final : public RefCounted {
   friend class Compositor;
   friend class Control;
   friend class RenderManager;
-  friend class DrawingHold;
+  friend class ChangeBatch;
 
   struct Observer {
     Weak<DeferredCall> call;
@@ -351,8 +351,10 @@ class View final : public RefCounted {
   bool child_moved_ = false;
 
   ViewContent content_;
-  bool surface_watched_ = false;
-  bool drawing_held_ = false;  // by the render manager, which frees it once the view is off the screen
+  bool surface_watched_ = false;  // by the render manager, which frees it once the view is off the screen
+  bool drawing_held_ = false;
+  bool arrangement_held_ = false;
+  bool arrangement_due_ = false;
   kit::Color color_ = kit::kBlack;
   bool paints_content_ = false;
   bool draw_shadow_ = false;
@@ -380,19 +382,20 @@ class View final : public RefCounted {
   bool has_focus_ = false;
 };
 
-// For the length of a scope, what changes within the view's subtree is not queued for drawing one change at a time.
-// At the end the subtree is queued once, where it was and where it is. Many children made at once, each of which would
-// otherwise queue itself and move the ones after it, cost a walk of the tree apiece.
-class DrawingHold {
+// For the length of a scope, the view's children are not arranged, nor is its subtree queued for drawing, one change
+// at a time. At the end the view is arranged once, and its subtree queued once, where it was and where it is. Many
+// children made at once would otherwise each move the ones before them and walk the tree to queue themselves.
+class ChangeBatch {
  public:
-  explicit DrawingHold(View& view);
-  ~DrawingHold();
-  DrawingHold(const DrawingHold&) = delete;
-  DrawingHold& operator=(const DrawingHold&) = delete;
+  explicit ChangeBatch(View& view);
+  ~ChangeBatch();
+  ChangeBatch(const ChangeBatch&) = delete;
+  ChangeBatch& operator=(const ChangeBatch&) = delete;
 
  private:
   Ref<View> view_;
-  bool outermost_;
+  bool arranges_;
+  bool draws_;
   kit::IntRect before_;
 };
 

@@ -14,15 +14,24 @@ void View::Invalidate() {
 
 void View::InvalidateRect() { app_.GetRenderManager().InvalidateSubtree(*this); }
 
-DrawingHold::DrawingHold(View& view) : view_(&view), outermost_(true) {
-  for (const View* above = &view; above && outermost_; above = above->parent_) outermost_ = !above->drawing_held_;
-  if (!outermost_) return;
+ChangeBatch::ChangeBatch(View& view) : view_(&view), arranges_(!view.arrangement_held_), draws_(true) {
+  view.arrangement_held_ = true;
+  for (const View* above = &view; above && draws_; above = above->parent_) draws_ = !above->drawing_held_;
+  if (!draws_) return;
   before_ = view.GetApp().GetRenderManager().GetQueuedExtent(view);
   view.drawing_held_ = true;
 }
 
-DrawingHold::~DrawingHold() {
-  if (!outermost_) return;
+// Arranged while the drawing is still held, so that the children that it moves do not queue themselves one by one.
+ChangeBatch::~ChangeBatch() {
+  if (arranges_) {
+    view_->arrangement_held_ = false;
+    if (std::exchange(view_->arrangement_due_, false)) {
+      view_->Relayout();
+      view_->AutoSize();
+    }
+  }
+  if (!draws_) return;
   view_->drawing_held_ = false;
   RenderManager& render = view_->GetApp().GetRenderManager();
   render.QueueExtent(*view_, before_);

@@ -195,6 +195,10 @@ void View::Relayout() {
 // Every child that the layout moves would ask for another arrangement, and for a list that is as deep as it is long.
 void View::Arrange() {
   if (!layout_ || arranging_) return;
+  if (arrangement_held_) {
+    arrangement_due_ = true;
+    return;
+  }
   arranging_ = true;
   layout_->Arrange(*this);
   arranging_ = false;

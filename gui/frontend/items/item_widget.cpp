@@ -95,8 +95,8 @@ void ItemNode::RefreshSubtree() {
   // Controls made together, such as the rows of a form, are drawn once when the last of them stands in place.
   const bool makes_controls =
       std::any_of(children_.begin(), children_.end(), [](const auto& child) { return !child->view_; });
-  std::optional<DrawingHold> hold;
-  if (makes_controls) hold.emplace(*view_);
+  std::optional<ChangeBatch> batch;
+  if (makes_controls) batch.emplace(control() ? control()->GetContentView() : *view_);
   for (const Ref<ItemNode>& child : children_) child->RefreshSubtree();
   if (!shown_value_) UpdateWidget();
 }

@@ -249,11 +249,11 @@ TEST_F(RenderingTest, PartialUpdatesNeverLeaveStalePixels) {
         [&] { view.RemoveFromParent(); },
     };
     const int change = pick(std::size(changes));
-    // Now and then the change is made under a hold, of the view's own subtree or of another.
-    std::optional<DrawingHold> hold;
-    if (pick(3) == 0) hold.emplace(pick(2) ? stage : *views[pick(views.size())]);
+    // Now and then the change is made in a batch, of the view's own subtree or of another.
+    std::optional<ChangeBatch> batch;
+    if (pick(3) == 0) batch.emplace(pick(2) ? stage : *views[pick(views.size())]);
     changes[change]();
-    hold.reset();
+    batch.reset();
     const bed::Picture pieced = Snapshot(stage.GetBounds());
     stage.ReleaseSurfaces();
     stage.InvalidateRect();
