@@ -13,14 +13,13 @@ RenderManager::RenderManager(ScreenStore& screen)
       dirty_(screen_rect_) {}
 
 void RenderManager::InvalidateViewRect(View& view) {
-  if (!view.IsShown()) return;
   if (view.flattened_) view.composite_ = {};
-  if (IsHeld(view)) return;
-  if (!view.GetBounds().empty()) Queue(view, AddRotation(view, view.GetBounds().Inset(-view.outset_, -view.outset_)));
+  if (!QueuesNow(view) || view.GetBounds().empty()) return;
+  Queue(view, AddRotation(view, view.GetBounds().Inset(-view.outset_, -view.outset_)));
 }
 
 void RenderManager::InvalidateSubtree(View& view) {
-  if (view.IsShown() && !IsHeld(view)) Queue(view, GetSubtreeExtent(view, GetDrawableArea(view)));
+  if (QueuesNow(view)) Queue(view, GetSubtreeExtent(view, GetDrawableArea(view)));
 }
 
 kit::IntRect RenderManager::GetQueuedExtent(const View& view) const {
@@ -30,6 +29,21 @@ kit::IntRect RenderManager::GetQueuedExtent(const View& view) const {
 // Even when the view has gone in the meantime.
 void RenderManager::QueueExtent(View& view, const kit::IntRect& extent) {
   if (!extent.empty() && !IsHeld(view)) Queue(view, extent);
+}
+
+// Whether a change of the view is queued at once: it can be seen, and no batch holds its drawing. In one walk up the
+// tree, since every change of every view asks.
+bool RenderManager::QueuesNow(View& view) {
+  const View* top = &view;
+  for (const View* above = &view; above; above = above->parent_) {
+    if (!above->visible_) return false;
+    if (above->drawing_held_) {
+      IsHeld(view);  // for the composites that it clears
+      return false;
+    }
+    top = above;
+  }
+  return top == root_;
 }
 
 // A flattened view within a held subtree still learns that its composite is out of date.

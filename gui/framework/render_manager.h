@@ -43,6 +43,7 @@ class RenderManager {
   kit::IntRect GetDrawableArea(const View& view) const;
   static kit::IntRect AddRotation(const View& view, const kit::IntRect& rect);
   void Queue(const View& view, kit::IntRect rect);
+  bool QueuesNow(View& view);
   static bool IsHeld(View& view);
   void Compose(DirtyRegion& region);
   void ReleaseSurfacesOffScreen();
