@@ -17,6 +17,7 @@ class ListAdaptor final : public Layout {
   void SetSpacing(int spacing) { spacing_ = spacing; }
 
   void Arrange(View& view) override;
+  bool FollowsOwnSize() const override { return false; }
 
  private:
   Orientation orientation_;

@@ -1,6 +1,7 @@
 #include "gui/framework/compositor.h"
 
 #include "gui/framework/control.h"
+#include "gui/framework/gui_app.h"
 #include "gui/framework/surface.h"
 
 namespace ovi {
@@ -21,7 +22,10 @@ void Compositor::Compose(View& root, const kit::IntRect& area) {
 }
 
 ViewContent::Layer Compositor::GetLayer(View& view) {
-  return view.paints_content_ ? view.content_.Update(view.control_.get()) : ViewContent::Layer{};
+  if (!view.paints_content_) return {};
+  const ViewContent::Layer layer = view.content_.Update(view.control_.get());
+  if (view.content_.HasSurface()) view.GetApp().GetRenderManager().WatchSurface(view);
+  return layer;
 }
 
 const kit::Bitmap& Compositor::GetComposite(View& view) {

@@ -17,6 +17,9 @@ class Layout {
 
   // False where the order of the children is the user's work, which View::RelinkChildren must not undo.
   virtual bool KeepsAddedOrder() const { return true; }
+  // False where the places of the children do not depend on the size of the view, which need not then be arranged
+  // again each time it grows to fit them.
+  virtual bool FollowsOwnSize() const { return true; }
 };
 
 }  // namespace ovi

@@ -13,27 +13,92 @@ RenderManager::RenderManager(ScreenStore& screen)
       dirty_(screen_rect_) {}
 
 void RenderManager::InvalidateViewRect(View& view) {
-  if (!view.IsShown()) return;
   if (view.flattened_) view.composite_ = {};
-  if (!view.GetBounds().empty()) Queue(view, AddRotation(view, view.GetBounds().Inset(-view.outset_, -view.outset_)));
+  if (!QueuesNow(view) || view.GetBounds().empty()) return;
+  Queue(view, AddRotation(view, view.GetBounds().Inset(-view.outset_, -view.outset_)));
 }
 
 void RenderManager::InvalidateSubtree(View& view) {
-  if (view.IsShown()) Queue(view, GetSubtreeExtent(view));
+  if (QueuesNow(view)) Queue(view, GetSubtreeExtent(view, GetDrawableArea(view)));
+}
+
+kit::IntRect RenderManager::GetQueuedExtent(const View& view) const {
+  return view.IsShown() ? GetSubtreeExtent(view, GetDrawableArea(view)) : kit::IntRect{};
+}
+
+// Even when the view has gone in the meantime.
+void RenderManager::QueueExtent(View& view, const kit::IntRect& extent) {
+  if (!extent.empty() && !IsHeld(view)) Queue(view, extent);
+}
+
+// Whether a change of the view is queued at once: it can be seen, and no batch holds its drawing. In one walk up the
+// tree, since every change of every view asks.
+bool RenderManager::QueuesNow(View& view) {
+  const View* top = &view;
+  for (const View* above = &view; above; above = above->parent_) {
+    if (!above->visible_) return false;
+    if (above->drawing_held_) {
+      IsHeld(view);  // for the composites that it clears
+      return false;
+    }
+    top = above;
+  }
+  return top == root_;
+}
+
+// A flattened view within a held subtree still learns that its composite is out of date.
+bool RenderManager::IsHeld(View& view) {
+  bool held = false;
+  for (View* above = &view; above; above = above->parent_) {
+    held = held || above->drawing_held_;
+    if (held && above->flattened_) above->composite_ = {};
+  }
+  return held;
 }
 
 void RenderManager::InvalidateScreen() { dirty_.Add(screen_rect_); }
 
-// Children may lie outside their parent, as the open list of a drop-down does.
-kit::IntRect RenderManager::GetSubtreeExtent(const View& view) const {
+void RenderManager::WatchSurface(View& view) {
+  if (std::exchange(view.surface_watched_, true)) return;
+  surfaces_.emplace_back(&view);
+}
+
+// Views that have moved off the screen, with their list or their page, would otherwise keep their pixels for good.
+void RenderManager::ReleaseSurfacesOffScreen() {
+  std::erase_if(surfaces_, [](const Weak<View>& view) {
+    if (!view) return true;
+    if (view->content_.HasSurface() && view->IsOnScreen()) return false;
+    view->content_.ReleaseSurface();
+    view->surface_watched_ = false;
+    return true;
+  });
+}
+
+// Children may lie outside their parent, as the open list of a drop-down does. Once the extent covers the area in which
+// the view can be drawn at all, the rest of the subtree cannot add to what is queued: a long list that scrolls is then
+// not walked row by row.
+kit::IntRect RenderManager::GetSubtreeExtent(const View& view, const kit::IntRect& drawable) const {
   if (!view.visible_) return {};
   if (view.blurred_backdrop_) return screen_rect_;
   if (view.GetBounds().empty()) return {};
   kit::IntRect extent = view.GetBounds().Inset(-view.outset_, -view.outset_);
   if (!view.window_root_) {
-    for (const Ref<View>& child : view.children_) extent = extent.Union(GetSubtreeExtent(*child));
+    for (const Ref<View>& child : view.children_) {
+      if (extent.Contains(drawable)) break;
+      extent = extent.Union(GetSubtreeExtent(*child, drawable));
+    }
   }
   return AddRotation(view, extent);
+}
+
+// The screen, cut by the nearest window around the view. A turned view on the way maps the subtree elsewhere, so
+// beneath one the whole screen counts.
+kit::IntRect RenderManager::GetDrawableArea(const View& view) const {
+  for (const View* above = view.parent_; above; above = above->parent_) {
+    if (above->rotation_ != 0) return screen_rect_;
+    if (above->window_root_) return above->GetBounds().Intersection(screen_rect_);
+  }
+  return screen_rect_;
 }
 
 kit::IntRect RenderManager::AddRotation(const View& view, const kit::IntRect& rect) {
@@ -54,6 +119,7 @@ void RenderManager::Queue(const View& view, kit::IntRect rect) {
 
 void RenderManager::Render() {
   if (!root_ || dirty_.IsEmpty()) return;
+  ReleaseSurfacesOffScreen();
   // What a control invalidates while it paints belongs to the next frame.
   DirtyRegion region = dirty_;
   dirty_.Clear();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "base/ref.h"
 #include "gui/framework/dirty_region.h"
 #include "gui/framework/surface.h"
 
@@ -19,8 +22,13 @@ class RenderManager {
   // Queues what can be seen of the view alone, or of the view and its subtree.
   void InvalidateViewRect(View& view);
   void InvalidateSubtree(View& view);
+  // What the subtree covers now, or covered before a ChangeBatch.
+  kit::IntRect GetQueuedExtent(const View& view) const;
+  void QueueExtent(View& view, const kit::IntRect& extent);
   // After something else has drawn on the display.
   void InvalidateScreen();
+  // A view whose content has been painted into a surface. The surface goes when the view has left the screen.
+  void WatchSurface(View& view);
 
   // Paints the stale views that can be seen in the queued rectangles, composes these, and copies them to the display.
   void Render();
@@ -31,16 +39,21 @@ class RenderManager {
   const kit::Bitmap& GetFrame() const { return frame_.bitmap(); }
 
  private:
-  kit::IntRect GetSubtreeExtent(const View& view) const;
+  kit::IntRect GetSubtreeExtent(const View& view, const kit::IntRect& drawable) const;
+  kit::IntRect GetDrawableArea(const View& view) const;
   static kit::IntRect AddRotation(const View& view, const kit::IntRect& rect);
   void Queue(const View& view, kit::IntRect rect);
+  bool QueuesNow(View& view);
+  static bool IsHeld(View& view);
   void Compose(DirtyRegion& region);
+  void ReleaseSurfacesOffScreen();
 
   ScreenStore& screen_;
   const kit::IntRect screen_rect_;
   View* root_ = nullptr;
   Surface frame_;
   DirtyRegion dirty_;
+  std::vector<Weak<View>> surfaces_;
   bool flush_suspended_ = false;
 };
 

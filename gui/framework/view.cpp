@@ -31,7 +31,7 @@ void View::AddChild(Ref<View> child) {
   child->added_serial_ = next_child_serial_++;
   if (!child->position_reference_ && !child->attach_to_parent_itself_) child->position_reference_ = content_container_;
   children_.push_back(child);
-  child->UpdateAbsolutePosition();
+  MarkPositionsStale();
   child->InvalidateRect();
 }
 
@@ -43,6 +43,7 @@ void View::RemoveChild(View& child) {
   RenumberChildren();
   child.parent_ = nullptr;
   child.position_reference_ = nullptr;
+  MarkPositionsStale();
   if (layout_) layout_->OnChildRemoved(child);
   OnChildSetChanged();
 }

@@ -91,9 +91,12 @@ class View final : public RefCounted {
   void SetSize(int width, int height);
 
   // On the screen.
-  int GetAbsX() const { return absolute_.x; }
-  int GetAbsY() const { return absolute_.y; }
-  kit::IntRect GetBounds() const { return kit::IntRect::FromXYWH(absolute_.x, absolute_.y, width_, height_); }
+  int GetAbsX() const { return GetAbsolutePosition().x; }
+  int GetAbsY() const { return GetAbsolutePosition().y; }
+  kit::IntRect GetBounds() const {
+    const Position absolute = GetAbsolutePosition();
+    return kit::IntRect::FromXYWH(absolute.x, absolute.y, width_, height_);
+  }
   bool ContainsPoint(int x, int y) const { return GetBounds().Contains(x, y); }
   bool IsOnScreen() const;
 
@@ -268,6 +271,7 @@ class View final : public RefCounted {
   friend class Compositor;
   friend class Control;
   friend class RenderManager;
+  friend class ChangeBatch;
 
   struct Observer {
     Weak<DeferredCall> call;
@@ -282,7 +286,13 @@ class View final : public RefCounted {
   void Resize(int width, int height, ViewChange change);
   void OnChildMoved(const View& child);
   void OnChildResized();
-  void UpdateAbsolutePosition();
+  // Positions on the screen are worked out when asked for, so that scrolling a long list moves one view, not every
+  // view in it. Any move makes all of them stale at once.
+  Position GetAbsolutePosition() const {
+    return absolute_epoch_ == position_epoch_ ? absolute_ : WorkOutAbsolutePosition();
+  }
+  Position WorkOutAbsolutePosition() const;
+  static void MarkPositionsStale() { ++position_epoch_; }
   void ApplyAlignment();
   void RequestLayout(View& child);
   void AdoptLayout(std::unique_ptr<Layout> layout);
@@ -318,7 +328,9 @@ class View final : public RefCounted {
   Ref<DeferredCall> arrange_call_;
 
   Position position_;
-  Position absolute_;
+  mutable Position absolute_;
+  mutable uint64_t absolute_epoch_ = 0;
+  static inline uint64_t position_epoch_ = 1;
   int width_ = 0;
   int height_ = 0;
   Weak<View> position_reference_;
@@ -339,6 +351,10 @@ class View final : public RefCounted {
   bool child_moved_ = false;
 
   ViewContent content_;
+  bool surface_watched_ = false;  // by the render manager, which frees it once the view is off the screen
+  bool drawing_held_ = false;
+  bool arrangement_held_ = false;
+  bool arrangement_due_ = false;
   kit::Color color_ = kit::kBlack;
   bool paints_content_ = false;
   bool draw_shadow_ = false;
@@ -364,6 +380,23 @@ class View final : public RefCounted {
   bool key_routing_ = false;
   bool focus_scope_ = false;
   bool has_focus_ = false;
+};
+
+// For the length of a scope, the view's children are not arranged, nor is its subtree queued for drawing, one change
+// at a time. At the end the view is arranged once, and its subtree queued once, where it was and where it is. Many
+// children made at once would otherwise each move the ones before them and walk the tree to queue themselves.
+class ChangeBatch {
+ public:
+  explicit ChangeBatch(View& view);
+  ~ChangeBatch();
+  ChangeBatch(const ChangeBatch&) = delete;
+  ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+ private:
+  Ref<View> view_;
+  bool arranges_;
+  bool draws_;
+  kit::IntRect before_;
 };
 
 // Holds a view and all its ancestors, and so their controls, for the length of a scope. An item callback may rebuild

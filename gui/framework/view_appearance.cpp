@@ -14,6 +14,30 @@ void View::Invalidate() {
 
 void View::InvalidateRect() { app_.GetRenderManager().InvalidateSubtree(*this); }
 
+ChangeBatch::ChangeBatch(View& view) : view_(&view), arranges_(!view.arrangement_held_), draws_(true) {
+  view.arrangement_held_ = true;
+  for (const View* above = &view; above && draws_; above = above->parent_) draws_ = !above->drawing_held_;
+  if (!draws_) return;
+  before_ = view.GetApp().GetRenderManager().GetQueuedExtent(view);
+  view.drawing_held_ = true;
+}
+
+// Arranged while the drawing is still held, so that the children that it moves do not queue themselves one by one.
+ChangeBatch::~ChangeBatch() {
+  if (arranges_) {
+    view_->arrangement_held_ = false;
+    if (std::exchange(view_->arrangement_due_, false)) {
+      view_->Relayout();
+      view_->AutoSize();
+    }
+  }
+  if (!draws_) return;
+  view_->drawing_held_ = false;
+  RenderManager& render = view_->GetApp().GetRenderManager();
+  render.QueueExtent(*view_, before_);
+  render.InvalidateSubtree(*view_);
+}
+
 void View::SetPaintsContent(bool on) {
   if (std::exchange(paints_content_, on) != on) Invalidate();
 }
@@ -108,7 +132,8 @@ void View::SetFlattened(bool on) {
 }
 
 kit::Point View::GetAbsPivot() const {
-  return {static_cast<float>(absolute_.x + pivot_.x), static_cast<float>(absolute_.y + pivot_.y)};
+  const Position absolute = GetAbsolutePosition();
+  return {static_cast<float>(absolute.x + pivot_.x), static_cast<float>(absolute.y + pivot_.y)};
 }
 
 }  // namespace ovi

@@ -49,7 +49,7 @@ void View::Move(Position position, ViewChange change) {
   if (moved) {
     InvalidateRect();
     position_ = position;
-    UpdateAbsolutePosition();
+    MarkPositionsStale();
     InvalidateRect();
   }
   NotifyObservers(change);
@@ -67,7 +67,7 @@ void View::Resize(int width, int height, ViewChange change) {
     content_.SetSize(width, height);
     Invalidate();
     InvalidateRect();
-    Arrange();
+    if (layout_ && layout_->FollowsOwnSize()) Arrange();
     ApplyAlignment();
     for (const Ref<View>& child : children_) child->ApplyAlignment();
   }
@@ -100,12 +100,12 @@ void View::OnChildSetChanged() {
   if (layout_) AutoSize();
 }
 
-void View::UpdateAbsolutePosition() {
+Position View::WorkOutAbsolutePosition() const {
   const View* reference = position_reference_ ? position_reference_.get() : parent_;
-  const Position origin = reference ? reference->absolute_ : Position{};
+  const Position origin = reference ? reference->GetAbsolutePosition() : Position{};
   absolute_ = {origin.x + position_.x, origin.y + position_.y};
-  if (content_.HasSurface() && !IsOnScreen()) content_.ReleaseSurface();
-  for (const Ref<View>& child : children_) child->UpdateAbsolutePosition();
+  absolute_epoch_ = position_epoch_;
+  return absolute_;
 }
 
 bool View::IsOnScreen() const {
@@ -115,7 +115,7 @@ bool View::IsOnScreen() const {
 void View::SetPositionReference(View* reference) {
   InvalidateRect();
   position_reference_ = reference;
-  UpdateAbsolutePosition();
+  MarkPositionsStale();
   InvalidateRect();
   SetPosition(position_);
 }
@@ -195,6 +195,10 @@ void View::Relayout() {
 // Every child that the layout moves would ask for another arrangement, and for a list that is as deep as it is long.
 void View::Arrange() {
   if (!layout_ || arranging_) return;
+  if (arrangement_held_) {
+    arrangement_due_ = true;
+    return;
+  }
   arranging_ = true;
   layout_->Arrange(*this);
   arranging_ = false;

@@ -14,7 +14,9 @@ from update_network import archive_path, release_files
 from virtual_board import MIB
 
 BOOT_GOAL_MS = 500
-ENTRY_GOAL_MS = 2000
+ENTRY_GOAL_MS = 400
+TAB_CHANGE_GOAL_MS = 50
+OVI_PAGE_GOAL_MS = 80
 BOOTS = 3
 READY_TO_BOOT = "code 03051001"
 WAIT_FOREVER = b"\xff\xff"
@@ -59,11 +61,11 @@ def test_setup(machine):
     entry = milliseconds_until(machine, lambda: machine.screenshot().getpixel(FIRST_ROW_START) == PAGE_COLOR, "a page")
     machine.wait_text("System Language", FORM)
     report("Del to the drawn page", entry, "ms", ENTRY_GOAL_MS)
-    report("Key to picture: tab change", reaction_time(machine, "right", TABS), "ms")
+    report("Key to picture: tab change", reaction_time(machine, "right", TABS), "ms", TAB_CHANGE_GOAL_MS)
     report("Key to picture: focus move", reaction_time(machine, "down", FORM), "ms")
     report("Key to picture: popup over a blurred page", reaction_time(machine, "f10", POPUP), "ms")
     machine.press("esc")
-    report("Key to picture: the Ovi page", reaction_time(machine, "f7", TABS), "ms")
+    report("Key to picture: the Ovi page", reaction_time(machine, "f7", TABS), "ms", OVI_PAGE_GOAL_MS)
 
 
 def test_download(machine, network):

@@ -14,8 +14,9 @@ using efi::ScanCode;
 
 constexpr double kFocusMoveGoalMs = 2;
 constexpr double kFocusFlushGoalPercent = 20;
-constexpr double kFrameGoalMs = 16;
-constexpr double kOpeningGoalMs = 100;
+// Opening a form of any length fits in a frame of 60 Hz; a step or a tab change in a quarter of one.
+constexpr double kOpeningGoalMs = 16;
+constexpr double kStepGoalMs = 4;
 constexpr double kPoolGoalMb = 128;
 constexpr int kLongFormRows = 500;
 
@@ -62,7 +63,7 @@ void MeasureAdvancedPage() {
     bed::Settle();
   }
   MeasureFocusMoves();
-  Report("Tab change, the slowest first visit", slowest, "ms", kFrameGoalMs);
+  Report("Tab change, the slowest first visit", slowest, "ms", kStepGoalMs);
   Report("Pool with every tab visited", (most_heap - heap_before) / 1e6, "MB", kPoolGoalMb);
 }
 
@@ -87,7 +88,7 @@ void MeasureLongForm() {
 
   bed::MoveFocusTo(u"Setting 50");
   EXPECT_FALSE(bed::Shows(u"Setting 1"));
-  Report("Form of 500 rows, scroll step", Typical([] { return KeyTime(ScanCode::Down); }), "ms", kFrameGoalMs);
+  Report("Form of 500 rows, scroll step", Typical([] { return KeyTime(ScanCode::Down); }), "ms", kStepGoalMs);
 }
 
 }  // namespace ovi::bench

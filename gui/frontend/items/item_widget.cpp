@@ -1,4 +1,6 @@
 // An item's dealings with its control: making it, keeping it up to date, and hearing from it.
+#include <algorithm>
+
 #include "gui/controls/control_factory.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/items/item_node.h"
@@ -90,6 +92,11 @@ void ItemNode::RefreshSubtree() {
   UpdateWidget();
   if (shown_state_ == ControlState::Hidden) return;
   PrepareChildren();
+  // Controls made together, such as the rows of a form, are drawn once when the last of them stands in place.
+  const bool makes_controls =
+      std::any_of(children_.begin(), children_.end(), [](const auto& child) { return !child->view_; });
+  std::optional<ChangeBatch> batch;
+  if (makes_controls) batch.emplace(control() ? control()->GetContentView() : *view_);
   for (const Ref<ItemNode>& child : children_) child->RefreshSubtree();
   if (!shown_value_) UpdateWidget();
 }

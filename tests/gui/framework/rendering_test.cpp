@@ -1,6 +1,7 @@
 // From a change of a view to the pixels on the display.
 #include <sanitizer/allocator_interface.h>
 
+#include <optional>
 #include <random>
 
 #include "gui/framework/dirty_region.h"
@@ -126,7 +127,9 @@ TEST_F(RenderingTest, SurfacesExistOnlyForWhatIsPaintedAndSeen) {
   EXPECT_FALSE(page.GetView().HasSurface());
   EXPECT_TRUE(shown.HasSurface());
 
+  // Off the screen, the surface goes with the next frame.
   shown.SetX(-50);
+  Draw();
   EXPECT_FALSE(shown.HasSurface());
   shown.SetX(0);
   Draw();
@@ -246,7 +249,11 @@ TEST_F(RenderingTest, PartialUpdatesNeverLeaveStalePixels) {
         [&] { view.RemoveFromParent(); },
     };
     const int change = pick(std::size(changes));
+    // Now and then the change is made in a batch, of the view's own subtree or of another.
+    std::optional<ChangeBatch> batch;
+    if (pick(3) == 0) batch.emplace(pick(2) ? stage : *views[pick(views.size())]);
     changes[change]();
+    batch.reset();
     const bed::Picture pieced = Snapshot(stage.GetBounds());
     stage.ReleaseSurfaces();
     stage.InvalidateRect();
