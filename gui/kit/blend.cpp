@@ -23,6 +23,18 @@ Quad Repeat(Pixel pixel) { return Quad{} + pixel; }
 // One weight per pixel, in both of its lanes.
 Lanes Spread(Quad weights) { return reinterpret_cast<Lanes>(weights | weights << 16); }
 
+// The weights of four coverages, each in both lanes of its pixel, as WeightOf gives them. Multiplying moves two bytes
+// to their lanes at once, in half the steps of loading them one by one and packing them.
+Lanes WeightsOf(uint32_t four) {
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  constexpr uint64_t kToPixels = 0x01000001;  // A copy of the second byte 32 bits on, in the second pixel.
+  constexpr uint64_t kBytesOfPixels = 0x000000FF000000FF;
+  constexpr uint64_t kToLanes = 0x00010001;
+  const auto two = [](uint64_t pair) { return (pair * kToPixels & kBytesOfPixels) * kToLanes; };
+  const auto coverage = reinterpret_cast<Lanes>(Halves{two(four & 0xFFFF), two(four >> 16)});
+  return coverage + (coverage >> 7);
+}
+
 Quad Scale(Quad quad, Lanes weights) {
   const auto lanes = reinterpret_cast<Lanes>(quad);
   const Lanes blue_red = ((lanes & 0x00FF) * weights) >> 8;
@@ -103,8 +115,7 @@ void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage) {
       Store(row, quad);
       continue;
     }
-    const Quad weights{WeightOf(coverage[0]), WeightOf(coverage[1]), WeightOf(coverage[2]), WeightOf(coverage[3])};
-    Store(row, Over(Scale(quad, Spread(weights)), Load<Quad>(row)));
+    Store(row, Over(Scale(quad, WeightsOf(four)), Load<Quad>(row)));
   }
   const WidePixel wide = Widen(pixel);
   for (int i = 0; i < count; ++i) {
