@@ -251,6 +251,24 @@ TEST_F(FlashPageTest, TheEncryptionNoticeComesOnlyWithAnActiveTpm) {
   }
 }
 
+TEST_F(FlashPageTest, WhereTheLiveStateIsUnknownTheStoredSettingAsksForTheNotice) {
+  usb_.Put(u"A.CAP", GoodCapsule());
+  OpenUtility(efi::BootMode::Recovery);
+  ASSERT_FALSE(LocateProtocol<efi::ExtProtocol>());
+  constexpr VariableName kSetup{efi::kSetupVariableName, efi::kSetupVariableGuid};
+  for (const uint8_t stored_support : {1, 0}) {
+    uint32_t attributes = 0;
+    Bytes stored = *ReadVariable(kSetup, &attributes);
+    stored[offsetof(efi::SetupVariable, tpm_support)] = stored_support;
+    WriteVariable(kSetup, attributes, stored);
+
+    ClickEntry(u"A.CAP");
+    EXPECT_EQ(bool(Shows(u"Important Notice!!!")), stored_support == 1);
+    ClickText(u"No");
+    EXPECT_TRUE(The<FlashPage>().IsShown());
+  }
+}
+
 TEST_F(FlashPageTest, AMethodIsSelectedFirstAndThenTaken) {
   struct : OnlineUpdateRole {
     bool NetStackEnsureEnabled() override { return network_on; }
