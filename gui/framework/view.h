@@ -134,6 +134,10 @@ class View final : public RefCounted {
   void Relayout();
   // Undoes every Raise and Lower among the children of a view with a layout.
   void RelinkChildren();
+  // While held, children come, go, move and change size without the view arranging itself after each; the last
+  // release arranges it once. ArrangementHold does both.
+  void HoldArrangement() { ++arrangement_holds_; }
+  void ReleaseArrangement();
   // The view keeps its own position, and moving it does not disturb its siblings.
   bool GetNoParentRelayout() const { return no_parent_relayout_; }
   void SetNoParentRelayout(bool on) { no_parent_relayout_ = on; }
@@ -288,6 +292,7 @@ class View final : public RefCounted {
   void AdoptLayout(std::unique_ptr<Layout> layout);
   void Arrange();
   void OnChildSetChanged();
+  bool PostponesArrangement();
 
   void SetDrawFlag(bool& flag, bool on);
   template <typename Value>
@@ -316,6 +321,7 @@ class View final : public RefCounted {
   std::unique_ptr<Layout> layout_;
   std::vector<Observer> observers_;
   Ref<DeferredCall> arrange_call_;
+  size_t arrangement_holds_ = 0;
 
   Position position_;
   Position absolute_;
@@ -337,6 +343,7 @@ class View final : public RefCounted {
   bool setting_height_ = false;
   bool arranging_ = false;
   bool child_moved_ = false;
+  bool arrangement_due_ = false;
 
   ViewContent content_;
   kit::Color color_ = kit::kBlack;
@@ -364,6 +371,19 @@ class View final : public RefCounted {
   bool key_routing_ = false;
   bool focus_scope_ = false;
   bool has_focus_ = false;
+};
+
+// Fills a list in one pass: a list that arranged itself after each of its entries would move every entry once for each
+// that follows it.
+class ArrangementHold {
+ public:
+  explicit ArrangementHold(View& view) : view_(view) { view.HoldArrangement(); }
+  ArrangementHold(const ArrangementHold&) = delete;
+  ArrangementHold& operator=(const ArrangementHold&) = delete;
+  ~ArrangementHold() { view_.ReleaseArrangement(); }
+
+ private:
+  View& view_;
 };
 
 // Holds a view and all its ancestors, and so their controls, for the length of a scope. An item callback may rebuild
