@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/scoped.h"
 #include "gui/controls/list_adaptor.h"
 #include "gui/controls/list_entry_control.h"
 #include "gui/controls/option_markup.h"
@@ -134,8 +135,10 @@ void ListBoxControl::BuildEntriesIfShown() {
   MoveTo(current_, Scrolling::AtOnce);
 }
 
-// The entries are arranged once, when all have come.
+// The entries are arranged once, when all have come, and are drawn only then.
 bool ListBoxControl::ReplaceEntries() {
+  entries_view_.SetVisible(false);
+  const ScopeExit show([this] { entries_view_.SetVisible(true); });
   const ArrangementHold filling(entries_view_);
   for (; !entries_.empty(); entries_.pop_back()) entries_.back()->GetView().RemoveFromParent();
   entries_stale_ = false;
