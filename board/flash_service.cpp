@@ -17,8 +17,24 @@ constexpr uint8_t kErased = 0xFF;
 constexpr uint32_t kDone = 0;
 constexpr uint32_t kRefused = 1;
 
-// The protocol passes no size. The caller has found this driver in the volume, and so has seen that all of it is there.
-ByteSpan VolumeIn(const void* file) {
+ByteSpan Given(const void* image, size_t size) { return {static_cast<const uint8_t*>(image), size}; }
+
+// A bare image, or a capsule whose header agrees with the size that came with it; nothing outside `given` is read.
+ByteSpan VolumeIn(ByteSpan given) {
+  ByteSpan image = given;
+  const auto capsule = ReadAt<efi::FirmwareCapsuleHeader>(given);
+  if (capsule && Guid(capsule->capsule.guid) == efi::kFirmwareCapsuleGuid &&
+      capsule->capsule.image_size == given.size()) {
+    image = Slice(given, capsule->image_offset);
+  }
+  const auto header = ReadAt<efi::VolumeHeader>(image);
+  if (!header || header->signature != efi::VolumeHeader::kSignature || header->length > image.size()) return {};
+  return Slice(image, 0, header->length);
+}
+
+// The utilities of older builds pass no size, and have found this driver in the volume: its headers are all there is
+// to go by. Their boards need it to update to this build.
+ByteSpan VolumeAsLoaded(const void* file) {
   const auto* start = static_cast<const uint8_t*>(file);
   const auto capsule = *ReadAt<efi::FirmwareCapsuleHeader>({start, sizeof(efi::FirmwareCapsuleHeader)});
   if (Guid(capsule.capsule.guid) == efi::kFirmwareCapsuleGuid) start += capsule.image_offset;
@@ -52,22 +68,27 @@ FlashService::FlashService()
               .work_left = &blocks_left_,
               .model = release_.model,
               .error = ""} {
-  reserved = 0;
+  revision = kSizedRevision;
   data = &record_;
   Check = [](const void* file, Progress, size_t, FlashUpdateProtocol* self) {
-    last_checker_ = static_cast<FlashService*>(self);
-    return last_checker_->CheckImage(file) ? kDone : kRefused;
+    return static_cast<FlashService*>(self)->CheckImage(VolumeAsLoaded(file)) ? kDone : kRefused;
   };
   Flash = [](const void* file, Progress progress, size_t) {
-    return last_checker_ && last_checker_->WriteImage(file, progress) ? kDone : kRefused;
+    return last_checker_ && last_checker_->WriteImage(VolumeAsLoaded(file), progress) ? kDone : kRefused;
+  };
+  CheckSized = [](const void* image, size_t size, Progress, size_t, FlashUpdateProtocol* self) {
+    return static_cast<FlashService*>(self)->CheckImage(VolumeIn(Given(image, size))) ? kDone : kRefused;
+  };
+  FlashSized = [](const void* image, size_t size, Progress progress, size_t) {
+    return last_checker_ && last_checker_->WriteImage(VolumeIn(Given(image, size)), progress) ? kDone : kRefused;
   };
 }
 
-bool FlashService::CheckImage(const void* file) {
+bool FlashService::CheckImage(ByteSpan volume) {
+  last_checker_ = this;
   if (flags_ != efi::FlashData::kUpdateFlags) return Fail("Only the whole flash part can be updated.");
   const std::optional<FlashPart> part = FlashPart::Find();
   if (!part) return Fail("The flash part does not answer.");
-  const ByteSpan volume = VolumeIn(file);
   if (volume.size() > part->size()) return Fail("The image is larger than the flash part.");
   const std::optional<ReleaseStamp> stamp = ReadReleaseStamp(volume);
   if (!stamp || !IsSealIntact(volume)) return Fail("The image is damaged.");
@@ -78,11 +99,10 @@ bool FlashService::CheckImage(const void* file) {
   return true;
 }
 
-bool FlashService::WriteImage(const void* file, Progress progress) {
+bool FlashService::WriteImage(ByteSpan volume, Progress progress) {
   // The buffer has been out of our hands since the check.
-  if (!CheckImage(file)) return false;
+  if (!CheckImage(volume)) return false;
   const FlashPart part = *FlashPart::Find();
-  const ByteSpan volume = VolumeIn(file);
   for (uint64_t offset = 0; blocks_left_ > 0; offset += kBlockSize) {
     if (!ProgramBlock(part, offset, Slice(volume, offset, kBlockSize))) {
       return Fail("The flash part could not be written. Do not switch the power off, and try again.");

@@ -17,8 +17,8 @@ class FlashService : public efi::FlashUpdateProtocol {
 
  private:
   // Both give false, and a reason in the record, when they fail.
-  bool CheckImage(const void* file);
-  bool WriteImage(const void* file, Progress progress);
+  bool CheckImage(ByteSpan volume);
+  bool WriteImage(ByteSpan volume, Progress progress);
   bool Fail(const char* reason);
 
   // The flash operation is not told its instance, and only follows a check.

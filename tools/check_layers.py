@@ -53,4 +53,9 @@ def main(root, *declarations):
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] in (["-h"], ["--help"]):
+        print(__doc__)
+        sys.exit()
+    if len(sys.argv) < 3 or any(argument.startswith("-") for argument in sys.argv[1:]):
+        sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -13,6 +13,8 @@ namespace {
 using efi::FlashUpdateProtocol;
 
 constexpr size_t kMaxTextLength = 255;
+// What the protocol's operations give when they refuse.
+constexpr uint32_t kRefused = 1;
 
 // The protocol's progress callback takes no context.
 const std::function<void()>* report_progress = nullptr;
@@ -36,9 +38,31 @@ ByteSpan WithoutCapsuleHeader(ByteSpan file) {
   return Slice(file, header->image_offset);
 }
 
+bool TakesSize(const FlashUpdateProtocol& instance) { return instance.revision >= FlashUpdateProtocol::kSizedRevision; }
+
 bool IsComplete(const FlashUpdateProtocol* instance) {
-  return instance && instance->Check && instance->Flash && instance->data && instance->data->flags &&
-         instance->data->work_left;
+  if (!instance || !instance->data || !instance->data->flags || !instance->data->work_left) return false;
+  return TakesSize(*instance) ? instance->CheckSized && instance->FlashSized : instance->Check && instance->Flash;
+}
+
+// A driver that is told no size reads the volume at the start of the image as far as that volume says.
+bool FitsUnsizedDriver(ByteSpan image) {
+  const auto header = ReadAt<efi::VolumeHeader>(image);
+  return header && header->signature == efi::VolumeHeader::kSignature && header->length <= image.size();
+}
+
+// Either operation of the driver, which is handed no more than `image`.
+uint32_t CheckImage(FlashUpdateProtocol& instance, ByteSpan image) {
+  constexpr FlashUpdateProtocol::Progress kIgnoreProgress = [] {};
+  constexpr size_t kOption = FlashUpdateProtocol::kOption;
+  if (TakesSize(instance)) return instance.CheckSized(image.data(), image.size(), kIgnoreProgress, kOption, &instance);
+  return FitsUnsizedDriver(image) ? instance.Check(image.data(), kIgnoreProgress, kOption, &instance) : kRefused;
+}
+
+uint32_t FlashImage(const FlashUpdateProtocol& instance, ByteSpan image) {
+  constexpr size_t kOption = FlashUpdateProtocol::kOption;
+  if (TakesSize(instance)) return instance.FlashSized(image.data(), image.size(), FlashProgressCallback, kOption);
+  return FitsUnsizedDriver(image) ? instance.Flash(image.data(), FlashProgressCallback, kOption) : kRefused;
 }
 
 }  // namespace
@@ -48,6 +72,8 @@ ImageDescription DescribeImage(const FlashUpdateProtocol& instance) {
   if (!data) return {};
   return {TextAt(data->model), TextAt(data->version_major) + TextAt(data->version_minor), TextAt(data->date)};
 }
+
+FlashAttempt::FlashAttempt(ByteSpan file) : image_(WithoutCapsuleHeader(file)) {}
 
 FlashAttempt::~FlashAttempt() {
   for (const Instance& instance : started_) {
@@ -86,8 +112,7 @@ Status FlashAttempt::FlashImageCheck() {
 
 Status FlashAttempt::LoadFlashDriver() {
   ImageSearch search;
-  const Result<ByteSpan> program =
-      search.FvFindSection(WithoutCapsuleHeader(file_), efi::kImageFlashDriverFile, efi::SectionType::Pe32);
+  const Result<ByteSpan> program = search.FvFindSection(image_, efi::kImageFlashDriverFile, efi::SectionType::Pe32);
   if (!program) return program.status();
 
   efi::Handle image = nullptr;
@@ -112,10 +137,7 @@ Status FlashAttempt::FlashPrepareImage() {
   if (!driver_ || started_.empty() || !IsComplete(started_.front().interface)) return Status::NotFound;
   FlashUpdateProtocol* instance = started_.front().interface;
   *instance->data->flags = efi::FlashData::kUpdateFlags;
-  const FlashUpdateProtocol::Progress ignore_progress = [] {};
-  if (instance->Check(file_.data(), ignore_progress, FlashUpdateProtocol::kOption, instance) != 0) {
-    return Status::Unsupported;
-  }
+  if (CheckImage(*instance, image_) != 0) return Status::Unsupported;
   accepted_by_ = instance;
   return Status::Success;
 }
@@ -133,8 +155,7 @@ Status FlashAttempt::Flash(const Progress& progress) {
   const ScopedValue reporting(report_progress, &report);
 
   *data.flags = efi::FlashData::kUpdateFlags;
-  if (accepted_by_->Flash(file_.data(), FlashProgressCallback, FlashUpdateProtocol::kOption) == 0)
-    return Status::Success;
+  if (FlashImage(*accepted_by_, image_) == 0) return Status::Success;
   error_text_ = TextAt(data.error);
   return Status::Unsupported;
 }

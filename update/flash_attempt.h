@@ -25,7 +25,7 @@ class FlashAttempt {
   using Progress = std::function<void(uint32_t done, uint32_t total)>;
 
   // The file as it was loaded, with or without a capsule header. It must outlive the attempt.
-  explicit FlashAttempt(ByteSpan file) : file_(file) {}
+  explicit FlashAttempt(ByteSpan file);
   FlashAttempt(const FlashAttempt&) = delete;
   FlashAttempt& operator=(const FlashAttempt&) = delete;
   ~FlashAttempt();
@@ -53,7 +53,8 @@ class FlashAttempt {
   Status LoadFlashDriver();
   void DisplacePlatformInstances();
 
-  const ByteSpan file_;
+  // The file without a whole capsule's header: all that the search has seen, and all that the driver is handed.
+  const ByteSpan image_;
   efi::Handle driver_ = nullptr;
   std::vector<Instance> displaced_;  // The handle is null where it went with its last protocol.
   std::vector<Instance> started_;    // what the image's driver has installed

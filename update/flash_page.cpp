@@ -45,13 +45,14 @@ constexpr ToolPageTraits kTraits = {
 };
 
 // New firmware changes what the TPM measures, and an encrypted drive then asks for its recovery key. In the update and
-// recovery boot modes the forms are never loaded, so there is no way to tell.
+// recovery boot modes the forms are never loaded and nothing tells the live state; the stored setting must do then.
 bool DriveEncryptionMayBeInUse() {
-  if (!LocateProtocol<efi::ExtProtocol>()) return false;
-  const ByteSpan cached = FindVariableBuffer(efi::kSetupVariableName, efi::kSetupVariableGuid);
   const Bytes stored = ReadVariable({efi::kSetupVariableName, efi::kSetupVariableGuid}).value_or({});
-  return ReadAt<uint8_t>(cached, offsetof(efi::SetupVariable, tpm_absent)) == 0 &&
-         ReadAt<uint8_t>(stored, offsetof(efi::SetupVariable, tpm_support)) == 1;
+  if (ReadAt<uint8_t>(stored, offsetof(efi::SetupVariable, tpm_support)) != 1) return false;
+  const ByteSpan cached = LocateProtocol<efi::ExtProtocol>()
+                              ? FindVariableBuffer(efi::kSetupVariableName, efi::kSetupVariableGuid)
+                              : ByteSpan();
+  return ReadAt<uint8_t>(cached, offsetof(efi::SetupVariable, tpm_absent)).value_or(0) == 0;
 }
 
 std::u16string UpdateQuestion(const ImageDescription& image, FlashPage::ImageSource source) {

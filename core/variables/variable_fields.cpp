@@ -1,7 +1,9 @@
-// Reading and writing one field of a variable, with the meaning that the language and the orders give to it.
+// Reading and writing one field of a variable, with the meaning that the language, the orders and the password record
+// give to it.
 #include "core/hooks.h"
 #include "core/languages.h"
 #include "core/links.h"
+#include "core/variables/password_record.h"
 #include "core/variables/variable_cache.h"
 
 namespace ovi {
@@ -48,6 +50,26 @@ Status SetAndStoreLanguage(ByteSpan position) {
   return status;
 }
 
+// A password record of another size holds no password, whatever its bytes say.
+void HideUncountedPasswords(ByteSpan record, size_t offset, MutableByteSpan field) {
+  if (record.size() == sizeof(PasswordRecord) || offset >= kPasswordBytes) return;
+  Wipe(field.first(std::min(field.size(), kPasswordBytes - offset)));
+}
+
+// So the first write into such a record makes it a whole one, which holds no password but keeps its quiet-boot byte,
+// and which the prompt at POST reads once it is saved.
+Status MakePasswordRecordWhole() {
+  constexpr VariableIndex kPasswords = VariableIndex::Passwords;
+  const Bytes record = VarGetCachedOrNvram(kPasswords);
+  if (record.size() == sizeof(PasswordRecord)) return Status::Success;
+  PasswordRecord whole{};
+  whole.quiet_boot = ReadAt<uint8_t>(record, offsetof(PasswordRecord, quiet_boot)).value_or(0);
+  Bytes* entry = CurrentValues().Entry(kPasswords);
+  if (!entry) return Status::InvalidParameter;
+  *entry = ToVector(BytesOf(whole));
+  return Status::Success;
+}
+
 }  // namespace
 
 Status VarGetValue(VariableIndex index, size_t offset, MutableByteSpan field, ValueSource source) {
@@ -57,6 +79,7 @@ Status VarGetValue(VariableIndex index, size_t offset, MutableByteSpan field, Va
   if (Succeeded(status) && index == VariableIndex::Language) {
     StoreUnsigned(field, PositionOfLanguage(cache.Value(index)));
   }
+  if (Succeeded(status) && index == VariableIndex::Passwords) HideUncountedPasswords(cache.Value(index), offset, field);
   return status;
 }
 
@@ -64,6 +87,9 @@ Status VarSetValueNoNotify(VariableIndex index, size_t offset, ByteSpan field) {
   if (field.empty()) return Status::InvalidParameter;
   if (index == VariableIndex::Language) return ReplaceValue(index, LanguageAt(LoadUnsigned(field)));
   if (IsOrderVariable(index)) return ReplaceValue(index, EditedOrder(index, offset, LoadUnsigned(field)));
+  if (index == VariableIndex::Passwords) {
+    if (const Status status = MakePasswordRecordWhole(); Failed(status)) return status;
+  }
   return CurrentValues().WriteField(index, offset, field);
 }
 

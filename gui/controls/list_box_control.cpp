@@ -129,15 +129,23 @@ void ListBoxControl::BuildEntriesIfShown() {
   if (!entries_stale_ && entries_.size() == entry_count_) return;
   FinishScrolling();
   body_.StopFling();
+  if (!ReplaceEntries()) return;
+  FitHeightToEntries();
+  MoveTo(current_, Scrolling::AtOnce);
+}
+
+// The entries are arranged once, when all have come, and are drawn only then.
+bool ListBoxControl::ReplaceEntries() {
+  const ChangeBatch filling(entries_view_);
   for (; !entries_.empty(); entries_.pop_back()) entries_.back()->GetView().RemoveFromParent();
   entries_stale_ = false;
-  if (GetState() == ControlState::Hidden) return;
+  if (GetState() == ControlState::Hidden) return false;
 
   entries_view_.SetY(0);
   const auto* options = std::get_if<OptionList>(&GetQuestionInfo());
+  entries_.reserve(entry_count_);
   for (size_t index = 0; index < entry_count_; ++index) entries_.push_back(&AddEntry(index, options->texts[index]));
-  FitHeightToEntries();
-  MoveTo(current_, Scrolling::AtOnce);
+  return true;
 }
 
 ListEntryControl& ListBoxControl::AddEntry(size_t index, std::u16string_view option) {

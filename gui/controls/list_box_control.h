@@ -49,6 +49,8 @@ class ListBoxControl final : public ItemControl {
 
   int GetBorder() const { return GetFrame().inset + 1; }
   void BuildEntriesIfShown();
+  // False when the list is hidden, and so stays empty.
+  bool ReplaceEntries();
   ListEntryControl& AddEntry(size_t index, std::u16string_view option);
   void FitHeightToEntries();
 

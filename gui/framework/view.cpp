@@ -39,8 +39,10 @@ void View::RemoveChild(View& child) {
   if (child.parent_ != this) return;
   const Ref<View> removed = &child;
   child.InvalidateRect();
-  children_.erase(children_.begin() + static_cast<ptrdiff_t>(child.index_in_parent_));
-  RenumberChildren();
+  const size_t index = child.index_in_parent_;
+  children_.erase(children_.begin() + static_cast<ptrdiff_t>(index));
+  // Only those behind it move, so that a long list is emptied from its end in one pass.
+  for (size_t i = index; i < children_.size(); ++i) children_[i]->index_in_parent_ = i;
   child.parent_ = nullptr;
   child.position_reference_ = nullptr;
   MarkPositionsStale();

@@ -298,6 +298,7 @@ class View final : public RefCounted {
   void AdoptLayout(std::unique_ptr<Layout> layout);
   void Arrange();
   void OnChildSetChanged();
+  bool PostponesArrangement();
 
   void SetDrawFlag(bool& flag, bool on);
   template <typename Value>

@@ -82,6 +82,7 @@ void View::OnChildMoved(const View& child) {
     child_moved_ = true;
     return;
   }
+  if (PostponesArrangement()) return;
   if (!child.no_parent_relayout_) Relayout();
   AutoSize();
 }
@@ -89,6 +90,7 @@ void View::OnChildMoved(const View& child) {
 // The rows of a list learn their heights through deferred calls, each in turn. Arranged after each, the list would move
 // every row once for each row above it; so within a run of deferred calls it is arranged once, after the rest.
 void View::OnChildResized() {
+  if (PostponesArrangement()) return;
   if (arrange_call_ && app_.GetDeferredCallList().IsRunning()) return arrange_call_->Post();
   Relayout();
   AutoSize();
@@ -96,8 +98,15 @@ void View::OnChildResized() {
 
 // A child has come, gone, been shown or been hidden. Only a layout closes the gap, so only then does the size follow.
 void View::OnChildSetChanged() {
+  if (PostponesArrangement()) return;
   Relayout();
   if (layout_) AutoSize();
+}
+
+bool View::PostponesArrangement() {
+  if (!arrangement_held_) return false;
+  arrangement_due_ = true;
+  return true;
 }
 
 Position View::WorkOutAbsolutePosition() const {
@@ -195,10 +204,7 @@ void View::Relayout() {
 // Every child that the layout moves would ask for another arrangement, and for a list that is as deep as it is long.
 void View::Arrange() {
   if (!layout_ || arranging_) return;
-  if (arrangement_held_) {
-    arrangement_due_ = true;
-    return;
-  }
+  if (PostponesArrangement()) return;
   arranging_ = true;
   layout_->Arrange(*this);
   arranging_ = false;

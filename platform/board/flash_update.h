@@ -47,18 +47,25 @@ struct __attribute__((packed)) FlashData {
 static_assert(offsetof(FlashData, version_major) == 25 && offsetof(FlashData, date) == 49);
 static_assert(offsetof(FlashData, flags) == 61 && offsetof(FlashData, error) == 85);
 
-// Both operations take the buffer as it was loaded, with its capsule header if it has one, and give 0 for success.
+// The operations give 0 for success. This is the board's own interface: the first two take the buffer with no size,
+// as the drivers of older images and the utilities of older builds know it; drivers from revision 1 on add the two
+// sized ones, which read nothing beyond the bytes they are given.
 struct FlashUpdateProtocol {
   static constexpr Guid kGuid = MakeGuid("87D4C966-0B3D-486B-8D53-E5D1C9D82E40");
   static constexpr size_t kOption = 16;
+  static constexpr uint64_t kSizedRevision = 1;
 
   using Progress = void (*)();
 
-  uint64_t reserved;
+  uint64_t revision;  // 0 before the sized operations
   FlashData* data;
+  // The buffer as it was loaded, with its capsule header if it has one.
   uint32_t (*Flash)(const void* image, Progress progress, size_t option);
   uint32_t (*Check)(const void* image, Progress progress, size_t option, FlashUpdateProtocol* self);
+  // From revision 1 on: a bare image, or a capsule whose header gives this size.
+  uint32_t (*FlashSized)(const void* image, size_t size, Progress progress, size_t option);
+  uint32_t (*CheckSized)(const void* image, size_t size, Progress progress, size_t option, FlashUpdateProtocol* self);
 };
-static_assert(offsetof(FlashUpdateProtocol, Check) == 24);
+static_assert(offsetof(FlashUpdateProtocol, Check) == 24 && offsetof(FlashUpdateProtocol, CheckSized) == 40);
 
 }  // namespace ovi::efi

@@ -139,15 +139,30 @@ class Drive::OpenFile : public efi::FileProtocol {
     return removed ? Status::Success : Status::WarnDeleteFailure;
   }
 
+  // After the dots, the children in the order of their keys; each read goes on after the last one given, so that a
+  // folder of many files is read in one pass.
   Status ReadDirectory(size_t* size, void* buffer) {
-    std::vector<Bytes> records;
-    if (!path_.empty()) records = {InfoOf(entry(), u"."), InfoOf(entry(), u"..")};
-    for (const auto& [key, child] : drive_.entries_) {
-      if (!key.empty() && ParentOf(key) == KeyOf(path_)) records.push_back(InfoOf(child));
+    const bool dot = !path_.empty() && position_ < 2;
+    const auto child = dot ? drive_.entries_.end() : NextChild();
+    Bytes record;
+    if (dot) record = InfoOf(entry(), position_ == 0 ? u"." : u"..");
+    if (child != drive_.entries_.end()) record = InfoOf(child->second);
+    const Status status = CopyOut(record, size, buffer);
+    if (Succeeded(status)) {
+      ++position_;
+      if (child != drive_.entries_.end()) last_child_ = child->first;
     }
-    const Status status = CopyOut(position_ < records.size() ? records[position_] : Bytes(), size, buffer);
-    if (Succeeded(status)) ++position_;
     return status;
+  }
+
+  std::map<std::u16string, Entry>::const_iterator NextChild() const {
+    const std::u16string prefix = KeyOf(path_) + u'\\';
+    const auto& entries = drive_.entries_;
+    auto next = last_child_.empty() ? entries.lower_bound(prefix) : entries.upper_bound(last_child_);
+    for (; next != entries.end() && next->first.starts_with(prefix); ++next) {
+      if (next->first.find(u'\\', prefix.size()) == std::u16string::npos) return next;
+    }
+    return entries.end();
   }
 
   Status ReadData(size_t* size, void* buffer) {
@@ -185,6 +200,7 @@ class Drive::OpenFile : public efi::FileProtocol {
   Status Seek(uint64_t position) {
     if (entry().directory && position != 0) return Status::Unsupported;
     position_ = position == UINT64_MAX ? entry().contents.size() : position;
+    last_child_.clear();
     return Status::Success;
   }
 
@@ -218,6 +234,7 @@ class Drive::OpenFile : public efi::FileProtocol {
   std::u16string path_;
   bool writable_;
   uint64_t position_ = 0;
+  std::u16string last_child_;  // the key of the folder's entry that was read last
 };
 
 Drive::Drive(DriveOptions options, uint8_t port)

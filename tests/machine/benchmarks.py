@@ -8,7 +8,7 @@ import time
 
 from advanced_page import FIRST_ROW_START, FORM, PAGE_COLOR, POPUP, TABS
 from connection_popup import DHCP, answer, choose_type, dismiss
-from flash_utility import NEXT_VERSION, open_utility
+from flash_utility import FILES, NEXT_VERSION, open_utility
 from nvram import BOARD
 from update_network import archive_path, release_files
 from virtual_board import MIB
@@ -17,6 +17,8 @@ BOOT_GOAL_MS = 500
 ENTRY_GOAL_MS = 400
 TAB_CHANGE_GOAL_MS = 50
 OVI_PAGE_GOAL_MS = 80
+FOLDER_GOAL_MS = 1000
+PATH_LINE = (24, 220, 600, 240)
 BOOTS = 3
 READY_TO_BOOT = "code 03051001"
 WAIT_FOREVER = b"\xff\xff"
@@ -86,3 +88,19 @@ def test_download(machine, network):
     peak = free[0][0] - min(after for _, after in free)
     report("Download of 16 MiB, time", took, "ms")
     report("Download of 16 MiB, memory", peak / MIB, "MiB", (3 * len(release[archive_path(NEXT_VERSION)]) + size) / MIB)
+
+
+def test_large_folder(machine):
+    """From the release of the button on the folder to the first picture of its files."""
+    machine.pause = 0.002
+    files = 5000
+    machine.plug_usb({f"MANY/F{number:04d}.CAP": b"" for number in range(files)})
+    open_utility(machine)
+    machine.move(*machine.wait_text("MANY", FILES))
+    machine.hold(True)
+    time.sleep(1)  # for the press to be drawn
+    before = machine.screenshot().crop(FILES)
+    machine.hold(False, wait=False)
+    took = milliseconds_until(machine, lambda: machine.screenshot().crop(FILES) != before, "the folder's files")
+    machine.wait(lambda: "MANY" in str(machine.screen_text(PATH_LINE)), "the folder's path")
+    report(f"Opening a folder of {files:,} files", took, "ms", FOLDER_GOAL_MS)

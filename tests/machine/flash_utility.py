@@ -13,6 +13,7 @@ NEXT_VERSION = str(VERSION + 1)
 RUNNING_FIRMWARE = (24, 80, 504, 204)
 MESSAGE_BOX = (200, 229, 850, 520)
 FOOTER = (24, 676, 1000, 744)
+FILES = (300, 280, 1000, 500)
 
 
 def pack_capsule(machine, *options):

@@ -5,6 +5,7 @@ import random
 import re
 
 from flash_utility import (
+    FILES,
     MESSAGE_BOX,
     NEXT_VERSION,
     RUNNING_FIRMWARE,
@@ -16,7 +17,6 @@ from flash_utility import (
 from PIL import Image
 from virtual_board import MIB
 
-FILES = (300, 280, 1000, 500)
 BAR_ROW = 723
 BAR = (0xF0, 0x80, 0x40)
 

@@ -43,16 +43,46 @@ Bytes FlashDriverProgram() {
   });
 }
 
-Bytes ImageWith(tools::VolumeFile flash_driver, std::string_view model) {
+Bytes ImageWith(tools::VolumeFile flash_driver, std::string_view model, size_t payload_size) {
   const tools::VolumeFile payload{MakeGuid("00000000-1111-2222-3333-444444444444"),
                                   efi::FileType::Freeform,
-                                  {{efi::SectionType::Raw, Bytes(200'000, 0xC3)}}};
+                                  {{efi::SectionType::Raw, Bytes(payload_size, 0xC3)}}};
   return tools::PackImage(board::MakeReleaseStamp(model, "4603", "04/01/2019"), {std::move(flash_driver), payload});
 }
 
 Bytes GoodImage() { return ImageWith(tools::FlashDriverFile(FlashDriverProgram(), efi::CompressionType::Lzma)); }
 
+Bytes SmallImage(Bytes flash_driver_program) {
+  constexpr size_t kPayload = 20'000;
+  return ImageWith(tools::FlashDriverFile(std::move(flash_driver_program)), "K200Z-FALCON", kPayload);
+}
+
 Bytes GoodCapsule() { return tools::PackCapsule(GoodImage()); }
+
+Bytes BehindCapsuleHeader(ByteSpan image, std::optional<CapsuleSizes> sizes, ByteSpan gap) {
+  const CapsuleSizes right{static_cast<uint32_t>(kCapsuleImageStep + image.size()), kCapsuleImageStep};
+  const CapsuleSizes given = sizes.value_or(right);
+  const efi::FirmwareCapsuleHeader header{
+      {.guid = efi::kFirmwareCapsuleGuid, .header_size = right.image_offset, .image_size = given.image_size},
+      given.image_offset};
+  ByteWriter out;
+  out.Write(header).Append(Slice(gap, 0, kCapsuleImageStep - sizeof(header)));
+  return out.AlignTo(kCapsuleImageStep).Append(image).Finish();
+}
+
+std::vector<TamperedHeader> TamperedHeaders(ByteSpan image) {
+  constexpr uint32_t kHuge = 0x7FFFFFFF;
+  constexpr uint16_t kCopyOffset = 2048;
+  constexpr uint64_t kClaimedLength = 960 << 10;
+  // With the stamp, so that the driver goes on to the seal.
+  constexpr size_t kCopied = kCapsuleImageStep - kCopyOffset;
+  constexpr size_t kCopyInGap = kCopyOffset - sizeof(efi::FirmwareCapsuleHeader);
+  ByteWriter copy;
+  copy.Fill(kCopyInGap).Append(Slice(image, 0, kCopied));
+  copy.Patch(kCopyInGap + offsetof(efi::VolumeHeader, length), kClaimedLength);
+  return {{"offset beyond the file", {kHuge, 0xFFFF}, {}},
+          {"a copied volume header that claims 960 KiB", {kHuge, kCopyOffset}, copy.Finish()}};
+}
 
 std::vector<efi::FlashUpdateProtocol*> FlashInstances() {
   std::vector<efi::FlashUpdateProtocol*> instances;

@@ -25,10 +25,31 @@ class MemoryFlashPart : efi::BlockIoProtocol {
 
 // The board's own flash driver, as a program for the bed's loader.
 Bytes FlashDriverProgram();
-// Of version 4603.
-Bytes ImageWith(tools::VolumeFile flash_driver, std::string_view model = "K200Z-FALCON");
+// Of version 4603, with a file of `payload_size` bytes beside the driver.
+Bytes ImageWith(tools::VolumeFile flash_driver, std::string_view model = "K200Z-FALCON", size_t payload_size = 200'000);
 Bytes GoodImage();
+// Of less than 64 KiB.
+Bytes SmallImage(Bytes flash_driver_program = FlashDriverProgram());
 Bytes GoodCapsule();
+
+// What a capsule header says about the capsule.
+struct CapsuleSizes {
+  uint32_t image_size;
+  uint16_t image_offset;
+};
+inline constexpr size_t kCapsuleImageStep = 4096;
+// The image at the first 4 KiB step behind a capsule header that gives these sizes (by default the right ones), with
+// `gap` right behind the header.
+Bytes BehindCapsuleHeader(ByteSpan image, std::optional<CapsuleSizes> sizes = {}, ByteSpan gap = {});
+
+struct TamperedHeader {
+  const char* what;
+  CapsuleSizes sizes;
+  Bytes gap;
+};
+// Headers with the capsule's GUID that are wrong about its sizes, as they were once put before this image to make its
+// flash driver read past the file.
+std::vector<TamperedHeader> TamperedHeaders(ByteSpan image);
 
 // The installed instances of the flash protocol.
 std::vector<efi::FlashUpdateProtocol*> FlashInstances();

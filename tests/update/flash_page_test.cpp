@@ -3,6 +3,7 @@
 #include <random>
 
 #include "base/bytes.h"
+#include "base/format.h"
 #include "gui/framework/view.h"
 #include "gui/frontend/hooks/ext_protocol.h"
 #include "gui/frontend/items/theme.h"
@@ -201,6 +202,8 @@ TEST_F(FlashPageTest, ACaptureLeavesTheQuestionOpenAndUnanswered) {
   EXPECT_TRUE(Appears(kSuccess));
 }
 
+constexpr std::u16string_view kPathTooLong = u"The path would be longer than 349 characters.";
+
 TEST_F(FlashPageTest, TheKeyboardWalksThroughDrivesAndFolders) {
   const std::u16string long_name(200, u'L');
   Drive& second = Drive::Attach({.bus = Bus::Sata});
@@ -215,7 +218,9 @@ TEST_F(FlashPageTest, TheKeyboardWalksThroughDrivesAndFolders) {
 
   Press(ScanCode::Down);
   PressEnter();
-  EXPECT_TRUE(Shows(inside)) << "the path has outgrown its limit";
+  EXPECT_TRUE(Shows(kPathTooLong));
+  PressEnter();
+  EXPECT_TRUE(Shows(inside));
   Press(ScanCode::Up);
   PressEnter();
   EXPECT_TRUE(Shows(u"File Path: fs1:\\"));
@@ -233,6 +238,40 @@ TEST_F(FlashPageTest, TheKeyboardWalksThroughDrivesAndFolders) {
   EXPECT_TRUE(TheRun().MainPageShown());
 }
 
+TEST_F(FlashPageTest, AFolderOfFiveThousandFilesOpensWithTheLastWithinReach) {
+  constexpr size_t kFiles = 5000;
+  for (size_t i = 0; i < kFiles; ++i) usb_.Put(Format(u"\\MANY\\F%04d.CAP", i), {});
+  OpenUtility();
+  ClickEntry(u"MANY");
+  ASSERT_TRUE(Shows(u"File Path: fs0:\\MANY\\"));
+  EXPECT_FALSE(ShowsPart(u"F4999.CAP"));
+  Press(ScanCode::End);
+  Settle();
+  EXPECT_TRUE(ShowsPart(u"F4999.CAP"));
+  EXPECT_FALSE(ShowsPart(u"F0000.CAP"));
+  PressEnter();
+  ASSERT_TRUE(Shows(u"Do you want to read this file?"));
+  ClickText(u"Yes");
+  EXPECT_TRUE(Shows(u"Reading failed!")) << "the last file was chosen";
+  PressEnter();
+  Press(ScanCode::Home);
+  Settle();
+  EXPECT_TRUE(ShowsPart(u"F0000.CAP"));
+}
+
+TEST_F(FlashPageTest, AFileWhosePathIsTooLongIsRefusedWithAMessage) {
+  const std::u16string folder(100, u'F');
+  const std::u16string name = std::u16string(251, u'N') + u".CAP";
+  usb_.Put(u"\\" + folder + u"\\" + name, GoodCapsule());
+  OpenUtility();
+  ClickEntry(folder);
+  ClickEntry(name);
+  EXPECT_TRUE(Shows(kPathTooLong));
+  PressEnter();
+  EXPECT_TRUE(The<FlashPage>().IsShown());
+  EXPECT_FALSE(Shows(u"Do you want to read this file?"));
+}
+
 TEST_F(FlashPageTest, TheEncryptionNoticeComesOnlyWithAnActiveTpm) {
   usb_.Put(u"A.CAP", GoodCapsule());
   OpenUtility();
@@ -246,6 +285,24 @@ TEST_F(FlashPageTest, TheEncryptionNoticeComesOnlyWithAnActiveTpm) {
 
     ClickEntry(u"A.CAP");
     EXPECT_EQ(bool(Shows(u"Important Notice!!!")), stored_support && !cached_absent);
+    ClickText(u"No");
+    EXPECT_TRUE(The<FlashPage>().IsShown());
+  }
+}
+
+TEST_F(FlashPageTest, WhereTheLiveStateIsUnknownTheStoredSettingAsksForTheNotice) {
+  usb_.Put(u"A.CAP", GoodCapsule());
+  OpenUtility(efi::BootMode::Recovery);
+  ASSERT_FALSE(LocateProtocol<efi::ExtProtocol>());
+  constexpr VariableName kSetup{efi::kSetupVariableName, efi::kSetupVariableGuid};
+  for (const uint8_t stored_support : {1, 0}) {
+    uint32_t attributes = 0;
+    Bytes stored = *ReadVariable(kSetup, &attributes);
+    stored[offsetof(efi::SetupVariable, tpm_support)] = stored_support;
+    EXPECT_EQ(WriteVariable(kSetup, attributes, stored), Status::Success);
+
+    ClickEntry(u"A.CAP");
+    EXPECT_EQ(bool(Shows(u"Important Notice!!!")), stored_support == 1);
     ClickText(u"No");
     EXPECT_TRUE(The<FlashPage>().IsShown());
   }

@@ -1,8 +1,11 @@
+#include <optional>
+
 #include "base/bytes.h"
 #include "board/flash_service.h"
 #include "platform/firmware.h"
 #include "platform/hob_list.h"
 #include "platform/protocols.h"
+#include "platform/uefi/loaded_image.h"
 #include "platform/uefi/runtime_services.h"
 #include "tests/update/flash_fixture.h"
 #include "update/flash_attempt.h"
@@ -178,6 +181,37 @@ TEST_F(FlashTest, ADriverThatTheLoaderDistrustsIsNeverStarted) {
   EXPECT_EQ(FlashAttempt(GoodCapsule()).FlashImageCheck(), Status::SecurityViolation);
   EXPECT_TRUE(Launches().empty());
   EXPECT_EQ(CurrentHoldings(), before);
+}
+
+// The image's driver, as an older image brings it: it knows no sizes.
+Bytes UnsizedFlashDriverProgram() {
+  return Program("flash driver without sizes", [](efi::Handle image) {
+    HandleProtocol<efi::LoadedImageProtocol>(image)->code_type = efi::MemoryType::BootServicesCode;
+    static std::optional<board::FlashService> service;
+    service.emplace().revision = 0;
+    return InstallProtocol<efi::FlashUpdateProtocol>(*service);
+  });
+}
+
+TEST_F(FlashTest, TheDriverIsHandedOnlyTheImageThatTheHeaderLeadsTo) {
+  ASSERT_EQ(board::InstallFlashService(), Status::Success);
+  for (const bool sized : {true, false}) {
+    const Bytes image = SmallImage(sized ? FlashDriverProgram() : UnsizedFlashDriverProgram());
+    {
+      const Bytes capsule = BehindCapsuleHeader(image);
+      FlashAttempt attempt(capsule);
+      ASSERT_EQ(attempt.FlashImageCheck(), Status::Success);
+      EXPECT_EQ(attempt.FlashPrepareImage(), Status::Success) << sized;
+    }
+    // Taken for bare images, whose driver is found at the next step; the image in them is never read as a volume.
+    for (const TamperedHeader& header : TamperedHeaders(image)) {
+      const Bytes capsule = BehindCapsuleHeader(image, header.sizes, header.gap);
+      FlashAttempt attempt(capsule);
+      ASSERT_EQ(attempt.FlashImageCheck(), Status::Success) << header.what;
+      EXPECT_EQ(attempt.FlashPrepareImage(), Status::Unsupported) << header.what << sized;
+    }
+  }
+  EXPECT_TRUE(PartIsUntouched());
 }
 
 Bytes Wrapped(const Guid& wrapper, ByteSpan capsule, uint32_t header_size = 64) {

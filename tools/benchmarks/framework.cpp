@@ -1,4 +1,6 @@
 // Times the graphical framework on the test bed: whole frames, small changes, and passes with nothing to do.
+#include "base/format.h"
+#include "gui/controls/list_box_control.h"
 #include "gui/controls/vertical_list_container.h"
 #include "gui/framework/font_table.h"
 #include "gui/framework/gui_app.h"
@@ -80,6 +82,24 @@ void MeasureQuietPasses(GuiApp& app) {
   Report("A change of 30 by 30 pixels, flushed", bed::PixelsFlushed() - flushed, "px", kRowHeight * kRowHeight);
 }
 
+// As long as the largest folder that the file lists are meant for.
+void MeasureListFilling(GuiApp& app) {
+  constexpr size_t kEntries = 5000;
+  View& page = app.GetPageLayer().CreateChild();
+  auto& list = page.Add<ListBoxControl>();
+  list.ApplyProperties({{Property::Width, 700}, {Property::Height, 400}, {Property::SizeToEntries, false}});
+  OptionList options[2];
+  for (size_t i = 0; i < kEntries; ++i) {
+    for (OptionList& list_options : options) {
+      list_options.texts.push_back(Format(u"01/02/2026 00:00         %d        F%04d.CAP", &list_options - options, i));
+    }
+  }
+  size_t turn = 0;
+  const double time = BestTime([&] { list.SetQuestionInfo(options[turn++ % 2]); }, 5);
+  Report("Filling a list box with 5,000 entries", time, "ms");
+  page.RemoveFromParent();
+}
+
 }  // namespace
 
 void MeasureFramework() {
@@ -91,6 +111,7 @@ void MeasureFramework() {
   static const OpenImageFile images;
   static GuiApp app(*LocateProtocol<efi::GraphicsOutputProtocol>(), nullptr);
   MeasureComposition(app);
+  MeasureListFilling(app);
   MeasureQuietPasses(app);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <string_view>
 
 #include "tests/bed/display.h"
 #include "tests/bed/faults.h"
@@ -88,16 +89,25 @@ double FlushedPercent(const std::function<void()>& work) {
 [[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
 [[gnu::noinline]] void operator delete(void* block, size_t) noexcept { std::free(block); }
 
+// Without a group it lists them; tools/bench is the way to call it.
 int main(int argc, char** argv) {
+  constexpr char kUsage[] = "usage: benchmarks [GROUP]";
+  const std::string_view wanted = argc == 2 ? argv[1] : "";
+  if (wanted == "-h" || wanted == "--help") {
+    std::puts(kUsage);
+    return EXIT_SUCCESS;
+  }
   for (const ovi::bench::Group& group : ovi::bench::kGroups) {
     if (argc == 1) {
       std::puts(group.name.data());
-    } else if (group.name == argv[1]) {
+    } else if (group.name == wanted) {
       const bool measured = Measure(group);
       // As in the firmware, static objects are never destroyed.
       std::fflush(stdout);
       std::_Exit(measured ? EXIT_SUCCESS : EXIT_FAILURE);
     }
   }
-  return argc == 1 ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (argc == 1) return EXIT_SUCCESS;
+  std::fprintf(stderr, "there is no group '%.*s'\n%s\n", static_cast<int>(wanted.size()), wanted.data(), kUsage);
+  return EXIT_FAILURE;
 }

@@ -46,7 +46,10 @@ def package(characters):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3:
+    if sys.argv[1:] in (["-h"], ["--help"]):
+        print(__doc__)
+        sys.exit()
+    if len(sys.argv) < 3 or any(argument.startswith("-") for argument in sys.argv[1:]):
         sys.exit(__doc__)
     wanted = CYRILLIC | {code for code in characters_in(sys.argv[2:]) if code > LAST_LATIN_1}
     write_if_changed(pathlib.Path(sys.argv[1]), "".join(f"{byte},\n" for byte in package(wanted)).encode())

@@ -135,6 +135,9 @@ def write_built_in(file):
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] in (["-h"], ["--help"]):
+        print(__doc__)
+        sys.exit()
     command = {"files": write_files, "built-in": write_built_in}.get(sys.argv[1]) if len(sys.argv) > 2 else None
     if not command:
         sys.exit(__doc__)

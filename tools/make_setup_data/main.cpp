@@ -7,6 +7,7 @@
 #include "core/model/setup_data_format.h"
 #include "resources/setup_data/description.h"
 #include "resources/strings/core.h"
+#include "tools/common/command_line.h"
 #include "tools/common/host_files.h"
 #include "tools/make_setup_data/blob_writer.h"
 
@@ -101,8 +102,8 @@ SetupData MakeSetupData() {
 
 int main(int argc, char** argv) {
   using namespace ovi::tools;
-  if (argc != 2) Quit("usage: make_setup_data OUTPUT");
+  const std::vector<std::string> arguments = ArgumentsOrQuit(argc, argv, 1, "usage: make_setup_data OUTPUT");
   const ovi::Bytes blob = WriteSetupData(MakeSetupData());
   if (!ovi::ParseSetupData(blob)) Quit("the driver would refuse this setup data");
-  WriteHostFileOrQuit(argv[1], blob);
+  WriteHostFileOrQuit(arguments[0], blob);
 }

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "platform/settings.h"
 #include "tools/capsule/capsule.h"
+#include "tools/common/command_line.h"
 #include "tools/common/host_files.h"
 
 namespace ovi::tools {
@@ -32,6 +33,7 @@ void ReplaceSetupDriver(std::vector<VolumeFile>& files, const Bytes& program) {
 }
 
 void Run(const std::vector<std::string>& arguments) {
+  AnswerHelp(arguments, kUsage);
   constexpr size_t kFixedArguments = 4;
   if (arguments.size() < kFixedArguments || arguments.size() % 2 != 0) Quit(kUsage);
   const std::string &list = arguments[0], &build = arguments[1], &version = arguments[2], &output = arguments[3];

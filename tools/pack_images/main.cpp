@@ -4,13 +4,15 @@
 
 #include "base/bytes.h"
 #include "board/image_file.h"
+#include "tools/common/command_line.h"
 #include "tools/common/host_files.h"
 
 int main(int argc, char** argv) {
   using namespace ovi;
-  if (argc != 3) tools::Quit("usage: pack_images FOLDER IMAGE_FILE");
+  const std::vector<std::string> arguments =
+      tools::ArgumentsOrQuit(argc, argv, 2, "usage: pack_images FOLDER IMAGE_FILE");
   std::map<uint32_t, Bytes> images;
-  for (const std::filesystem::path& file : std::filesystem::directory_iterator(argv[1])) {
+  for (const std::filesystem::path& file : std::filesystem::directory_iterator(arguments[0])) {
     if (file.extension() == ".png") images[std::stoi(file.stem())] = tools::ReadHostFileOrQuit(file);
   }
 
@@ -23,5 +25,5 @@ int main(int argc, char** argv) {
     offset += size;
   }
   for (const auto& [id, image] : images) out.Append(image);
-  tools::WriteHostFileOrQuit(argv[2], out.bytes());
+  tools::WriteHostFileOrQuit(arguments[1], out.bytes());
 }

@@ -1,8 +1,10 @@
+#include "tools/common/command_line.h"
 #include "tools/common/host_files.h"
 #include "tools/common/volume.h"
 
 int main(int argc, char** argv) {
   using namespace ovi::tools;
-  if (argc != 4) Quit("usage: pack_volume LIST BUILD_FOLDER VOLUME");
-  WriteHostFileOrQuit(argv[3], PackVolume(ReadVolumeList(argv[1], argv[2])));
+  const std::vector<std::string> arguments =
+      ArgumentsOrQuit(argc, argv, 3, "usage: pack_volume LIST BUILD_FOLDER VOLUME");
+  WriteHostFileOrQuit(arguments[2], PackVolume(ReadVolumeList(arguments[0], arguments[1])));
 }

@@ -127,6 +127,9 @@ def main(source, output, headers, namespace):
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] in (["-h"], ["--help"]):
+        print(__doc__)
+        sys.exit()
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     main(*map(Path, sys.argv[1:4]), sys.argv[4])

@@ -60,6 +60,12 @@ std::vector<ItemText> FolderBrowser::Lines() const {
   return lines;
 }
 
+bool FolderBrowser::LeadsTooFar(const FileEntry& entry) const {
+  if (entry.name == u"..") return false;
+  const size_t separator = entry.IsDirectory() ? 1 : 0;
+  return path_.size() + entry.name.size() + separator >= kPathCapacity;
+}
+
 std::optional<std::u16string> FolderBrowser::PathOf(std::u16string_view name) const {
   if (path_.size() + name.size() >= kPathCapacity) return std::nullopt;
   return path_ + std::u16string(name);

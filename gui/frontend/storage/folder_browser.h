@@ -30,6 +30,8 @@ class FolderBrowser {
   std::vector<ItemText> Lines() const;
   // Nothing when the path would be too long.
   std::optional<std::u16string> PathOf(std::u16string_view name) const;
+  // Whether the path of one of the entries, or of the folder that it leads to, would be too long.
+  bool LeadsTooFar(const FileEntry& entry) const;
 
  private:
   static constexpr std::u16string_view kFirstRoot = u"fs0:\\";

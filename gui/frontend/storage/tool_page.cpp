@@ -1,13 +1,17 @@
 #include "gui/frontend/storage/tool_page.h"
 
+#include "base/format.h"
 #include "gui/frontend/dialogs/confirm_box.h"
 #include "gui/frontend/run/setup_run.h"
 #include "gui/frontend/storage/tool_page_style.h"
+#include "resources/strings/boxes.h"
 
 namespace ovi {
 namespace {
 
 using Id = ToolItem;
+
+constexpr size_t kLongestPath = FolderBrowser::kPathCapacity - 1;
 
 std::u16string Labelled(StringToken label, std::u16string_view value) {
   return ItemText(label).Resolve().append(value);
@@ -68,6 +72,9 @@ void ToolPage::FillPanel(ItemNode& panel, std::u16string_view model, std::u16str
 void ToolPage::OnEntryChosen(size_t index) {
   item(Id::Files).Focus();
   const FileEntry entry = browser_->entries()[index];
+  if (browser_->LeadsTooFar(entry)) {
+    return Report(StringId::Error, Format(u"The path would be longer than %d characters.", kLongestPath));
+  }
   if (entry.IsDirectory()) {
     if (browser_->Descend(entry)) FillFileList();
   } else if (const std::optional<std::u16string> path = browser_->PathOf(entry.name)) {

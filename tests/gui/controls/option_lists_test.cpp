@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "gui/controls/drop_down_control.h"
 #include "gui/controls/item_row_container.h"
 #include "gui/controls/list_box_control.h"
@@ -58,6 +60,30 @@ TEST_F(ListBoxTest, KeysMoveThroughThreeHundredEntries) {
   ClickOn(EntryView(list, 295));
   Type(u"\r");
   EXPECT_EQ(TakeReports(), (Reports{"Commit 299", "Commit 295", "Commit 295"}));
+}
+
+// A list that arranged itself after each entry that it was given took a time that grew with the square of its length.
+TEST_F(ListBoxTest, ALongListIsFilledInATimeThatGrowsWithItsLength) {
+  constexpr int kShort = 500;
+  constexpr int kLong = 10 * kShort;
+  // Linear growth gives about ten, and the square a hundred.
+  constexpr int kMostGrowth = 30;
+  ListBoxControl& list = MakeList(OneOf({}));
+  const auto fill_time = [&list](int count) {
+    const OptionList options = NumberedOptions(count);
+    const auto start = std::chrono::steady_clock::now();
+    list.SetQuestionInfo(options);
+    return std::chrono::steady_clock::now() - start;
+  };
+  fill_time(kShort + 1);
+  const auto short_time = std::min(fill_time(kShort), fill_time(kShort + 1));
+  const auto long_time = fill_time(kLong);
+  EXPECT_LT(long_time, kMostGrowth * short_time);
+
+  ASSERT_EQ(list.GetEntries().size(), size_t{kLong});
+  EXPECT_EQ(EntryView(list, kLong - 1).GetY(), (kLong - 1) * EntryView(list, 0).GetHeight());
+  Press(ScanCode::End);
+  EXPECT_TRUE(Highlights(list, kLong - 1));
 }
 
 TEST_F(ListBoxTest, EmptyAndSingleListsTakeEveryKey) {

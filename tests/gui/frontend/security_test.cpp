@@ -5,6 +5,7 @@
 #include "core/variables/password_record.h"
 #include "core/variables/variable_cache.h"
 #include "platform/board/drive_security.h"
+#include "platform/board/setup_variables.h"
 #include "platform/protocols.h"
 #include "tests/gui/frontend/advanced_fixture.h"
 #include "tests/gui/frontend/text_fit.h"
@@ -106,6 +107,47 @@ TEST_F(PasswordPopupTest, AWrongEntryChangesNothingAndMayBeTriedAgain) {
   ClickText(u"Cancel");
   EXPECT_TRUE(Shows(u"Password Status"));
 }
+
+// A record of another size, as an older layout or another tool may have left it: its password fields hold "OLD",
+// and its byte 80 asks for the logo screen.
+Bytes RecordOfSize(size_t size) {
+  Bytes record(size, 0x5C);
+  for (const size_t start : {offsetof(PasswordRecord, user), offsetof(PasswordRecord, administrator)}) {
+    const SecretBytes old = DupStringWithHook(u"OLD", sizeof(PasswordRecord::Password));
+    std::copy_n(old.begin(), std::min(old.size(), Slice(record, start).size()), record.begin() + start);
+  }
+  if (size > offsetof(PasswordRecord, quiet_boot)) record[offsetof(PasswordRecord, quiet_boot)] = 1;
+  return record;
+}
+
+class OddPasswordRecordTest : public SetupTest, public testing::WithParamInterface<size_t> {};
+
+TEST_P(OddPasswordRecordTest, HoldsNoPasswordAndBecomesWholeWithTheFirstOneSet) {
+  const size_t size = GetParam();
+  EXPECT_EQ(WriteVariable(efi::kPasswordRecordVariable, efi::kVariableStoredBootOnly, RecordOfSize(size)),
+            Status::Success);
+  EnterSetup();
+  Follow(u"Security");
+  EXPECT_FALSE(Shows(u"Installed"));
+  ClickText(u"User Password");
+  ASSERT_TRUE(Shows(kNewPrompt));
+  EXPECT_FALSE(Shows(kCurrentPrompt));
+  Answer({u"new", u"new"});
+  EXPECT_TRUE(Shows(u"Installed"));
+  EXPECT_TRUE(Shows(u"Not Installed"));
+
+  Press(ScanCode::F10);
+  PressEnter();
+  ASSERT_TRUE(ResetSeen());
+  const Bytes stored = ReadVariable(efi::kPasswordRecordVariable).value_or(Bytes());
+  ASSERT_EQ(stored.size(), sizeof(PasswordRecord));
+  const PasswordRecord record = *ReadAt<PasswordRecord>(stored);
+  EXPECT_TRUE(SameBytes(record.user, DupStringWithHook(u"NEW", sizeof(record.user))));
+  EXPECT_EQ(record.administrator, PasswordRecord::Password{});
+  EXPECT_EQ(record.quiet_boot, size > offsetof(PasswordRecord, quiet_boot) ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OddPasswordRecordTest, testing::Values(1, 80, 82, 8000));
 
 TEST_F(PasswordPopupTest, ItsTextsFitInEveryLanguage) {
   Answer({u"old", u"old"});
