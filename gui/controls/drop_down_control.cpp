@@ -27,6 +27,22 @@ constexpr bool IsForList(PropertyId id) {
   return id >= Property::ListTextColor && id <= Property::EntryHoveredFocusedBackgroundColor;
 }
 
+constexpr size_t Number(PropertyId id) { return static_cast<size_t>(id); }
+// Every id of the test above.
+constexpr size_t kListPropertyCount =
+    2 + Number(Property::EntryHoveredFocusedBackgroundColor) - Number(Property::ListTextColor) + 1;
+
+// Keeps the last record of each id, as applying them in order would.
+void KeepRecord(std::vector<PropertyRecord>& records, const PropertyRecord& record) {
+  const auto same = std::ranges::find(records, record.id(), &PropertyRecord::id);
+  if (same != records.end()) {
+    *same = record;
+    return;
+  }
+  if (records.empty()) records.reserve(kListPropertyCount);
+  records.push_back(record);
+}
+
 // The keys follow the order of the children. A parent with a layout restores that itself, and pages keep their
 // stacking.
 void LowerAgain(const View* raised) {
@@ -35,18 +51,21 @@ void LowerAgain(const View* raised) {
   parent->ReorderChildren(parent->GetChildrenInAddedOrder());
 }
 
+// What the list takes from the drop-down's own style.
+void GiveStyle(ListBoxControl& list, const ItemStyle& style) {
+  list.ApplyProperties({{Property::Font, style.font.value_or(kRegularFont)},
+                        {Property::TextSize, style.text_size},
+                        {Property::GrayedTextColor, style.text_color[Look::Grayed]},
+                        {Property::OutlineColor, style.outline_color[Look::Focused]}});
+}
+
 }  // namespace
 
 DropDownControl::DropDownControl(View& view)
-    : LabeledControl(view),
-      button_(GetInnerView().Add<PartButton>(kArrow, [this] { Press(); })),
-      list_(view.Add<ListBoxControl>()) {
+    : LabeledControl(view), button_(GetInnerView().Add<PartButton>(kArrow, [this] { Press(); })) {
   SetOwner(kClassTag);
   KeepToOneLine(label_);
   button_.GetView().SetSize(GetApp().ScaleX(kArrowWidth), GetApp().ScaleY(kArrowHeight));
-  list_.SetState(ControlState::Hidden);
-  list_.SetFocusable(true);
-  list_.SetCallback([this](ItemReport& report) { OnListAction(report); });
   view.SetDrawHighlight(true);
   view.SetDrawFocusFrame(true);
   SetFrameColors(kit::kWhite, kit::kTransparent);
@@ -57,8 +76,29 @@ DropDownControl::~DropDownControl() {
   if (open_) GetApp().SetTransitionsSettled(true);
 }
 
+ListBoxControl& DropDownControl::GetList() { return list_ ? *list_ : MakeList(); }
+
+ListBoxControl& DropDownControl::MakeList() {
+  ListBoxControl& list = GetView().Add<ListBoxControl>();
+  list_ = &list;
+  list.SetState(ControlState::Hidden);
+  list.SetFocusable(true);
+  list.SetCallback([this](ItemReport& report) { OnListAction(report); });
+  list.ApplyProperties(list_records_);
+  list_records_ = {};
+  GiveStyle(list, GetStyle());
+  list.SetValueType(GetValueType());
+  list.SetQuestionInfo(GetQuestionInfo());
+  list.SetValue(GetValue());
+  list.GetView().SetWidth(GetView().GetWidth());
+  return list;
+}
+
 void DropDownControl::ApplyProperty(const PropertyRecord& record) {
-  if (IsForList(record.id())) return list_.ApplyProperties({record});
+  if (IsForList(record.id())) {
+    if (list_) return list_->ApplyProperties({record});
+    return KeepRecord(list_records_, record);
+  }
   switch (record.id()) {
     case Property::FlipUpward:
       flips_upward_ = record.AsBool();
@@ -77,10 +117,7 @@ void DropDownControl::ApplyProperty(const PropertyRecord& record) {
 void DropDownControl::OnPropertiesApplied() {
   const ItemStyle& style = GetStyle();
   button_.ReplaceImages(style.image);
-  list_.ApplyProperties({{Property::Font, style.font.value_or(kRegularFont)},
-                         {Property::TextSize, style.text_size},
-                         {Property::GrayedTextColor, style.text_color[Look::Grayed]},
-                         {Property::OutlineColor, style.outline_color[Look::Focused]}});
+  if (list_) GiveStyle(*list_, style);
   LabeledControl::OnPropertiesApplied();
 }
 
@@ -91,7 +128,7 @@ void DropDownControl::OnWidthChanged() {
   View& label = label_.GetView();
   label.SetWidth(std::max(beside_button - kMarginsBesideLabel * GetHorizontalMargin() - label.GetX(), 0));
   button_.GetView().SetX(beside_button - kMarginsAfterButton * GetHorizontalMargin());
-  list_.GetView().SetWidth(width);
+  if (list_) list_->GetView().SetWidth(width);
 }
 
 void DropDownControl::OnHeightChanged() {
@@ -100,22 +137,31 @@ void DropDownControl::OnHeightChanged() {
 }
 
 void DropDownControl::SetQuestionInfo(QuestionInfo info) {
-  list_.SetQuestionInfo(std::move(info));
-  if (list_.GetEntryCount() == 0) CloseList();
-  if (open_) list_.GetView().SetY(FindListY());
+  if (list_) {
+    list_->SetQuestionInfo(info);
+    if (list_->GetEntryCount() == 0) CloseList();
+    if (open_) list_->GetView().SetY(FindListY());
+  }
+  ItemControl::SetQuestionInfo(std::move(info));
 }
 
 void DropDownControl::SetValueType(ValueTypeCode type) {
   ItemControl::SetValueType(type);
-  list_.SetValueType(type);
+  if (list_) list_->SetValueType(type);
 }
 
 void DropDownControl::SetValue(ItemValue value) {
-  list_.SetValue(value);
+  if (list_) list_->SetValue(value);
   ItemControl::SetValue(std::move(value));
-  const auto* options = std::get_if<OptionList>(&list_.GetQuestionInfo());
-  const size_t index = list_.GetSelectedIndex();
-  if (options && index < options->texts.size()) ShowOption(*options, index);
+  if (list_) {
+    selected_ = list_->GetSelectedIndex();
+  } else if (GetValueType() == ValueTypeCode::OneOf && !std::holds_alternative<std::monostate>(GetValue())) {
+    // As the list reads a value: its first 16-bit word.
+    const auto* index = std::get_if<uint64_t>(&GetValue());
+    selected_ = index ? static_cast<uint16_t>(*index) : 0;
+  }
+  const auto* options = std::get_if<OptionList>(&GetQuestionInfo());
+  if (options && selected_ < options->texts.size()) ShowOption(*options, selected_);
 }
 
 void DropDownControl::ShowOption(const OptionList& options, size_t index) {
@@ -177,11 +223,13 @@ void DropDownControl::Press() {
 void DropDownControl::OpenList() {
   // Losing the focus is one of the things that close the list, so it must be here first.
   if (!IsFocused()) GetApp().FocusView(GetView());
-  if (open_ || read_only_ || !IsActive() || list_.GetEntryCount() == 0) return;
+  if (open_ || read_only_ || !IsActive()) return;
+  ListBoxControl& list = GetList();
+  if (list.GetEntryCount() == 0) return;
 
-  list_.SetState(ControlState::Normal);
-  list_.GetView().SetY(FindListY());
-  list_.HighlightSelection();
+  list.SetState(ControlState::Normal);
+  list.GetView().SetY(FindListY());
+  list.HighlightSelection();
   // The list reaches over the neighbours, of the control and of its row.
   GetView().Raise();
   if (View* row = GetView().FindControlAncestor()) row->Raise();
@@ -197,7 +245,7 @@ int DropDownControl::FindListY() const {
   const View* area = row ? row->FindControlAncestor() : nullptr;
   if (!flips_upward_ || !area) return below;
 
-  const int height = list_.GetView().GetHeight();
+  const int height = list_->GetView().GetHeight();
   if (view.GetAbsY() + below + height <= area->GetBounds().bottom) return below;
   // With too little room above as well, it covers the control rather than lose its first options.
   return std::max(-gap - height, view.GetWindow().GetAbsY() - view.GetAbsY());
@@ -206,8 +254,8 @@ int DropDownControl::FindListY() const {
 void DropDownControl::CloseList() {
   if (!open_) return;
   open_ = false;
-  list_.SetState(ControlState::Hidden);
-  list_.SetValue(GetValue());
+  list_->SetState(ControlState::Hidden);
+  list_->SetValue(GetValue());
   if (View* parent = GetView().GetParent()) parent->RelinkChildren();
   LowerAgain(&GetView());
   LowerAgain(GetView().FindControlAncestor());
@@ -221,17 +269,17 @@ void DropDownControl::OnListAction(ItemReport& report) {
   if (report.event != ItemEvent::Commit) return;
   Notify(report);
   // The item may have refused the option.
-  list_.SetValue(GetValue());
+  list_->SetValue(GetValue());
 }
 
 bool DropDownControl::HandleCommand(BrowserAction action) {
   if (open_) {
-    if (action != BrowserAction::Left && action != BrowserAction::Right) return list_.HandleCommand(action);
+    if (action != BrowserAction::Left && action != BrowserAction::Right) return list_->HandleCommand(action);
     CloseList();
     return true;
   }
   if (action != BrowserAction::Plus && action != BrowserAction::Minus) return ActivateOnEnter(action);
-  if (IsActive() && !read_only_) list_.StepSelection(action);
+  if (IsActive() && !read_only_) GetList().StepSelection(action);
   return true;
 }
 

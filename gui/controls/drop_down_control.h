@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "gui/controls/labeled_control.h"
 
 namespace ovi {
@@ -17,7 +19,8 @@ class DropDownControl final : public LabeledControl {
   ~DropDownControl() override;
 
   bool IsOpen() const { return open_; }
-  const ListBoxControl& GetList() const { return list_; }
+  // Made when it is first needed: a form has many drop-downs, and the user opens few of them.
+  ListBoxControl& GetList();
   void OpenList();
   void CloseList();
 
@@ -44,9 +47,14 @@ class DropDownControl final : public LabeledControl {
   void SetReadOnly(bool read_only);
   int FindListY() const;
   void OnListAction(ItemReport& report);
+  ListBoxControl& MakeList();
 
   PartButton& button_;
-  ListBoxControl& list_;
+  ListBoxControl* list_ = nullptr;
+  // The page's settings of the list, kept until it is made. They are numbers and colours only.
+  std::vector<PropertyRecord> list_records_;
+  // The option of the value, as the list selects it.
+  size_t selected_ = 0;
   // From an option's markup; they hold in every look but the grayed one.
   kit::Color markup_text_color_ = 0;
   kit::Color markup_fill_color_ = 0;

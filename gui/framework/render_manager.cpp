@@ -35,10 +35,10 @@ void RenderManager::QueueExtent(View& view, const kit::IntRect& extent) {
 // tree, since every change of every view asks.
 bool RenderManager::QueuesNow(View& view) {
   const View* top = &view;
-  for (const View* above = &view; above; above = above->parent_) {
+  for (View* above = &view; above; above = above->parent_) {
     if (!above->visible_) return false;
     if (above->drawing_held_) {
-      IsHeld(view);  // for the composites that it clears
+      ForgetComposites(*above);
       return false;
     }
     top = above;
@@ -48,12 +48,19 @@ bool RenderManager::QueuesNow(View& view) {
 
 // A flattened view within a held subtree still learns that its composite is out of date.
 bool RenderManager::IsHeld(View& view) {
-  bool held = false;
   for (View* above = &view; above; above = above->parent_) {
-    held = held || above->drawing_held_;
-    if (held && above->flattened_) above->composite_ = {};
+    if (!above->drawing_held_) continue;
+    ForgetComposites(*above);
+    return true;
   }
-  return held;
+  return false;
+}
+
+// From the view that holds the drawing of a subtree up to the root.
+void RenderManager::ForgetComposites(View& holder) {
+  for (View* above = &holder; above; above = above->parent_) {
+    if (above->flattened_) above->composite_ = {};
+  }
 }
 
 void RenderManager::InvalidateScreen() { dirty_.Add(screen_rect_); }

@@ -45,6 +45,7 @@ class RenderManager {
   void Queue(const View& view, kit::IntRect rect);
   bool QueuesNow(View& view);
   static bool IsHeld(View& view);
+  static void ForgetComposites(View& holder);
   void Compose(DirtyRegion& region);
   void ReleaseSurfacesOffScreen();
 

@@ -179,6 +179,29 @@ TEST_F(DropDownTest, KeysChooseStepAndLeave) {
   EXPECT_TRUE(drops_[1]->IsFocused());
 }
 
+// A form has many drop-downs and the user opens few, so a list is made when it is first needed, with what the page and
+// the item gave it before.
+TEST_F(DropDownTest, ListIsMadeWhenFirstNeeded) {
+  const auto has_list = [](const DropDownControl* drop) {
+    return std::ranges::any_of(drop->GetView().GetChildren(),
+                               [](const Ref<View>& child) { return ControlAs<ListBoxControl>(child.get()); });
+  };
+  EXPECT_TRUE(std::ranges::none_of(drops_, has_list));
+  Type(u"+");
+  EXPECT_EQ(TakeReports(), Reports{"Commit 2"});
+  EXPECT_TRUE(has_list(drops_[0]));
+
+  DropDownControl& drop = *drops_[1];
+  Bind(drop, {}, OneOf(NumberedOptions(6), 4));
+  drop.ApplyProperties({{Property::EntryHeight, 60}});
+  EXPECT_FALSE(has_list(&drop));
+  Focus(drop);
+  Type(u"\r");
+  EXPECT_TRUE(Highlights(drop.GetList(), 4));
+  EXPECT_EQ(drop.GetList().GetEntries()[0]->GetView().GetHeight(), 60);
+  EXPECT_EQ(drop.GetList().GetView().GetWidth(), drop.GetView().GetWidth());
+}
+
 TEST_F(DropDownTest, RefusedOptionIsNotWhereTheNextStepStarts) {
   item_ = [](ItemControl&, ItemReport&) {};
   Type(u"++");
