@@ -1,6 +1,7 @@
 #include "board/firmware_forms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/board/announcements.h"
 #include "platform/event.h"
@@ -14,8 +15,11 @@ namespace {
 constexpr std::string_view kHttpBootVarstore = "HTTP_BOOT_CONFIG_IFR_NVDATA";
 
 Event setup_entry;
+bool removed = false;
 
+// Setup entry is announced twice, around its hook, and only once a boot: what is gone at the first stays gone.
 void RemoveHttpBootForms() {
+  if (std::exchange(removed, true)) return;
   auto* database = LocateProtocol<efi::HiiDatabaseProtocol>();
   const ByteSpan name = BytesOfElements(kHttpBootVarstore);
   for (const efi::HiiHandle handle : ListPackageLists(efi::HiiPackageType::Forms)) {

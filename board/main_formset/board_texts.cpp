@@ -25,8 +25,9 @@ StringToken SetTextInAllLanguages(efi::HiiHandle package, StringToken id, std::u
   for (const std::string_view language : Split(languages, ';')) {
     const std::string code(language);
     // A language that refuses the text shows the English one.
-    if (id == 0) (void)strings->NewString(strings, package, &id, code.c_str(), nullptr, terminated.c_str(), nullptr);
-    (void)strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
+    const bool added = id == 0 && Succeeded(strings->NewString(strings, package, &id, code.c_str(), nullptr,
+                                                               terminated.c_str(), nullptr));
+    if (!added) (void)strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
   }
   return id;
 }

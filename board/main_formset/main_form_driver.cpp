@@ -47,6 +47,8 @@ FormDriver::Varstore Served(const FormVariable& varstore) {
 }
 
 void WriteCounter(const FormVariable& counter, ByteSpan value) {
+  // Most entries find what they would write, and the flash is spared that.
+  if (const Result<Bytes> stored = ReadVariable(counter.variable); stored && SameBytes(*stored, value)) return;
   // The counter only counts visits; its form shows what was stored last.
   (void)WriteVariable(counter.variable, counter.attributes, value);
 }

@@ -47,10 +47,14 @@ void CopyFromStore(const VariableName& store_name, VariableCache& defaults) {
 }
 
 void DefaultsLoadCaches() {
+  // Read anew, and kept for the values, which are loaded next: a driver's store can take long to answer.
+  VarFreeNvramCopy();
   VariableCache stored;
-  stored.Resize(Tables().variables.size());
+  VarBuildNvramCopy(stored);
   for (size_t position = 0; position < stored.size(); ++position) {
-    *stored.Entry(VariableAt(position)) = VarGetNvram(VariableAt(position));
+    const VariableIndex index = VariableAt(position);
+    // The copy starts such a variable as zeros; its defaults start from what it holds.
+    if (Tables().Variable(index)->flags.Has(VariableFlag::CacheOnly)) *stored.Entry(index) = VarGetNvram(index);
   }
   StandardDefaults() = stored;
   ManufacturingDefaults() = std::move(stored);

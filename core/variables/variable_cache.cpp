@@ -87,10 +87,10 @@ VariableCache& ManufacturingDefaults() {
   return cache;
 }
 
-Status VarLoadAllVariables(const VariableCache* defaults) {
+Status VarLoadAllVariables(const VariableCache* defaults, NvramCopy copy) {
   if (VariableCount() == 0) return Status::NotFound;
   VariableCache& current = CurrentValues();
-  if (!current.empty()) VarFreeNvramCopy();
+  if (!current.empty() && copy == NvramCopy::Renew) VarFreeNvramCopy();
   VarBuildNvramCopy(current);
 
   for (size_t position = 0; position < current.size(); ++position) {

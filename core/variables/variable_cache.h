@@ -41,8 +41,11 @@ VariableCache& ManufacturingDefaults();
 // been changed.
 const VariableCache& LoadedValues();
 
+// Whether a load reads storage anew, or takes the copy that the defaults were built from a moment before.
+enum class NvramCopy : uint8_t { Renew, Reuse };
+
 // Fills the current values from storage. A variable that has no stored value takes the one in `defaults`.
-Status VarLoadAllVariables(const VariableCache* defaults = nullptr);
+Status VarLoadAllVariables(const VariableCache* defaults = nullptr, NvramCopy copy = NvramCopy::Renew);
 
 // The same when the current values have been freed, as they are after every setup run.
 Status VarEnsureLoaded();

@@ -20,6 +20,7 @@ struct Display {
   efi::GraphicsMode mode{.info = &info, .info_size = sizeof(info)};
   Picture screen;
   uint64_t pixels_flushed = 0;
+  size_t mode_sets = 0;
 };
 
 Display& TheDisplay() { return Lasting<Display>(); }
@@ -42,6 +43,7 @@ Status SetMode(efi::GraphicsOutputProtocol*, uint32_t mode) {
   Display& display = TheDisplay();
   if (mode >= display.modes.size()) return Status::Unsupported;
   const auto [width, height] = display.modes[mode];
+  ++display.mode_sets;
   display.mode.mode = mode;
   display.info = Describe(display.modes[mode]);
   display.screen = {static_cast<int>(width), static_cast<int>(height), std::vector<uint32_t>(size_t{width} * height)};
@@ -102,5 +104,6 @@ void SetDisplayModes(std::vector<Resolution> modes) {
 
 const Picture& Screen() { return TheDisplay().screen; }
 uint64_t PixelsFlushed() { return TheDisplay().pixels_flushed; }
+size_t ModeSets() { return TheDisplay().mode_sets; }
 
 }  // namespace ovi::bed

@@ -29,6 +29,8 @@ void SetDisplayModes(std::vector<Resolution> modes);
 
 // Pixels written to the display so far.
 uint64_t PixelsFlushed();
+// How often a mode was set, the same one again too.
+size_t ModeSets();
 
 // The texts drawn through the HII Font protocol so far.
 const std::vector<std::u16string>& FontTexts();

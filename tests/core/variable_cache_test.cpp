@@ -4,6 +4,7 @@
 #include "core/hooks.h"
 #include "core/languages.h"
 #include "core/model/setup_tables.h"
+#include "core/variables/defaults.h"
 #include "core/variables/password_record.h"
 #include "core/variables/user_defaults.h"
 #include "tests/driver/setup_run.h"
@@ -65,6 +66,25 @@ TEST_F(Cache, AReloadLeavesTheBufferWhereOtherDriversKnowIt) {
   EXPECT_EQ(VarLoadAllVariables(), Status::Success);
   VarRefreshCacheEntry(VariableIndex::Setup);
   EXPECT_EQ(CurrentValues().Value(VariableIndex::Setup).data(), buffer);
+}
+
+TEST_F(Cache, TheDefaultsAndTheValuesAfterThemReadEachStoreOnceAndAnew) {
+  ASSERT_EQ(VarLoadAllVariables(), Status::Success);  // leaves a copy that is out of date by the write below
+  uint32_t attributes = 0;
+  Bytes setup = ReadVariable(kRatio.store->variable, &attributes).value_or({});
+  ASSERT_GT(setup.size(), kRatio.offset);
+  const uint8_t ratio = static_cast<uint8_t>(setup[kRatio.offset] + 1);
+  setup[kRatio.offset] = ratio;
+  ASSERT_EQ(WriteVariable(kRatio.store->variable, attributes, setup), Status::Success);
+
+  const size_t before = CallCount(Call::ExtractConfig);
+  ASSERT_EQ(DefaultsInit(), Status::Success);
+  const size_t reads = CallCount(Call::ExtractConfig) - before;
+  ASSERT_EQ(VarLoadAllVariables(&StandardDefaults(), NvramCopy::Reuse), Status::Success);
+  VarFreeNvramCopy();
+  EXPECT_GT(reads, 0u);
+  EXPECT_EQ(CallCount(Call::ExtractConfig) - before, reads);
+  EXPECT_EQ(Cached(kRatio), ratio);
 }
 
 TEST_F(UserDefaults, BringBackSettingsButNeitherPasswordsNorCounters) {

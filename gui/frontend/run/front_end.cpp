@@ -32,6 +32,13 @@ struct RunOutcome {
   bool has_built_model;
 };
 
+void ClearScreen(efi::GraphicsOutputProtocol& display) {
+  efi::BltPixel black{};
+  const efi::GraphicsModeInfo& screen = *display.mode->info;
+  // A display that refuses the fill shows the last page until the next picture.
+  (void)display.Blt(&display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0, screen.width, screen.height, 0);
+}
+
 void SelectReferenceWidth(efi::GraphicsOutputProtocol& display) {
   for (uint32_t mode = 0; mode < display.mode->max_mode; ++mode) {
     size_t size = 0;
@@ -39,6 +46,8 @@ void SelectReferenceWidth(efi::GraphicsOutputProtocol& display) {
     if (Failed(display.QueryMode(&display, mode, &size, &answer))) return;
     const PoolPtr<efi::GraphicsModeInfo> info(answer);
     if (info->width != GuiApp::kReferenceWidth) continue;
+    // Setting a mode clears the screen. In the mode that is set already, the clearing alone is far quicker.
+    if (mode == display.mode->mode) return ClearScreen(display);
     // A refused mode keeps the current one, and the run scales its pages to whatever that is.
     (void)display.SetMode(&display, mode);
     return;
@@ -69,13 +78,6 @@ RunOutcome RunPages(efi::GraphicsOutputProtocol& display, efi::CursorPointerProt
   if (install_pages) install_pages(run);
   const Status status = run.GuiMain();
   return {status, run.has_built_model()};
-}
-
-void ClearScreen(efi::GraphicsOutputProtocol& display) {
-  efi::BltPixel black{};
-  const efi::GraphicsModeInfo& screen = *display.mode->info;
-  // A display that refuses the fill shows the last page until the next picture.
-  (void)display.Blt(&display, &black, efi::BltOperation::VideoFill, 0, 0, 0, 0, screen.width, screen.height, 0);
 }
 
 void ResetPlatform() {

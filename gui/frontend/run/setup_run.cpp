@@ -48,7 +48,7 @@ Status LoadValues() {
   const ScopeExit free_copy(VarFreeNvramCopy);
   CallFormCallBackForAll(FormAction::FormOpen);
   if (const Status status = DefaultsInit(); Failed(status)) return status;
-  if (const Status status = VarLoadAllVariables(&StandardDefaults()); Failed(status)) return status;
+  if (const Status status = VarLoadAllVariables(&StandardDefaults(), NvramCopy::Reuse); Failed(status)) return status;
   CallFormCallBackForAll(FormAction::Retrieve);
   return Status::Success;
 }

@@ -134,6 +134,13 @@ TEST_F(RunTest, OpensOnTheOviPageWhenTheSettingSaysSo) {
   EXPECT_TRUE(Shows(u"Load Optimized Defaults?"));
 }
 
+TEST_F(RunTest, AModeThatIsSetAlreadyIsOnlyCleared) {
+  const size_t sets = ModeSets();
+  EnterSample(InstallAllRoles);
+  EXPECT_TRUE(Shows(u"Fan"));
+  EXPECT_EQ(ModeSets(), sets);
+}
+
 TEST_F(RunTest, RecoveryOpensTheFlashUtilityWithoutLoadingTheForms) {
   SetBootMode(efi::BootMode::Recovery);
   EnterSample(InstallAllRoles);
