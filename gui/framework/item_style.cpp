@@ -1,5 +1,8 @@
 #include "gui/framework/item_style.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ovi {
 namespace {
 
@@ -37,37 +40,183 @@ constexpr struct {
     {Property::Spacing, &ChildPlacement::spacing},
 };
 
+// What a property sets in a style.
+enum class Field : uint8_t {
+  TextColor,
+  BackgroundColor,
+  OutlineColor,
+  FillColor,
+  ImageSource,
+  ImageFile,
+  Image,
+  IconFile,
+  Icon,
+  PlacementLength,
+  Orientation,
+  FocusChainTextColor,
+  Text,
+  Font,
+  TextSize,
+};
+
+constexpr struct {
+  const LookProperties& properties;
+  Field field;
+} kLookFields[] = {
+    {kTextColors, Field::TextColor},
+    {kBackgroundColors, Field::BackgroundColor},
+    {kOutlineColors, Field::OutlineColor},
+    {kFillColors, Field::FillColor},
+    {kImageSources, Field::ImageSource},
+    {kImageFiles, Field::ImageFile},
+    {kImages, Field::Image},
+    {kIconFiles, Field::IconFile},
+    {kIcons, Field::Icon},
+};
+
+constexpr struct {
+  PropertyId id;
+  Field field;
+} kSingleFields[] = {
+    {Property::Orientation, Field::Orientation},
+    {Property::FocusChainTextColor, Field::FocusChainTextColor},
+    {Property::Text, Field::Text},
+    {Property::Font, Field::Font},
+    {Property::TextSize, Field::TextSize},
+};
+
+// Where a property goes: the field, and the look or the placement length within it.
+struct Target {
+  PropertyId id{};
+  Field field{};
+  uint8_t index = 0;
+};
+
+constexpr size_t CountTargets() {
+  size_t count = std::size(kPlacementLengths) + std::size(kSingleFields);
+  for (const auto& entry : kLookFields) {
+    for (const Look look : kLooks) count += entry.properties[look].has_value();
+  }
+  return count;
+}
+
+// Every property that a style keeps.
+constexpr auto kTargets = [] {
+  std::array<Target, CountTargets()> targets{};
+  size_t next = 0;
+  for (const auto& entry : kLookFields) {
+    for (const Look look : kLooks) {
+      if (const std::optional<PropertyId> id = entry.properties[look]) {
+        targets[next++] = {*id, entry.field, static_cast<uint8_t>(look)};
+      }
+    }
+  }
+  for (size_t length = 0; length < std::size(kPlacementLengths); ++length) {
+    targets[next++] = {kPlacementLengths[length].id, Field::PlacementLength, static_cast<uint8_t>(length)};
+  }
+  for (const auto& entry : kSingleFields) targets[next++] = {entry.id, entry.field};
+  return targets;
+}();
+
+constexpr size_t Number(PropertyId id) { return static_cast<size_t>(id); }
+constexpr bool ByNumber(const Target& a, const Target& b) { return a.id < b.id; }
+
+constexpr size_t kLowestNumber = Number(std::min_element(kTargets.begin(), kTargets.end(), ByNumber)->id);
+constexpr size_t kHighestNumber = Number(std::max_element(kTargets.begin(), kTargets.end(), ByNumber)->id);
+
+// For each property number from the lowest to the highest of the targets: one more than the place of its target in
+// the list above, or 0 for a property that a style does not keep.
+constexpr auto kPlaceByNumber = [] {
+  static_assert(kTargets.size() < UINT8_MAX, "a place fits in a byte");
+  std::array<uint8_t, kHighestNumber - kLowestNumber + 1> places{};
+  for (size_t place = 0; place < kTargets.size(); ++place) {
+    places[Number(kTargets[place].id) - kLowestNumber] = static_cast<uint8_t>(place + 1);
+  }
+  return places;
+}();
+
+static_assert(std::count(kPlaceByNumber.begin(), kPlaceByNumber.end(), 0) == kPlaceByNumber.size() - kTargets.size(),
+              "a property goes to one field of the style");
+
+// A style is given every property of its control, most of them not its own, so the lookup goes straight to the place.
+const Target* FindTarget(PropertyId id) {
+  const size_t number = Number(id);
+  if (number < kLowestNumber || number > kHighestNumber) return nullptr;
+  const uint8_t place = kPlaceByNumber[number - kLowestNumber];
+  return place == 0 ? nullptr : &kTargets[place - 1];
+}
+
+// Keeps a value that a property gives for one look.
+void TakeForLook(ItemStyle& style, Field field, Look look, const PropertyRecord& record) {
+  switch (field) {
+    case Field::TextColor:
+      style.text_color[look] = record.AsColor();
+      if (look == Look::Normal) style.text_color_given = true;
+      return;
+    case Field::BackgroundColor:
+      style.background_color[look] = record.AsColor();
+      return;
+    case Field::OutlineColor:
+      style.outline_color[look] = record.AsColor();
+      return;
+    case Field::FillColor:
+      style.fill_color[look] = record.AsColor();
+      return;
+    case Field::ImageSource:
+      style.image[look].source = record.AsGuid();
+      return;
+    case Field::ImageFile:
+      style.image[look].file = record.AsGuid();
+      return;
+    case Field::Image:
+      style.image[look].id = record.AsImageId();
+      return;
+    case Field::IconFile:
+      style.icon[look].file = record.AsGuid();
+      return;
+    case Field::Icon:
+      style.icon[look].id = record.AsImageId();
+      return;
+    default:
+      return;
+  }
+}
+
 }  // namespace
 
 void ItemStyle::Take(const PropertyRecord& record) {
-  const PropertyId id = record.id();
-  for (const Look look : kLooks) {
-    if (id == kTextColors[look]) text_color[look] = record.AsColor();
-    if (id == kBackgroundColors[look]) background_color[look] = record.AsColor();
-    if (id == kOutlineColors[look]) outline_color[look] = record.AsColor();
-    if (id == kFillColors[look]) fill_color[look] = record.AsColor();
-    if (id == kImageSources[look]) image[look].source = record.AsGuid();
-    if (id == kImageFiles[look]) image[look].file = record.AsGuid();
-    if (id == kImages[look]) image[look].id = record.AsImageId();
-    if (id == kIconFiles[look]) icon[look].file = record.AsGuid();
-    if (id == kIcons[look]) icon[look].id = record.AsImageId();
+  const Target* target = FindTarget(record.id());
+  if (target == nullptr) return;
+  switch (target->field) {
+    case Field::PlacementLength:
+      placement.*kPlacementLengths[target->index].field = record.AsInt();
+      return;
+    case Field::Orientation:
+      placement.orientation = record.As<Orientation>();
+      return;
+    case Field::FocusChainTextColor:
+      focus_chain_text_color = record.AsColor();
+      return;
+    case Field::Text:
+      text = record.AsText();
+      return;
+    case Field::Font:
+      font = record.AsGuid();
+      return;
+    case Field::TextSize:
+      text_size = record.AsInt();
+      return;
+    default:
+      return TakeForLook(*this, target->field, static_cast<Look>(target->index), record);
   }
-  for (const auto& length : kPlacementLengths) {
-    if (id == length.id) placement.*length.field = record.AsInt();
-  }
-  if (id == Property::Orientation) placement.orientation = record.As<Orientation>();
-  if (id == Property::TextColor) text_color_given = true;
-  if (id == Property::FocusChainTextColor) focus_chain_text_color = record.AsColor();
-  if (id == Property::Text) text = record.AsText();
-  if (id == Property::Font) font = record.AsGuid();
-  if (id == Property::TextSize) text_size = record.AsInt();
 }
 
 std::optional<Look> ItemStyle::LookOfImageProperty(PropertyId id) {
-  for (const Look look : kLooks) {
-    if (id == kImageSources[look] || id == kImageFiles[look] || id == kImages[look]) return look;
-  }
-  return std::nullopt;
+  const Target* target = FindTarget(id);
+  if (target == nullptr) return std::nullopt;
+  const bool names_image =
+      target->field == Field::ImageSource || target->field == Field::ImageFile || target->field == Field::Image;
+  return names_image ? std::optional(static_cast<Look>(target->index)) : std::nullopt;
 }
 
 void ItemStyle::ForgetSources() {
