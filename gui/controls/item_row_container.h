@@ -28,6 +28,8 @@ class ItemRowContainer final : public ItemControl {
   void OnCommand(ContainerEvent event) override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
+  // Takes the height of its controls as soon as they stand, while the list around it still holds its arrangement.
+  void OnContentBuilt() override { OnHeightChanged(); }
 
  private:
   void ApplyProperty(const PropertyRecord& record) override;

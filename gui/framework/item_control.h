@@ -66,6 +66,8 @@ class ItemControl : public StyledControl {
   virtual void UpdateVisualState();
   // What Enter or a click does.
   virtual void Press() {}
+  // The controls of the item's children have all been built and arranged in the content view.
+  virtual void OnContentBuilt() {}
 
   // The first four keep the marks and tell the container; none of them changes the look.
   void OnPointerEnter(const PointerInfo& pointer) override;

@@ -99,6 +99,9 @@ void ItemNode::RefreshSubtree() {
   if (makes_controls) batch.emplace(control() ? control()->GetContentView() : *view_);
   for (const Ref<ItemNode>& child : children_) child->RefreshSubtree();
   if (!shown_value_) UpdateWidget();
+  if (!batch) return;
+  batch.reset();
+  if (control()) control()->OnContentBuilt();
 }
 
 void ItemNode::CreateWidgetForItem() {
