@@ -35,6 +35,7 @@ const kit::Bitmap& Compositor::GetComposite(View& view) {
     canvas.Translate(static_cast<float>(-view.GetAbsX()), static_cast<float>(-view.GetAbsY()));
     Compositor(composite, canvas, view.GetBounds()).ComposeContentAndChildren(view, view.GetBounds(), kit::kOpaque);
     view.composite_ = std::move(composite);
+    view.GetApp().GetRenderManager().OnCompositesMayReturn();
   }
   return view.composite_;
 }

@@ -1,5 +1,7 @@
 #include "gui/framework/render_manager.h"
 
+#include <utility>
+
 #include "gui/framework/compositor.h"
 #include "gui/framework/screen_store.h"
 #include "gui/framework/view.h"
@@ -12,15 +14,18 @@ RenderManager::RenderManager(ScreenStore& screen)
       frame_(screen.GetWidth(), screen.GetHeight()),
       dirty_(screen_rect_) {}
 
+// A view without an area draws nothing, nor adds to the composites around it.
 void RenderManager::InvalidateViewRect(View& view) {
   if (view.flattened_) view.composite_ = {};
-  if (!QueuesNow(view) || view.GetBounds().empty()) return;
+  if (view.GetBounds().empty() || !QueuesNow(view)) return;
   Queue(view, AddRotation(view, view.GetBounds().Inset(-view.outset_, -view.outset_)));
 }
 
 void RenderManager::InvalidateSubtree(View& view) {
-  if (QueuesNow(view)) Queue(view, GetSubtreeExtent(view, GetDrawableArea(view)));
+  if (QueuesNow(view)) QueueSubtree(view);
 }
+
+void RenderManager::QueueSubtree(const View& view) { Queue(view, GetSubtreeExtent(view, GetDrawableArea(view))); }
 
 kit::IntRect RenderManager::GetQueuedExtent(const View& view) const {
   return view.IsShown() ? GetSubtreeExtent(view, GetDrawableArea(view)) : kit::IntRect{};
@@ -56,8 +61,10 @@ bool RenderManager::IsHeld(View& view) {
   return false;
 }
 
-// From the view that holds the drawing of a subtree up to the root.
+// From the view that holds the drawing of a subtree up to the root. Each change within the held subtree asks, so the
+// walk is made again only once a composite may have come back on the way.
 void RenderManager::ForgetComposites(View& holder) {
+  if (std::exchange(holder.composites_forgotten_at_, composite_epoch_) == composite_epoch_) return;
   for (View* above = &holder; above; above = above->parent_) {
     if (above->flattened_) above->composite_ = {};
   }

@@ -22,6 +22,15 @@ class RenderManager {
   // Queues what can be seen of the view alone, or of the view and its subtree.
   void InvalidateViewRect(View& view);
   void InvalidateSubtree(View& view);
+  // Queues what the subtree covers before a change of its place or size and what it covers after, asking only once
+  // whether it can be seen: the change does not alter that.
+  template <typename Change>
+  void InvalidateSubtreeAround(View& view, Change&& change) {
+    const bool queues = QueuesNow(view);
+    if (queues) QueueSubtree(view);
+    change();
+    if (queues) QueueSubtree(view);
+  }
   // What the subtree covers now, or covered before a ChangeBatch.
   kit::IntRect GetQueuedExtent(const View& view) const;
   void QueueExtent(View& view, const kit::IntRect& extent);
@@ -29,6 +38,9 @@ class RenderManager {
   void InvalidateScreen();
   // A view whose content has been painted into a surface. The surface goes when the view has left the screen.
   void WatchSurface(View& view);
+  // A composite has been made, or the tree has changed its shape: what a batch's holder forgot of the composites above
+  // it may hold again.
+  void OnCompositesMayReturn() { ++composite_epoch_; }
 
   // Paints the stale views that can be seen in the queued rectangles, composes these, and copies them to the display.
   void Render();
@@ -43,9 +55,10 @@ class RenderManager {
   kit::IntRect GetDrawableArea(const View& view) const;
   static kit::IntRect AddRotation(const View& view, const kit::IntRect& rect);
   void Queue(const View& view, kit::IntRect rect);
+  void QueueSubtree(const View& view);
   bool QueuesNow(View& view);
-  static bool IsHeld(View& view);
-  static void ForgetComposites(View& holder);
+  bool IsHeld(View& view);
+  void ForgetComposites(View& holder);
   void Compose(DirtyRegion& region);
   void ReleaseSurfacesOffScreen();
 
@@ -56,6 +69,8 @@ class RenderManager {
   DirtyRegion dirty_;
   std::vector<Weak<View>> surfaces_;
   bool flush_suspended_ = false;
+  // Never 0, the value of a view that has not forgotten anything yet.
+  uint32_t composite_epoch_ = 1;
 };
 
 }  // namespace ovi

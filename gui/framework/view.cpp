@@ -32,6 +32,7 @@ void View::AddChild(Ref<View> child) {
   if (!child->position_reference_ && !child->attach_to_parent_itself_) child->position_reference_ = content_container_;
   children_.push_back(child);
   MarkPositionsStale();
+  app_.GetRenderManager().OnCompositesMayReturn();
   child->InvalidateRect();
 }
 
@@ -46,6 +47,7 @@ void View::RemoveChild(View& child) {
   child.parent_ = nullptr;
   child.position_reference_ = nullptr;
   MarkPositionsStale();
+  app_.GetRenderManager().OnCompositesMayReturn();
   if (layout_) layout_->OnChildRemoved(child);
   OnChildSetChanged();
 }

@@ -354,6 +354,7 @@ class View final : public RefCounted {
   ViewContent content_;
   bool surface_watched_ = false;  // by the render manager, which frees it once the view is off the screen
   bool drawing_held_ = false;
+  uint32_t composites_forgotten_at_ = 0;  // while drawing is held: the render manager's epoch of its last walk up
   bool arrangement_held_ = false;
   bool arrangement_due_ = false;
   kit::Color color_ = kit::kBlack;

@@ -47,10 +47,10 @@ void View::SetSize(int width, int height) {
 void View::Move(Position position, ViewChange change) {
   const bool moved = position != position_;
   if (moved) {
-    InvalidateRect();
-    position_ = position;
-    MarkPositionsStale();
-    InvalidateRect();
+    app_.GetRenderManager().InvalidateSubtreeAround(*this, [&] {
+      position_ = position;
+      MarkPositionsStale();
+    });
   }
   NotifyObservers(change);
   if (control_ && Overlap(change, ViewChange::X)) control_->OnXChanged();
@@ -61,12 +61,15 @@ void View::Move(Position position, ViewChange change) {
 void View::Resize(int width, int height, ViewChange change) {
   const bool resized = width != width_ || height != height_;
   if (resized) {
-    InvalidateRect();
-    width_ = width;
-    height_ = height;
-    content_.SetSize(width, height);
-    Invalidate();
-    InvalidateRect();
+    // What the subtree covers afterwards holds the view's own area.
+    app_.GetRenderManager().InvalidateSubtreeAround(*this, [&] {
+      width_ = width;
+      height_ = height;
+      content_.SetSize(width, height);
+      content_.MarkStale();
+      composite_ = {};
+    });
+    NotifyObservers(ViewChange::Repaint);
     if (layout_ && layout_->FollowsOwnSize()) Arrange();
     ApplyAlignment();
     for (const Ref<View>& child : children_) child->ApplyAlignment();
