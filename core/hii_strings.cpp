@@ -101,24 +101,51 @@ Status RegisterDriverStrings(efi::Handle image) {
 
 efi::HiiHandle DriverHiiHandle() { return own_package; }
 
+// The languages that a package is read in: the chosen one, and English for the strings that it leaves empty.
+class PackageReader {
+ public:
+  PackageReader(efi::HiiHandle package, std::string_view language)
+      : package_(Resolve(package)),
+        supported_(LanguagesOf(package_)),
+        chosen_(ChooseLanguage(supported_, language.empty() ? CurrentLanguage() : language)),
+        english_(BestLanguage(supported_, kDefaultLanguage)) {}
+  PackageReader(const PackageReader&) = delete;
+  PackageReader& operator=(const PackageReader&) = delete;
+
+  std::optional<std::u16string> Read(StringToken id) const {
+    if (id == kNewString || id == kNoString) return std::nullopt;
+    std::optional<std::u16string> text = ReadString(package_, id, chosen_);
+    // Adding a string in one language leaves an empty one under its id in all the others.
+    if ((!text || text->empty()) && english_ != chosen_) {
+      if (std::optional<std::u16string> fallback = ReadString(package_, id, english_)) return fallback;
+    }
+    return text;
+  }
+
+ private:
+  const efi::HiiHandle package_;
+  const std::string supported_;
+  const std::string_view chosen_;  // within supported_
+  const std::string_view english_;
+};
+
 std::optional<std::u16string> HiiGetStringForLanguage(efi::HiiHandle package, StringToken id,
                                                       std::string_view language) {
   if (id == kNewString || id == kNoString) return std::nullopt;
-  package = Resolve(package);
-  const std::string supported = LanguagesOf(package);
-  const std::string_view chosen = ChooseLanguage(supported, language.empty() ? CurrentLanguage() : language);
-  std::optional<std::u16string> text = ReadString(package, id, chosen);
-
-  // Adding a string in one language leaves an empty one under its id in all the others.
-  const std::string_view english = BestLanguage(supported, kDefaultLanguage);
-  if ((!text || text->empty()) && english != chosen) {
-    if (std::optional<std::u16string> fallback = ReadString(package, id, english)) return fallback;
-  }
-  return text;
+  return PackageReader(package, language).Read(id);
 }
 
 std::u16string HiiText(efi::HiiHandle package, StringToken id) {
   return HiiGetStringForLanguage(package, id).value_or(u"");
+}
+
+std::vector<std::u16string> HiiTexts(efi::HiiHandle package, std::span<const StringToken> ids) {
+  std::vector<std::u16string> texts;
+  if (ids.empty()) return texts;
+  const PackageReader reader(package, {});
+  texts.reserve(ids.size());
+  for (const StringToken id : ids) texts.push_back(reader.Read(id).value_or(u""));
+  return texts;
 }
 
 std::u16string OwnText(StringToken id) { return HiiText(own_package, id); }

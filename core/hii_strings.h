@@ -2,8 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/status.h"
 #include "platform/uefi/hii_config.h"
@@ -32,6 +34,8 @@ std::optional<std::u16string> HiiGetStringForLanguage(efi::HiiHandle package, St
 
 // In the current language; empty when there is no such string.
 std::u16string HiiText(efi::HiiHandle package, StringToken id);
+// Several of one package, for which the language is chosen once.
+std::vector<std::u16string> HiiTexts(efi::HiiHandle package, std::span<const StringToken> ids);
 std::u16string OwnText(StringToken id);
 
 // In the language that is stored, whichever is current.

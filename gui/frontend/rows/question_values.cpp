@@ -127,9 +127,10 @@ QuestionInfo GetItemValueData(const ControlRecord& question) {
   switch (question.type) {
     case ControlType::OneOf: {
       const OneOfOptions offered = GetOneOfOptions(question);
-      OptionList list;
-      for (const OneOfOption& option : offered.options) list.texts.push_back(HiiText(offered.package, option.text));
-      return list;
+      std::vector<StringToken> ids;
+      ids.reserve(offered.options.size());
+      for (const OneOfOption& option : offered.options) ids.push_back(option.text);
+      return OptionList{HiiTexts(offered.package, ids)};
     }
     case ControlType::Numeric:
       return NumericBounds{IfrGetMinValue(op), IfrGetMaxValue(op), IfrGetStepValue(op), BaseOf(question)};
