@@ -20,7 +20,7 @@ void RevealView(View& view) {
 }  // namespace
 
 ItemNode& ItemNode::AddStyle(Style style) {
-  for (const StyleEntry& entry : style) entry.MergeInto(properties_);
+  MergeStyle(style, properties_);
   if (control()) {
     ApplyStyle();
     // Controls size themselves and choose their look when they are given these.

@@ -1,6 +1,7 @@
 #include "gui/frontend/items/style.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "gui/framework/gui_app.h"
 
@@ -8,16 +9,6 @@ namespace ovi {
 namespace {
 
 constexpr int kHairline = 1;
-
-void Merge(std::vector<PropertyRecord>& list, const PropertyRecord& record) {
-  const auto earlier =
-      std::find_if(list.begin(), list.end(), [&](const PropertyRecord& other) { return other.id() == record.id(); });
-  if (earlier != list.end()) {
-    *earlier = record;
-  } else {
-    list.push_back(record);
-  }
-}
 
 PropertyRecord Scale(const PropertyRecord& record, const GuiApp& app) {
   switch (record.id()) {
@@ -58,17 +49,52 @@ PropertyRecord Scale(const PropertyRecord& record, const GuiApp& app) {
 
 }  // namespace
 
-void StyleEntry::MergeInto(std::vector<PropertyRecord>& list) const {
-  if (const auto* record = std::get_if<PropertyRecord>(&content_)) {
-    Merge(list, *record);
-  } else if (const auto* geometry = std::get_if<Geometry>(&content_)) {
-    if (geometry->x) Merge(list, {Property::X, *geometry->x});
-    if (geometry->y) Merge(list, {Property::Y, *geometry->y});
-    if (geometry->width) Merge(list, {Property::Width, *geometry->width});
-    if (geometry->height) Merge(list, {Property::Height, *geometry->height});
-  } else if (const auto* included = std::get_if<const Style*>(&content_)) {
-    for (const StyleEntry& entry : **included) entry.MergeInto(list);
+// An item's list gathers a few dozen properties from nested styles. Most are new to it, which a filter of the ids
+// already in the list tells without searching it.
+class StyleEntry::Merger {
+ public:
+  explicit Merger(std::vector<PropertyRecord>& list) : list_(list) {
+    for (const PropertyRecord& record : list) seen_.set(Slot(record.id()));
   }
+
+  void Merge(const PropertyRecord& record) {
+    const size_t slot = Slot(record.id());
+    if (seen_.test(slot)) {
+      const auto earlier = std::find_if(list_.begin(), list_.end(),
+                                        [&](const PropertyRecord& other) { return other.id() == record.id(); });
+      if (earlier != list_.end()) {
+        *earlier = record;
+        return;
+      }
+    }
+    seen_.set(slot);
+    list_.push_back(record);
+  }
+
+ private:
+  static constexpr size_t kSlots = 256;
+  static size_t Slot(PropertyId id) { return static_cast<size_t>(id) % kSlots; }
+
+  std::vector<PropertyRecord>& list_;
+  std::bitset<kSlots> seen_;
+};
+
+void StyleEntry::MergeInto(Merger& merger) const {
+  if (const auto* record = std::get_if<PropertyRecord>(&content_)) {
+    merger.Merge(*record);
+  } else if (const auto* geometry = std::get_if<Geometry>(&content_)) {
+    if (geometry->x) merger.Merge({Property::X, *geometry->x});
+    if (geometry->y) merger.Merge({Property::Y, *geometry->y});
+    if (geometry->width) merger.Merge({Property::Width, *geometry->width});
+    if (geometry->height) merger.Merge({Property::Height, *geometry->height});
+  } else if (const auto* included = std::get_if<const Style*>(&content_)) {
+    for (const StyleEntry& entry : **included) entry.MergeInto(merger);
+  }
+}
+
+void MergeStyle(Style style, std::vector<PropertyRecord>& list) {
+  StyleEntry::Merger merger(list);
+  for (const StyleEntry& entry : style) entry.MergeInto(merger);
 }
 
 std::vector<PropertyRecord> BuildAttributeList(PropertyList reference, const GuiApp& app) {

@@ -38,8 +38,8 @@ class StyleEntry {
   constexpr StyleEntry(const Style& included) : content_(&included) {}
   StyleEntry(const Style&&) = delete;
 
-  // Adds the entry's properties to the list, each in the place of an earlier one with its id.
-  void MergeInto(std::vector<PropertyRecord>& list) const;
+  class Merger;
+  void MergeInto(Merger& merger) const;
 
  private:
   std::variant<PropertyRecord, Geometry, const Style*> content_;
@@ -57,6 +57,9 @@ constexpr StyleEntry Background(kit::Color color) { return {Property::Background
 constexpr StyleEntry Picture(uint16_t image) { return {Property::Image, image}; }
 constexpr StyleEntry Align(HorizontalAlignment alignment) { return {Property::HorizontalTextAlignment, alignment}; }
 constexpr StyleEntry Align(VerticalAlignment alignment) { return {Property::VerticalTextAlignment, alignment}; }
+
+// Adds the style's properties to the list, each in the place of an earlier one with its id.
+void MergeStyle(Style style, std::vector<PropertyRecord>& list);
 
 // The list with its lengths turned into pixels of the screen in use.
 std::vector<PropertyRecord> BuildAttributeList(PropertyList reference, const GuiApp& app);
