@@ -14,10 +14,11 @@ RenderManager::RenderManager(ScreenStore& screen)
       frame_(screen.GetWidth(), screen.GetHeight()),
       dirty_(screen_rect_) {}
 
-// A view without an area draws nothing, nor adds to the composites around it.
+// A view without an area draws nothing, nor adds to the composites around it. Its size tells that, and where it lies
+// on the screen is worked out only for a change that is queued: most views of a new page are held when they change.
 void RenderManager::InvalidateViewRect(View& view) {
   if (view.flattened_) view.composite_ = {};
-  if (view.GetBounds().empty() || !QueuesNow(view)) return;
+  if (view.GetWidth() <= 0 || view.GetHeight() <= 0 || !QueuesNow(view)) return;
   Queue(view, AddRotation(view, view.GetBounds().Inset(-view.outset_, -view.outset_)));
 }
 
