@@ -1,6 +1,7 @@
 #include "core/hii_strings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/text.h"
 #include "core/languages.h"
@@ -31,23 +32,29 @@ std::string LanguagesOf(efi::HiiHandle package) {
   return Failed(status) ? std::string() : codes.substr(0, codes.find('\0'));
 }
 
-std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, std::string_view language) {
-  // The firmware walks the package from its start on every call, so most strings should take only one.
+// The code must end in a NUL, as the firmware takes it.
+std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, const std::string& code) {
+  // The firmware walks the package from its start on every call, so most strings should take only one; they are read
+  // into the stack so that each costs the one allocation of its own length.
   constexpr size_t kUsualLength = 128;
-  if (language.empty()) return std::nullopt;
-  const std::string code(language);
-  std::u16string text(kUsualLength, u'\0');
-  size_t size = text.size() * sizeof(char16_t);
+  if (code.empty()) return std::nullopt;
+  std::array<char16_t, kUsualLength> usual{};
+  std::u16string longer;
+  char16_t* buffer = usual.data();
+  size_t size = sizeof(usual);
   const auto read = [&] {
-    return protocols.string->GetString(protocols.string, code.c_str(), package, id, text.data(), &size, nullptr);
+    return protocols.string->GetString(protocols.string, code.c_str(), package, id, buffer, &size, nullptr);
   };
   Status status = read();
   if (status == Status::BufferTooSmall) {
-    text.resize(size / sizeof(char16_t) + 1);
+    longer.resize(size / sizeof(char16_t) + 1);
+    buffer = longer.data();
+    size = longer.size() * sizeof(char16_t);
     status = read();
   }
   if (Failed(status)) return std::nullopt;
-  return text.substr(0, text.find(u'\0'));
+  const size_t capacity = buffer == usual.data() ? usual.size() : longer.size();
+  return std::u16string(buffer, std::find(buffer, buffer + capacity, u'\0'));
 }
 
 StringToken WriteString(efi::HiiHandle package, StringToken id, std::string_view language, std::u16string_view text) {
@@ -125,8 +132,9 @@ class PackageReader {
  private:
   const efi::HiiHandle package_;
   const std::string supported_;
-  const std::string_view chosen_;  // within supported_
-  const std::string_view english_;
+  // Copied out of the list once, for the firmware reads a code up to its NUL.
+  const std::string chosen_;
+  const std::string english_;
 };
 
 std::optional<std::u16string> HiiGetStringForLanguage(efi::HiiHandle package, StringToken id,
