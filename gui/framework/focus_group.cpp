@@ -35,21 +35,14 @@ bool FocusGroup::IsEnabled(const View* view) const {
   return entry != entries_.end() && entry->enabled;
 }
 
-// A page registers its views one by one, so one walk both looks for the view and closes the gaps of those gone.
 void FocusGroup::Add(View& view, bool enabled) {
-  bool found = false;
-  auto kept = entries_.begin();
-  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-    if (!entry->view) continue;
-    if (entry->view == &view) {
-      entry->enabled = enabled;
-      found = true;
-    }
-    if (kept != entry) *kept = std::move(*entry);
-    ++kept;
+  for (Entry& entry : entries_) {
+    if (entry.view != &view) continue;
+    entry.enabled = enabled;
+    return;
   }
-  entries_.erase(kept, entries_.end());
-  if (!found) entries_.push_back({&view, enabled});
+  std::erase_if(entries_, [](const Entry& entry) { return !entry.view; });
+  entries_.push_back({&view, enabled});
 }
 
 void FocusGroup::InsertAfter(const View& anchor, std::span<View* const> views) {
