@@ -37,19 +37,11 @@ void RenderManager::QueueExtent(View& view, const kit::IntRect& extent) {
   if (!extent.empty() && !IsHeld(view)) Queue(view, extent);
 }
 
-// Whether a change of the view is queued at once: it can be seen, and no batch holds its drawing. In one walk up the
-// tree, since every change of every view asks.
+// Whether a change of the view is queued at once: it can be seen, and no batch holds its drawing.
 bool RenderManager::QueuesNow(View& view) {
-  const View* top = &view;
-  for (View* above = &view; above; above = above->parent_) {
-    if (!above->visible_) return false;
-    if (above->drawing_held_) {
-      ForgetComposites(*above);
-      return false;
-    }
-    top = above;
-  }
-  return top == root_;
+  const View::Reach& reach = view.GetReach();
+  if (reach.holder) ForgetComposites(*reach.holder);
+  return reach.top && reach.top == root_;
 }
 
 // A flattened view within a held subtree still learns that its composite is out of date.

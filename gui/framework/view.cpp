@@ -15,6 +15,7 @@ View::~View() {
   control_.reset();
   layout_.reset();
   for (const Ref<View>& child : children_) child->parent_ = nullptr;
+  if (!children_.empty()) MarkReachStale();
 }
 
 View& View::CreateChild() {
@@ -26,6 +27,12 @@ View& View::CreateChild() {
 
 void View::AddChild(Ref<View> child) {
   child->RemoveFromParent();
+  // What a new view learns from its parent holds for no other view, unless it brings a subtree.
+  if (child->children_.empty()) {
+    child->reach_at_ = 0;
+  } else {
+    MarkReachStale();
+  }
   child->parent_ = this;
   child->index_in_parent_ = children_.size();
   child->added_serial_ = next_child_serial_++;
@@ -45,6 +52,7 @@ void View::RemoveChild(View& child) {
   // Only those behind it move, so that a long list is emptied from its end in one pass.
   for (size_t i = index; i < children_.size(); ++i) children_[i]->index_in_parent_ = i;
   child.parent_ = nullptr;
+  MarkReachStale();
   child.position_reference_ = nullptr;
   MarkPositionsStale();
   app_.GetRenderManager().OnCompositesMayReturn();
