@@ -272,6 +272,7 @@ class View final : public RefCounted {
   friend class Control;
   friend class RenderManager;
   friend class ChangeBatch;
+  friend class FocusGroup;
 
   struct Observer {
     Weak<DeferredCall> call;
@@ -391,6 +392,7 @@ class View final : public RefCounted {
   bool accepts_pointer_ = false;
   bool enabled_ = false;
   bool focusable_ = false;
+  bool focus_listed_ = false;  // by the focus group, while one of its entries names the view
   bool key_routing_ = false;
   bool focus_scope_ = false;
   bool has_focus_ = false;
