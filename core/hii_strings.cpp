@@ -18,43 +18,44 @@ efi::HiiHandle Resolve(efi::HiiHandle package) {
   return !package || reinterpret_cast<uintptr_t>(package) == UINTPTR_MAX ? own_package : package;
 }
 
-// The codes of the package's languages, separated by semicolons.
-std::string LanguagesOf(efi::HiiHandle package) {
-  constexpr size_t kUsualSize = 128;
-  if (!protocols.string || !package) return {};
-  std::string codes(kUsualSize, '\0');
-  size_t size = codes.size();
-  Status status = protocols.string->GetLanguages(protocols.string, package, codes.data(), &size);
-  if (status == Status::BufferTooSmall) {
-    codes.resize(size);
-    status = protocols.string->GetLanguages(protocols.string, package, codes.data(), &size);
-  }
-  return Failed(status) ? std::string() : codes.substr(0, codes.find('\0'));
-}
-
-// The code must end in a NUL, as the firmware takes it.
-std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, const std::string& code) {
-  // The firmware walks the package from its start on every call, so most strings should take only one; they are read
-  // into the stack so that each costs the one allocation of its own length.
+// Calls `read` with a buffer on the stack, and again with one of the size that it asks for when that is too small, so
+// that most texts cost only the allocation of their own length. The text ends at its first NUL.
+template <typename Char, typename Read>
+std::optional<std::basic_string<Char>> ReadGrowing(Read read) {
   constexpr size_t kUsualLength = 128;
-  if (code.empty()) return std::nullopt;
-  std::array<char16_t, kUsualLength> usual{};
-  std::u16string longer;
-  char16_t* buffer = usual.data();
+  std::array<Char, kUsualLength> usual{};
+  std::basic_string<Char> longer;
+  Char* buffer = usual.data();
+  size_t capacity = usual.size();
   size_t size = sizeof(usual);
-  const auto read = [&] {
-    return protocols.string->GetString(protocols.string, code.c_str(), package, id, buffer, &size, nullptr);
-  };
-  Status status = read();
+  Status status = read(buffer, &size);
   if (status == Status::BufferTooSmall) {
-    longer.resize(size / sizeof(char16_t) + 1);
+    longer.resize(size / sizeof(Char) + 1);
     buffer = longer.data();
-    size = longer.size() * sizeof(char16_t);
-    status = read();
+    capacity = longer.size();
+    size = capacity * sizeof(Char);
+    status = read(buffer, &size);
   }
   if (Failed(status)) return std::nullopt;
-  const size_t capacity = buffer == usual.data() ? usual.size() : longer.size();
-  return std::u16string(buffer, std::find(buffer, buffer + capacity, u'\0'));
+  return std::basic_string<Char>(buffer, std::find(buffer, buffer + capacity, Char{}));
+}
+
+// The codes of the package's languages, separated by semicolons.
+std::string LanguagesOf(efi::HiiHandle package) {
+  if (!protocols.string || !package) return {};
+  return ReadGrowing<char>([package](char* codes, size_t* size) {
+           return protocols.string->GetLanguages(protocols.string, package, codes, size);
+         })
+      .value_or(std::string());
+}
+
+// The code must end in a NUL, as the firmware takes it. The firmware walks the package from its start on every call,
+// so most strings should take only one.
+std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, const std::string& code) {
+  if (code.empty()) return std::nullopt;
+  return ReadGrowing<char16_t>([&](char16_t* text, size_t* size) {
+    return protocols.string->GetString(protocols.string, code.c_str(), package, id, text, size, nullptr);
+  });
 }
 
 StringToken WriteString(efi::HiiHandle package, StringToken id, std::string_view language, std::u16string_view text) {
