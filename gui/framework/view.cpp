@@ -157,7 +157,7 @@ Ref<DeferredCall> View::AddObserver(ViewChange change, std::function<void()> run
   return call;
 }
 
-void View::NotifyObservers(ViewChange change) {
+void View::NotifyEachObserver(ViewChange change) {
   for (const Observer& observer : observers_) {
     if (observer.call && Overlap(observer.change, change)) observer.call->Post();
   }

@@ -281,7 +281,11 @@ class View final : public RefCounted {
 
   void RenumberChildren();
   void MoveInParent(size_t index);
-  void NotifyObservers(ViewChange change);
+  // Most views have no observer, and every change of every view tells them.
+  void NotifyObservers(ViewChange change) {
+    if (!observers_.empty()) NotifyEachObserver(change);
+  }
+  void NotifyEachObserver(ViewChange change);
 
   void Move(Position position, ViewChange change);
   void Resize(int width, int height, ViewChange change);
