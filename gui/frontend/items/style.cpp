@@ -92,23 +92,10 @@ void StyleEntry::MergeInto(Merger& merger) const {
   }
 }
 
-size_t StyleEntry::RecordCount() const {
-  if (const auto* geometry = std::get_if<Geometry>(&content_)) {
-    return geometry->x.has_value() + geometry->y.has_value() + geometry->width.has_value() +
-           geometry->height.has_value();
-  }
-  const auto* included = std::get_if<const Style*>(&content_);
-  if (!included) return 1;
-  size_t count = 0;
-  for (const StyleEntry& entry : **included) count += entry.RecordCount();
-  return count;
-}
-
 void MergeStyle(Style style, std::vector<PropertyRecord>& list) {
-  // The list grows once rather than doubling its way up to the few dozen records of a nested style.
-  size_t most = list.size();
-  for (const StyleEntry& entry : style) most += entry.RecordCount();
-  if (most > list.capacity()) list.reserve(std::max(most, 2 * list.capacity()));
+  // Room at once for the records of an item's nested styles, which would otherwise double their way up to it.
+  constexpr size_t kUsualRecords = 32;
+  if (list.empty()) list.reserve(kUsualRecords);
   StyleEntry::Merger merger(list);
   for (const StyleEntry& entry : style) entry.MergeInto(merger);
 }

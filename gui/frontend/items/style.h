@@ -40,8 +40,6 @@ class StyleEntry {
 
   class Merger;
   void MergeInto(Merger& merger) const;
-  // How many records it gives at most, counting those of the styles that it includes.
-  size_t RecordCount() const;
 
  private:
   std::variant<PropertyRecord, Geometry, const Style*> content_;
