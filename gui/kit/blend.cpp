@@ -53,6 +53,41 @@ Quad Over(Quad source, Quad destination) { return source + Scale(destination, Sp
 
 Pixel Over(Pixel source, Pixel destination) { return source + ScalePixel(destination, kFullWeight - AlphaOf(source)); }
 
+// A quad of a row, after the group that holds it has been found neither transparent nor, unless faded, opaque.
+template <bool kFaded>
+void BlendQuad(Pixel* to, const Pixel* from, Lanes weights) {
+  const auto pixels = Load<Quad>(from);
+  Store(to, Over(kFaded ? Scale(pixels, weights) : pixels, Load<Quad>(to)));
+}
+
+// Blends a row eight pixels at a time, then four, and returns how many it blended. Most of a view's surface is either
+// untouched or solid, and one test for two quads costs less than one for each. The paint's alpha is tested once for
+// the row, outside the loops.
+template <bool kFaded>
+int BlendQuads(Pixel* row, int count, const Pixel* source, Lanes weights) {
+  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
+  int done = 0;
+  for (; done + 2 * kQuad <= count; done += 2 * kQuad) {
+    const Pixel* from = source + done;
+    Pixel* to = row + done;
+    const auto a = Load<uint64_t>(from);
+    const auto b = Load<uint64_t>(from + 2);
+    const auto c = Load<uint64_t>(from + 4);
+    const auto d = Load<uint64_t>(from + 6);
+    if ((a | b | c | d) == 0) continue;
+    if (!kFaded && (a & b & c & d & kTwoAlphas) == kTwoAlphas) {
+      Store(to, Load<Quad>(from));
+      Store(to + kQuad, Load<Quad>(from + kQuad));
+      continue;
+    }
+    BlendQuad<kFaded>(to, from, weights);
+    BlendQuad<kFaded>(to + kQuad, from + kQuad, weights);
+  }
+  if (done + kQuad > count) return done;
+  BlendQuad<kFaded>(row + done, source + done, weights);
+  return done + kQuad;
+}
+
 }  // namespace
 
 void FillRow(Pixel* row, int count, Pixel pixel) {
@@ -124,23 +159,9 @@ void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage) {
 }
 
 void BlendRow(Pixel* row, int count, const Pixel* source, uint8_t alpha) {
-  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
-  const Lanes weights = Spread(Repeat(WeightOf(alpha)));
-  for (; count >= kQuad; count -= kQuad, row += kQuad, source += kQuad) {
-    // Most of a view's surface is either untouched or solid.
-    const auto first = Load<uint64_t>(source);
-    const auto second = Load<uint64_t>(source + 2);
-    if ((first | second) == 0) continue;
-    const auto quad = Load<Quad>(source);
-    if (alpha != kOpaque) {
-      Store(row, Over(Scale(quad, weights), Load<Quad>(row)));
-    } else if ((first & second & kTwoAlphas) == kTwoAlphas) {
-      Store(row, quad);
-    } else {
-      Store(row, Over(quad, Load<Quad>(row)));
-    }
-  }
-  for (int i = 0; i < count; ++i) row[i] = Over(ScalePixel(source[i], WeightOf(alpha)), row[i]);
+  const int done = alpha == kOpaque ? BlendQuads<false>(row, count, source, Lanes{})
+                                    : BlendQuads<true>(row, count, source, Spread(Repeat(WeightOf(alpha))));
+  for (int i = done; i < count; ++i) row[i] = Over(ScalePixel(source[i], WeightOf(alpha)), row[i]);
 }
 
 void BlendRow(Pixel* row, int count, const Pixel* source, const uint8_t* coverage) {
