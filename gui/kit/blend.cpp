@@ -90,12 +90,18 @@ int BlendQuads(Pixel* row, int count, const Pixel* source, Lanes weights) {
 
 }  // namespace
 
-void FillRow(Pixel* row, int count, Pixel pixel) {
+void FillRow(Pixel* row, int count, Pixel pixel) { FillRow(row, count, pixel, 0); }
+
+void FillRow(Pixel* row, int count, Pixel pixel, ptrdiff_t next) {
   // A store that straddles two cache lines costs two, so the quads start on a boundary of their size.
   for (; count > 0 && reinterpret_cast<uintptr_t>(row) % sizeof(Quad) != 0; --count) *row++ = pixel;
   const Quad quad = Repeat(pixel);
   // Two cache lines at a time.
   for (; count >= 8 * kQuad; count -= 8 * kQuad, row += 8 * kQuad) {
+    if (next != 0) {
+      __builtin_prefetch(row + next, 1);
+      __builtin_prefetch(row + next + 4 * kQuad, 1);
+    }
     Store(row, quad);
     Store(row + kQuad, quad);
     Store(row + 2 * kQuad, quad);

@@ -1,6 +1,7 @@
 // The inner loops: source over destination, a row at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "gui/kit/color.h"
@@ -9,6 +10,9 @@ namespace ovi::kit {
 
 // Replace the destination.
 void FillRow(Pixel* row, int count, Pixel pixel);
+// Fetches the lines of the row `next` pixels on while it stores, for a rectangle filled a row at a time: the
+// processor's own prefetching follows a row to its end, not to the start of the next.
+void FillRow(Pixel* row, int count, Pixel pixel, ptrdiff_t next);
 void CopyRow(Pixel* row, int count, const Pixel* source);
 void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t weight);
 // With a weight for each pixel.

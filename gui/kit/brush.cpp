@@ -49,7 +49,13 @@ void Brush::FillRect(const IntRect& rect) {
   }
   // Whole rows lie back to back, as one long row.
   if (area.width() == target_.width()) return BlendColor(target_.Row(area.top), area.width() * area.height(), color_);
-  for (int y = area.top; y < area.bottom; ++y) BlendColor(target_.Row(y) + area.left, area.width(), color_);
+  if (AlphaOf(color_) != kOpaque) {
+    for (int y = area.top; y < area.bottom; ++y) BlendColor(target_.Row(y) + area.left, area.width(), color_);
+    return;
+  }
+  for (int y = area.top; y < area.bottom; ++y) {
+    kit::FillRow(target_.Row(y) + area.left, area.width(), color_, y + 1 < area.bottom ? target_.width() : 0);
+  }
 }
 
 void Brush::FillMask(const Mask& mask, int dx, int dy) {
