@@ -88,20 +88,20 @@ int BlendQuads(Pixel* row, int count, const Pixel* source, Lanes weights) {
   return done + kQuad;
 }
 
-}  // namespace
+// `ahead` is how many pixels on lies the row that is worked on next, or 0 if none is. Its lines are fetched while this
+// one is worked on: the processor's own prefetching follows a row to its end, not to the start of the next.
+void Prefetch(const Pixel* row, ptrdiff_t ahead) {
+  if (ahead != 0) __builtin_prefetch(row + ahead, 1);
+}
 
-void FillRow(Pixel* row, int count, Pixel pixel) { FillRow(row, count, pixel, 0); }
-
-void FillRow(Pixel* row, int count, Pixel pixel, ptrdiff_t next) {
+void FillAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
   // A store that straddles two cache lines costs two, so the quads start on a boundary of their size.
   for (; count > 0 && reinterpret_cast<uintptr_t>(row) % sizeof(Quad) != 0; --count) *row++ = pixel;
   const Quad quad = Repeat(pixel);
   // Two cache lines at a time.
   for (; count >= 8 * kQuad; count -= 8 * kQuad, row += 8 * kQuad) {
-    if (next != 0) {
-      __builtin_prefetch(row + next, 1);
-      __builtin_prefetch(row + next + 4 * kQuad, 1);
-    }
+    Prefetch(row, ahead);
+    Prefetch(row + 4 * kQuad, ahead);
     Store(row, quad);
     Store(row + kQuad, quad);
     Store(row + 2 * kQuad, quad);
@@ -114,6 +114,28 @@ void FillRow(Pixel* row, int count, Pixel pixel, ptrdiff_t next) {
   for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad);
   for (int i = 0; i < count; ++i) row[i] = pixel;
 }
+
+void BlendColorAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
+  if (AlphaOf(pixel) == kOpaque) return FillAhead(row, count, pixel, ahead);
+  if (pixel == kTransparent) return;
+  const Quad quad = Repeat(pixel);
+  const Lanes remainder = Spread(Repeat(kFullWeight - AlphaOf(pixel)));
+  const auto blend = [&](Pixel* at) { Store(at, quad + Scale(Load<Quad>(at), remainder)); };
+  // A cache line at a time.
+  for (; count >= 4 * kQuad; count -= 4 * kQuad, row += 4 * kQuad) {
+    Prefetch(row, ahead);
+    blend(row);
+    blend(row + kQuad);
+    blend(row + 2 * kQuad);
+    blend(row + 3 * kQuad);
+  }
+  for (; count >= kQuad; count -= kQuad, row += kQuad) blend(row);
+  for (int i = 0; i < count; ++i) row[i] = Over(pixel, row[i]);
+}
+
+}  // namespace
+
+void FillRow(Pixel* row, int count, Pixel pixel) { FillAhead(row, count, pixel, 0); }
 
 void CopyRow(Pixel* row, int count, const Pixel* source) {
   __builtin_memcpy(row, source, static_cast<size_t>(count) * sizeof(Pixel));
@@ -136,13 +158,12 @@ void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const 
   for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weights[i]));
 }
 
-void BlendColor(Pixel* row, int count, Pixel pixel) {
-  if (AlphaOf(pixel) == kOpaque) return FillRow(row, count, pixel);
-  if (pixel == kTransparent) return;
-  const Quad quad = Repeat(pixel);
-  const Lanes remainder = Spread(Repeat(kFullWeight - AlphaOf(pixel)));
-  for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad + Scale(Load<Quad>(row), remainder));
-  for (int i = 0; i < count; ++i) row[i] = Over(pixel, row[i]);
+void BlendColor(Pixel* row, int count, Pixel pixel) { BlendColorAhead(row, count, pixel, 0); }
+
+void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel) {
+  // Whole rows lie back to back, as one long row.
+  if (count == stride) return BlendColor(row, count * rows, pixel);
+  for (int y = 0; y < rows; ++y, row += stride) BlendColorAhead(row, count, pixel, y + 1 < rows ? stride : 0);
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage) {

@@ -10,9 +10,6 @@ namespace ovi::kit {
 
 // Replace the destination.
 void FillRow(Pixel* row, int count, Pixel pixel);
-// Fetches the lines of the row `next` pixels on while it stores, for a rectangle filled a row at a time: the
-// processor's own prefetching follows a row to its end, not to the start of the next.
-void FillRow(Pixel* row, int count, Pixel pixel, ptrdiff_t next);
 void CopyRow(Pixel* row, int count, const Pixel* source);
 void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t weight);
 // With a weight for each pixel.
@@ -20,6 +17,8 @@ void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const 
 
 // One colour, everywhere or weighted per pixel.
 void BlendColor(Pixel* row, int count, Pixel pixel);
+// Over `rows` rows, each `stride` pixels on from the one before.
+void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel);
 void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage);
 
 // A row of pixels, weighted as a whole or per pixel.

@@ -47,15 +47,7 @@ void Brush::FillRect(const IntRect& rect) {
     for (int y = area.top; y < area.bottom; ++y) FillSpan(area.left, y, area.width(), kOpaque);
     return;
   }
-  // Whole rows lie back to back, as one long row.
-  if (area.width() == target_.width()) return BlendColor(target_.Row(area.top), area.width() * area.height(), color_);
-  if (AlphaOf(color_) != kOpaque) {
-    for (int y = area.top; y < area.bottom; ++y) BlendColor(target_.Row(y) + area.left, area.width(), color_);
-    return;
-  }
-  for (int y = area.top; y < area.bottom; ++y) {
-    kit::FillRow(target_.Row(y) + area.left, area.width(), color_, y + 1 < area.bottom ? target_.width() : 0);
-  }
+  BlendColor(target_.Row(area.top) + area.left, area.width(), area.height(), target_.width(), color_);
 }
 
 void Brush::FillMask(const Mask& mask, int dx, int dy) {
