@@ -121,7 +121,7 @@ void BlendColorAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
   const Quad quad = Repeat(pixel);
   const Lanes remainder = Spread(Repeat(kFullWeight - AlphaOf(pixel)));
   const auto blend = [&](Pixel* at) { Store(at, quad + Scale(Load<Quad>(at), remainder)); };
-  // A cache line at a time.
+  // A cache line's worth at a time.
   for (; count >= 4 * kQuad; count -= 4 * kQuad, row += 4 * kQuad) {
     Prefetch(row, ahead);
     blend(row);
