@@ -167,21 +167,29 @@ void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel) 
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage) {
+  BlendColor(row, count, 1, 0, pixel, {coverage, 0});
+}
+
+void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel, CoverageRows coverage) {
   // Text and the edges of shapes: most quads are either uncovered or, inside, wholly covered.
   const Quad quad = Repeat(pixel);
   const bool opaque = AlphaOf(pixel) == kOpaque;
-  for (; count >= kQuad; count -= kQuad, row += kQuad, coverage += kQuad) {
-    const auto four = Load<uint32_t>(coverage);
-    if (four == 0) continue;
-    if (four == UINT32_MAX && opaque) {
-      Store(row, quad);
-      continue;
-    }
-    Store(row, Over(Scale(quad, WeightsOf(four)), Load<Quad>(row)));
-  }
   const WidePixel wide = Widen(pixel);
-  for (int i = 0; i < count; ++i) {
-    if (coverage[i] != 0) row[i] = Over(Narrow(Mix(0, wide, WeightOf(coverage[i]))), row[i]);
+  for (int y = 0; y < rows; ++y, row += stride, coverage.first += coverage.stride) {
+    const uint8_t* weights = coverage.first;
+    int x = 0;
+    for (; x + kQuad <= count; x += kQuad) {
+      const auto four = Load<uint32_t>(weights + x);
+      if (four == 0) continue;
+      if (four == UINT32_MAX && opaque) {
+        Store(row + x, quad);
+        continue;
+      }
+      Store(row + x, Over(Scale(quad, WeightsOf(four)), Load<Quad>(row + x)));
+    }
+    for (; x < count; ++x) {
+      if (weights[x] != 0) row[x] = Over(Narrow(Mix(0, wide, WeightOf(weights[x]))), row[x]);
+    }
   }
 }
 
