@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
+#include "base/containers.h"
 #include "base/device_path.h"
 #include "base/format.h"
 #include "base/ref.h"
@@ -120,6 +121,27 @@ TEST(StableList, KeepsElementsInPlaceAndDestroysEachOnce) {
   EXPECT_EQ(alive, kCount);
   list.clear();
   EXPECT_EQ(alive, 0);
+}
+
+// Equal keys must keep their order, strays or not; the tag tells them apart.
+TEST(SortMostlySorted, SortsStablyWhateverTheOrder) {
+  const std::vector<std::vector<int>> cases = {
+      {},
+      {1, 2, 2, 3},
+      {1, 2, 0, 3, 4, 0, 5},     // A few strays, as references among numbered questions.
+      {1, 3, 3, 2, 3, 2, 4, 3},  // Strays that equal kept elements, before and after them.
+      {5, 4, 3, 2, 1, 1, 0},
+      {2, 1},
+  };
+  for (const std::vector<int>& keys : cases) {
+    std::vector<std::pair<int, size_t>> tagged;
+    for (size_t position = 0; position < keys.size(); ++position) tagged.emplace_back(keys[position], position);
+    const auto by_key = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::vector<std::pair<int, size_t>> expected = tagged;
+    std::stable_sort(expected.begin(), expected.end(), by_key);
+    SortMostlySorted(tagged, by_key);
+    EXPECT_EQ(tagged, expected) << "with " << keys.size() << " keys starting " << (keys.empty() ? 0 : keys[0]);
+  }
 }
 
 }  // namespace
