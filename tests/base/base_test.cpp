@@ -5,6 +5,7 @@
 #include "base/device_path.h"
 #include "base/format.h"
 #include "base/ref.h"
+#include "base/short_bytes.h"
 #include "base/stable_list.h"
 #include "base/text.h"
 
@@ -141,6 +142,30 @@ TEST(SortMostlySorted, SortsStablyWhateverTheOrder) {
     std::stable_sort(expected.begin(), expected.end(), by_key);
     SortMostlySorted(tagged, by_key);
     EXPECT_EQ(tagged, expected) << "with " << keys.size() << " keys starting " << (keys.empty() ? 0 : keys[0]);
+  }
+}
+
+// Values on either side of the size kept in place, since the two are stored apart.
+TEST(ShortBytes, KeepsItsValueThroughCopiesMovesAndFitting) {
+  for (const size_t length : {size_t{0}, size_t{3}, ShortBytes::kInPlace, ShortBytes::kInPlace + 1, size_t{40}}) {
+    Bytes value(length);
+    for (size_t i = 0; i < length; ++i) value[i] = static_cast<uint8_t>(i + 1);
+    ShortBytes original = value;
+    EXPECT_EQ(ToVector(original), value) << length;
+
+    ShortBytes copy = original;
+    ShortBytes moved = std::move(original);
+    EXPECT_TRUE(original.empty());  // NOLINT(bugprone-use-after-move): a moved value is left empty.
+    EXPECT_EQ(copy, moved) << length;
+    copy = ByteSpan(copy).first(length / 2);  // From its own bytes.
+    EXPECT_EQ(ToVector(copy), Bytes(value.begin(), value.begin() + static_cast<ptrdiff_t>(length / 2))) << length;
+    moved = std::move(copy);
+    EXPECT_EQ(moved.size(), length / 2);
+
+    Bytes widened = value;
+    widened.resize(length + 5);
+    EXPECT_EQ(ToVector(ShortBytes::Fitted(value, length + 5)), widened) << length;
+    EXPECT_EQ(ToVector(ShortBytes::Fitted(value, 1)), Bytes(1, length == 0 ? 0 : 1)) << length;
   }
 }
 
