@@ -1,6 +1,7 @@
 #include "core/ifr/ifr_package.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/uefi/hii.h"
 
@@ -64,7 +65,30 @@ size_t MinimumLength(IfrOpcode code) {
   }
 }
 
+std::optional<IfrPackage::Kind> ListedKind(IfrOpcode code) {
+  switch (code) {
+    case IfrOpcode::Varstore:
+    case IfrOpcode::VarstoreNameValue:
+    case IfrOpcode::VarstoreEfi:
+      return IfrPackage::Kind::Varstore;
+    case IfrOpcode::Guid:
+      return IfrPackage::Kind::Guid;
+    case IfrOpcode::Ref:
+      return IfrPackage::Kind::Ref;
+    case IfrOpcode::ModalTag:
+      return IfrPackage::Kind::ModalTag;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+const IfrOp* IfrOpList::FirstWithin(const IfrOp& scope) const {
+  const auto first = static_cast<uint32_t>(&scope + 1 - ops_);
+  const auto found = std::lower_bound(positions_.begin(), positions_.end(), first);
+  return found != positions_.end() && ops_ + *found < scope.scope_end() ? ops_ + *found : nullptr;
+}
 
 const IfrOp* IfrOp::Find(IfrOpcode code) const {
   for (const IfrOp& op : scope()) {
@@ -107,6 +131,9 @@ bool IfrPackage::Index() {
     if (!open_scopes.empty()) op.parent_distance_ = static_cast<uint32_t>(ops_.size() - open_scopes.back());
     if (op.has_scope()) open_scopes.push_back(ops_.size());
     if (open_scopes.size() > kMaxDepth || ops_.size() == kMaxOpcodes) return false;
+    if (const std::optional<Kind> kind = ListedKind(op.code())) {
+      listed_[static_cast<size_t>(*kind)].push_back(static_cast<uint32_t>(ops_.size()));
+    }
     ops_.push_back(op);
   } while (!open_scopes.empty());
   return true;
