@@ -82,6 +82,15 @@ std::optional<IfrPackage::Kind> ListedKind(IfrOpcode code) {
   }
 }
 
+// The length that the header gives, when it is that of a forms package and lies inside.
+std::optional<size_t> FormsPackageLength(ByteSpan package) {
+  ByteReader in(package);
+  const auto header = in.Read<efi::HiiPackageHeader>();
+  if (in.Failed() || header.type() != efi::HiiPackageType::Forms) return std::nullopt;
+  if (header.length() < kPackageHeaderSize || header.length() > package.size()) return std::nullopt;
+  return header.length();
+}
+
 }  // namespace
 
 const IfrOp* IfrOpList::FirstWithin(const IfrOp& scope) const {
@@ -98,13 +107,21 @@ const IfrOp* IfrOp::Find(IfrOpcode code) const {
 }
 
 Ref<IfrPackage> IfrPackage::Parse(ByteSpan package) {
-  ByteReader in(package);
-  const auto header = in.Read<efi::HiiPackageHeader>();
-  if (in.Failed() || header.type() != efi::HiiPackageType::Forms) return nullptr;
-  if (header.length() < kPackageHeaderSize || header.length() > package.size()) return nullptr;
+  const std::optional<size_t> length = FormsPackageLength(package);
+  std::optional<Buffer> copy = length ? Buffer::Allocate(*length) : std::nullopt;
+  if (!copy) return nullptr;
+  std::copy_n(package.begin(), *length, copy->begin());
+  return Parse(std::move(*copy), 0);
+}
+
+Ref<IfrPackage> IfrPackage::Parse(Buffer list, size_t offset) {
+  const ByteSpan package = Slice(list, offset);
+  const std::optional<size_t> length = FormsPackageLength(package);
+  if (!length) return nullptr;
 
   Ref<IfrPackage> result = MakeRef<IfrPackage>();
-  result->bytes_ = ToVector(package.first(header.length()));
+  result->bytes_ = package.first(*length);
+  result->storage_ = std::move(list);  // Moves the bytes' owner, not the bytes.
   return result->Index() ? result : nullptr;
 }
 

@@ -125,6 +125,9 @@ class IfrPackage : public RefCounted {
   // Copies and checks a forms package, header included. Null unless it starts with a FORM_SET, every opcode lies
   // inside it and holds its mandatory fields, and every scope is closed.
   static Ref<IfrPackage> Parse(ByteSpan package);
+  // Checks the forms package at `offset` of an exported package list, and keeps the whole list rather than copy the
+  // package out of it: a copy would take as long as the export did.
+  static Ref<IfrPackage> Parse(Buffer list, size_t offset);
 
   // The length that the package header gives.
   size_t size() const { return bytes_.size(); }
@@ -139,7 +142,8 @@ class IfrPackage : public RefCounted {
  private:
   bool Index();
 
-  Bytes bytes_;
+  Buffer storage_;
+  ByteSpan bytes_;  // The package, inside `storage_`.
   std::vector<IfrOp> ops_;
   std::array<std::vector<uint32_t>, kKinds> listed_;  // Positions in `ops_`.
 };
