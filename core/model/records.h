@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/boxed.h"
 #include "base/bytes.h"
 #include "base/flags.h"
 #include "base/ref.h"
@@ -105,7 +106,7 @@ struct ControlRecord {
   ShortBytes standard_default;
   std::vector<ExtraDefault> extra_defaults;
 
-  std::optional<std::vector<OneOfOption>> generated_options;
+  Boxed<std::vector<OneOfOption>> generated_options;  // Held apart, since few records have any.
 };
 
 enum class PageFlag : uint32_t {

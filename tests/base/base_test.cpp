@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/boxed.h"
 #include "base/bytes.h"
 #include "base/containers.h"
 #include "base/device_path.h"
@@ -167,6 +168,17 @@ TEST(ShortBytes, KeepsItsValueThroughCopiesMovesAndFitting) {
     EXPECT_EQ(ToVector(ShortBytes::Fitted(value, length + 5)), widened) << length;
     EXPECT_EQ(ToVector(ShortBytes::Fitted(value, 1)), Bytes(1, length == 0 ? 0 : 1)) << length;
   }
+}
+
+TEST(Boxed, CopiesItsValueAndStartsEmpty) {
+  Boxed<std::vector<int>> original;
+  EXPECT_FALSE(original);
+  original = std::vector{1, 2};
+  Boxed<std::vector<int>> copy = original;
+  original = std::vector{3};
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(*copy, (std::vector{1, 2}));
+  EXPECT_EQ(original->size(), 1u);
 }
 
 }  // namespace
