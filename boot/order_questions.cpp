@@ -85,8 +85,9 @@ void BuildOptionOrderQuestion(ControlRecord& control, const LoadOptionList& list
 void LanguageQuestionBuildOptions(ControlRecord& control) {
   const efi::HiiHandle own = DriverHiiHandle();
   std::vector<OneOfOption> options;
+  // The names were added when the list was made, and the questions are built anew after every edit.
   for (const LanguageEntry& language : Languages()) {
-    options.push_back({HiiAddStringAllLanguages(own, language.name_id, language.name), options.size()});
+    options.push_back({HiiRenewStringAllLanguages(own, language.name_id, language.name), options.size()});
   }
   GrowControlData(control, std::move(options));
 
