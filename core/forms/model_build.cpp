@@ -125,7 +125,8 @@ Status InitSetupDataFromHii() {
     }
   }
   EvaluateRefTargets();
-  GrowVariableCaches();
+  // Setup loads every value next; until then a driver's store is read only if someone asks for it.
+  AddVariableCacheEntries();
   PublishDynamicPageCount();
   return Status::Success;
 }
