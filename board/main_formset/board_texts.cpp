@@ -1,7 +1,9 @@
 #include "board/main_formset/board_texts.h"
 
 #include <string>
+#include <vector>
 
+#include "base/bytes.h"
 #include "base/text.h"
 #include "platform/protocols.h"
 
@@ -11,6 +13,28 @@ namespace {
 constexpr uint8_t kPackages[] =
 #include "resources/board_strings/packages.inc"
     ;
+
+// One language's package: its code, its name, and the wanted texts in the order of the ids.
+struct PickedLanguage {
+  StringTable::Language language;
+  std::vector<std::u16string> texts;
+};
+
+// The packages hold one block for each id from 1 on, an empty string for an unused one.
+PickedLanguage PickFromPackage(ByteReader package, std::span<const StringToken> ids) {
+  const auto header = package.Read<efi::HiiStringPackageHeader>();
+  PickedLanguage picked{.language = {.code = package.TerminatedAscii()},
+                        .texts = std::vector<std::u16string>(ids.size())};
+  package.Seek(header.blocks_offset);
+  for (StringToken id = 1; !package.Failed() && package.U8() == static_cast<uint8_t>(efi::HiiStringBlock::Ucs2); ++id) {
+    std::u16string text = package.TerminatedUtf16();
+    if (id == header.language_name) picked.language.name = text;
+    for (size_t wanted = 0; wanted < ids.size(); ++wanted) {
+      if (ids[wanted] == id) picked.texts[wanted] = text;
+    }
+  }
+  return picked;
+}
 
 }  // namespace
 
@@ -30,6 +54,24 @@ StringToken SetTextInAllLanguages(efi::HiiHandle package, StringToken id, std::u
     if (!added) (void)strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
   }
   return id;
+}
+
+StringTable PickBoardTexts(std::span<StringToken> ids) {
+  std::vector<PickedLanguage> languages;
+  for (ByteReader packages(BoardStringPackages()); !packages.AtEnd();) {
+    const uint32_t length = ByteReader(packages).Read<efi::HiiPackageHeader>().length();
+    if (length < sizeof(efi::HiiStringPackageHeader) || length > packages.remaining()) break;
+    languages.push_back(PickFromPackage(ByteReader(packages.Take(length)), ids));
+  }
+  std::vector<StringTable::Language> codes;
+  for (const PickedLanguage& language : languages) codes.push_back(language.language);
+  StringTable table(std::move(codes));
+  for (size_t wanted = 0; wanted < ids.size(); ++wanted) {
+    std::vector<std::u16string_view> texts;
+    for (const PickedLanguage& language : languages) texts.push_back(language.texts[wanted]);
+    ids[wanted] = table.Add(texts);
+  }
+  return table;
 }
 
 }  // namespace ovi::board

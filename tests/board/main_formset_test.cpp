@@ -17,6 +17,7 @@
 #include "core/setup_entry.h"
 #include "core/variables/variable_cache.h"
 #include "platform/board/defaults_store.h"
+#include "platform/hii_packages.h"
 #include "platform/uefi/load_option.h"
 #include "tests/driver/setup_run.h"
 
@@ -136,6 +137,14 @@ TEST_F(MainFormset, TheRemovalPageOffersTheBootOptionsByName) {
   ASSERT_EQ(offered.options.size(), 2u);
   EXPECT_EQ(offered.options[1].value, 7u);
   EXPECT_EQ(HiiText(offered.package, offered.options[1].text), u"Old disk");
+
+  // Each of its texts in every language, but none of the board's other texts: every change to a package costs the
+  // database time in proportion to its size.
+  EXPECT_EQ(HiiGetStringForLanguage(offered.package, question.prompt, "de-DE"), u"Startoption löschen");
+  EXPECT_EQ(HiiGetStringForLanguage(offered.package, offered.options[0].text, "de-DE"), u"Auswählen");
+  EXPECT_EQ(HiiGetStringForLanguage(offered.package, offered.options[1].text, "ja-JP"), u"Old disk");
+  const size_t removal_list = ExportPackageList(offered.package)->size();
+  EXPECT_LT(removal_list, ExportPackageList(BoardPage(FormId::Root).handle)->size() / 10);
 }
 
 }  // namespace
