@@ -1,5 +1,7 @@
 #include "board/main_formset/board_texts.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,17 +22,37 @@ struct PickedLanguage {
   std::vector<std::u16string> texts;
 };
 
+// Passes over a text without copying it: most of the board's texts are not wanted, and a copy costs an allocation.
+void SkipText(ByteReader& package) {
+  const ByteSpan rest = ByteReader(package).Rest();
+  size_t end = 0;
+  for (char16_t unit = 1; end + sizeof(unit) <= rest.size(); end += sizeof(unit)) {
+    std::memcpy(&unit, rest.data() + end, sizeof(unit));
+    if (unit == 0) break;
+  }
+  package.Skip(end + sizeof(char16_t));
+}
+
 // The packages hold one block for each id from 1 on, an empty string for an unused one.
 PickedLanguage PickFromPackage(ByteReader package, std::span<const StringToken> ids) {
   const auto header = package.Read<efi::HiiStringPackageHeader>();
   PickedLanguage picked{.language = {.code = package.TerminatedAscii()},
                         .texts = std::vector<std::u16string>(ids.size())};
   package.Seek(header.blocks_offset);
-  for (StringToken id = 1; !package.Failed() && package.U8() == static_cast<uint8_t>(efi::HiiStringBlock::Ucs2); ++id) {
+  const StringToken name_id = header.language_name;
+  const StringToken last = std::max(ids.empty() ? name_id : *std::max_element(ids.begin(), ids.end()), name_id);
+  for (StringToken id = 1; id <= last && package.U8() == static_cast<uint8_t>(efi::HiiStringBlock::Ucs2); ++id) {
+    const bool is_name = id == name_id;
+    const auto wanted = std::find(ids.begin(), ids.end(), id);
+    if (!is_name && wanted == ids.end()) {
+      SkipText(package);
+      continue;
+    }
     std::u16string text = package.TerminatedUtf16();
-    if (id == header.language_name) picked.language.name = text;
-    for (size_t wanted = 0; wanted < ids.size(); ++wanted) {
-      if (ids[wanted] == id) picked.texts[wanted] = text;
+    if (is_name) picked.language.name = text;
+    // An id may be wanted more than once.
+    for (auto same = wanted; same != ids.end(); same = std::find(same + 1, ids.end(), id)) {
+      picked.texts[same - ids.begin()] = text;
     }
   }
   return picked;
