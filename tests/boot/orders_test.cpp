@@ -186,12 +186,12 @@ TEST_F(OrdersTest, LanguageQuestionRewritesOnlyANameThatChanged) {
   EXPECT_EQ(bed::CallCount(bed::Call::SetString), writes);
 
   const LanguageEntry& french = Languages()[1];
-  ASSERT_NE(HiiSetOrAddString(DriverHiiHandle(), french.name_id, "de-DE", u"Französisch"), kNoString);
+  ASSERT_NE(HiiSetOrAddString(DriverHiiHandle(), french.name_id, CurrentLanguage(), u"Französisch"), kNoString);
   const size_t after_edit = bed::CallCount(bed::Call::SetString);
   control.handle = DriverHiiHandle();
   LanguageQuestionBuildOptions(control);
   EXPECT_EQ(bed::CallCount(bed::Call::SetString), after_edit + 1);
-  EXPECT_EQ(HiiGetStringForLanguage(DriverHiiHandle(), french.name_id, "de-DE"), u"Français");
+  EXPECT_EQ(OwnText(french.name_id), u"Français");
 }
 
 }  // namespace
