@@ -85,12 +85,13 @@ StringTable PickBoardTexts(std::span<StringToken> ids) {
     if (length < sizeof(efi::HiiStringPackageHeader) || length > packages.remaining()) break;
     languages.push_back(PickFromPackage(ByteReader(packages.Take(length)), ids));
   }
-  std::vector<StringTable::Language> codes;
-  for (const PickedLanguage& language : languages) codes.push_back(language.language);
+  std::vector<StringTable::Language> codes(languages.size());
+  std::ranges::transform(languages, codes.begin(), &PickedLanguage::language);
   StringTable table(std::move(codes));
   for (size_t wanted = 0; wanted < ids.size(); ++wanted) {
-    std::vector<std::u16string_view> texts;
-    for (const PickedLanguage& language : languages) texts.push_back(language.texts[wanted]);
+    std::vector<std::u16string_view> texts(languages.size());
+    std::ranges::transform(languages, texts.begin(),
+                           [&](const PickedLanguage& language) { return std::u16string_view(language.texts[wanted]); });
     ids[wanted] = table.Add(texts);
   }
   return table;
