@@ -85,8 +85,12 @@ void BuildOptionOrderQuestion(ControlRecord& control, const LoadOptionList& list
 void LanguageQuestionBuildOptions(ControlRecord& control) {
   const efi::HiiHandle own = DriverHiiHandle();
   std::vector<OneOfOption> options;
+  // The names were added in every language when the list was made, and the questions are built anew after every edit:
+  // as with the texts above, a name that still reads as it should is trusted, since each read walks the package.
   for (const LanguageEntry& language : Languages()) {
-    options.push_back({HiiAddStringAllLanguages(own, language.name_id, language.name), options.size()});
+    const bool kept = HiiText(own, language.name_id) == language.name;
+    options.push_back(
+        {kept ? language.name_id : HiiRenewStringAllLanguages(own, language.name_id, language.name), options.size()});
   }
   GrowControlData(control, std::move(options));
 

@@ -41,7 +41,10 @@ VariableIndex VarstoreOfCall() {
 
 // The cached value, at the size that the form set declares.
 Bytes VarstoreValue(VariableIndex index) {
-  Bytes value = VarGetCachedOrNvram(index);
+  Bytes value(Tables().Variable(index)->size);
+  // The read keeps what it finds in an empty entry: while its forms open, a driver may ask a hundred times.
+  if (Succeeded(CurrentValues().ReadField(index, 0, value))) return value;
+  value = VarGetCachedOrNvram(index);
   value.resize(Tables().Variable(index)->size);
   return value;
 }

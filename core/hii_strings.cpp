@@ -58,6 +58,10 @@ std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id,
   });
 }
 
+std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, std::string_view language) {
+  return ReadString(package, id, std::string(language));
+}
+
 StringToken WriteString(efi::HiiHandle package, StringToken id, std::string_view language, std::u16string_view text) {
   const std::string code(language);
   const std::u16string terminated(text);
@@ -86,6 +90,19 @@ std::vector<std::string_view> LanguagesInUse(std::string_view supported) {
   for (const LanguageEntry& language : Languages()) add(language.code);
   add(kDefaultLanguage);
   return codes;
+}
+
+enum class Rewrite : bool { Always, WhereDifferent };
+
+StringToken WriteAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text, Rewrite rewrite) {
+  package = Resolve(package);
+  const std::string supported = LanguagesOf(package);
+  for (const std::string_view language : LanguagesInUse(supported)) {
+    if (rewrite == Rewrite::WhereDifferent && id != kNewString && ReadString(package, id, language) == text) continue;
+    const StringToken written = WriteString(package, id, language, text);
+    if (written != kNoString) id = written;
+  }
+  return id;
 }
 
 }  // namespace
@@ -172,13 +189,11 @@ StringToken HiiSetOrAddString(efi::HiiHandle package, StringToken id, std::strin
 }
 
 StringToken HiiAddStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text) {
-  package = Resolve(package);
-  const std::string supported = LanguagesOf(package);
-  for (const std::string_view language : LanguagesInUse(supported)) {
-    const StringToken written = WriteString(package, id, language, text);
-    if (written != kNoString) id = written;
-  }
-  return id;
+  return WriteAllLanguages(package, id, text, Rewrite::Always);
+}
+
+StringToken HiiRenewStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text) {
+  return WriteAllLanguages(package, id, text, Rewrite::WhereDifferent);
 }
 
 void HiiSetStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text) {

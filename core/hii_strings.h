@@ -48,6 +48,9 @@ StringToken HiiSetOrAddString(efi::HiiHandle package, StringToken id, std::strin
 // The same in every platform language that the package has. Gives `id` when it could be set in none.
 StringToken HiiAddStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text);
 
+// The same, but a language that holds the text under `id` already is left alone: a read costs far less than a write.
+StringToken HiiRenewStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text);
+
 // Overwrites a string in every language of its package, with at most 1023 characters. The first failure ends it.
 void HiiSetStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text);
 

@@ -1,8 +1,10 @@
 // The texts of the board's forms, which come from resources/board_strings/.
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "board/string_table.h"
 #include "platform/memory.h"
 #include "platform/uefi/hii.h"
 
@@ -13,5 +15,9 @@ ByteSpan BoardStringPackages();
 
 // For a text that needs no translation. An id of 0 adds a string; the result is its id.
 StringToken SetTextInAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text);
+
+// The board's texts of these ids in every one of its languages, in a table of their own, for a form set that shows only
+// a few of them: publishing all of them costs the database time with every change. Each id becomes the table's.
+StringTable PickBoardTexts(std::span<StringToken> ids);
 
 }  // namespace ovi::board

@@ -1,10 +1,13 @@
 #include "board/main_formset/option_removal.h"
 
+#include <array>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "board/form_driver.h"
 #include "board/main_formset/board_texts.h"
 #include "board/main_formset/form_writer.h"
+#include "board/string_table.h"
 #include "platform/board/announcements.h"
 #include "platform/event.h"
 #include "platform/uefi/load_option.h"
@@ -16,6 +19,8 @@ namespace {
 constexpr Guid kFormsetGuid = MakeGuid("8D31F6A9-24C7-4B50-9E83-D6A7015B42CF");
 constexpr uint16_t kForm = 1;
 constexpr uint16_t kNoChoice = 0xFFFF;
+// Where the form's texts stand among its ids; the prompt of each list follows them.
+enum FormText : size_t { kTitleText, kHelpText, kNoChoiceText, kFixedTexts };
 
 struct OptionList {
   VariableName order;
@@ -47,32 +52,47 @@ class OptionRemoval : public FormDriver {
   }
 
  private:
-  // The names can be added only to a package list that is there, so the form starts out without them.
+  // The form goes with its few texts only, the names of the options among them.
   void OnSetupEntry() {
-    // A form that cannot be updated keeps its empty lists, which offer nothing to remove.
-    if (!hii_handle() && Succeeded(Publish(Forms({}), BoardStringPackages()))) (void)Update(Forms(kLists));
+    if (hii_handle()) return;
+    std::array<StringToken, kFixedTexts + std::size(kLists)> ids{Text::RemoveOptions, Text::RemoveOptionsHelp,
+                                                                 Text::ChooseOption};
+    for (size_t list = 0; list < std::size(kLists); ++list) ids[kFixedTexts + list] = kLists[list].prompt;
+    StringTable strings = PickBoardTexts(ids);
+    const Bytes forms = Forms(strings, ids);
+    // Without its form set there is nothing to remove options with, and the boot goes on as before.
+    (void)Publish(forms, strings.Packages());
   }
 
-  Bytes Forms(std::span<const OptionList> lists) const {
-    IfrBuilder ifr({.guid = kFormsetGuid, .title = Text::RemoveOptions, .help = Text::RemoveOptionsHelp});
-    for (const OptionList& list : lists) {
+  static Bytes Forms(StringTable& strings, std::span<const StringToken> ids) {
+    const StringToken title = ids[kTitleText], help = ids[kHelpText];
+    IfrBuilder ifr({.guid = kFormsetGuid, .title = title, .help = help});
+    for (const OptionList& list : kLists) {
       const FormVariable& choice = list.choice;
       ifr.EfiVarstore(choice.id, choice.variable.vendor, ToAscii(choice.variable.name), choice.size, choice.attributes);
     }
-    ifr.Form(kForm, Text::RemoveOptions, [&] {
-      for (const OptionList& list : lists) WriteQuestion(ifr, list);
+    ifr.Form(kForm, title, [&] {
+      for (size_t list = 0; list < std::size(kLists); ++list) {
+        WriteQuestion(ifr, strings, kLists[list], {ids[kFixedTexts + list], help, ids[kNoChoiceText]});
+      }
     });
     return ifr.Finish();
   }
 
-  void WriteQuestion(IfrBuilder& ifr, const OptionList& list) const {
+  struct QuestionTexts {
+    StringToken prompt;
+    StringToken help;
+    StringToken no_choice;
+  };
+
+  static void WriteQuestion(IfrBuilder& ifr, StringTable& strings, const OptionList& list, QuestionTexts texts) {
     const std::vector<uint16_t> numbers = ElementsOf<uint16_t>(ReadVariable(list.order).value_or({}));
     if (numbers.empty()) return;
-    ifr.OneOf({list.prompt, Text::RemoveOptionsHelp, list.choice.id, list.choice.id}, efi::IfrType::Uint16, [&] {
-      ifr.Option(Text::ChooseOption, kNoChoice, efi::IfrOneOfOption::kDefault);
+    ifr.OneOf({texts.prompt, texts.help, list.choice.id, list.choice.id}, efi::IfrType::Uint16, [&] {
+      ifr.Option(texts.no_choice, kNoChoice, efi::IfrOneOfOption::kDefault);
       for (const uint16_t number : numbers) {
-        const std::optional<std::u16string> name = RemovableName(list, number);
-        if (name) ifr.Option(SetTextInAllLanguages(hii_handle(), 0, *name), number);
+        if (const std::optional<std::u16string> name = RemovableName(list, number))
+          ifr.Option(strings.Add(*name), number);
       }
     });
   }

@@ -54,12 +54,15 @@ const ControlRecord* FindControlByQuestionId(PageIndex page, uint16_t question_i
 
 Ref<IfrPackage> HiiExportFormset(efi::HiiHandle handle) {
   // The database would take null for all package lists.
-  const std::optional<Buffer> list = handle ? ExportPackageList(handle) : std::nullopt;
+  std::optional<Buffer> list = handle ? ExportPackageList(handle) : std::nullopt;
   if (!list) return nullptr;
 
   ByteSpan rest = Slice(*list, sizeof(efi::HiiPackageListHeader));
   while (const auto package = ReadAt<efi::HiiPackageHeader>(rest)) {
-    if (package->type() == efi::HiiPackageType::Forms) return IfrPackage::Parse(rest);
+    if (package->type() == efi::HiiPackageType::Forms) {
+      const auto offset = static_cast<size_t>(rest.data() - list->data());
+      return IfrPackage::Parse(std::move(*list), offset);
+    }
     if (package->type() == efi::HiiPackageType::End || package->length() < sizeof(*package)) break;
     rest = Slice(rest, package->length());
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/containers.h"
 #include "core/forms/refresh.h"
 #include "core/forms/root_page.h"
 #include "core/hii_strings.h"
@@ -131,12 +132,10 @@ class FormsetConnection {
     }
   }
 
-  // Forms mostly number their questions in order, and then the sort would only take time and a buffer.
+  // Forms mostly number their questions in order, but for the few without an id, such as their references.
   void Finish() {
-    const auto by_id = [](const FormsetEntry::Question& a, const FormsetEntry::Question& b) { return a.id < b.id; };
-    if (!std::is_sorted(entry_.questions.begin(), entry_.questions.end(), by_id)) {
-      std::stable_sort(entry_.questions.begin(), entry_.questions.end(), by_id);
-    }
+    SortMostlySorted(entry_.questions,
+                     [](const FormsetEntry::Question& a, const FormsetEntry::Question& b) { return a.id < b.id; });
   }
 
  private:

@@ -23,7 +23,8 @@ namespace {
 
 void CollectFormsets() {
   const std::optional<SendFormScope>& scope = CurrentSendFormScope();
-  for (const efi::HiiHandle handle : scope ? scope->handles : ListPackageLists()) {
+  // A list without forms, as a font or the strings of a driver, would only be exported to find none.
+  for (const efi::HiiHandle handle : scope ? scope->handles : ListPackageLists(efi::HiiPackageType::Forms)) {
     Ref<IfrPackage> ifr = FindFormset(handle) ? nullptr : HiiExportFormset(handle);
     if (ifr) Formsets().push_back({.handle = handle, .ifr = ifr, .id = ReadFormsetClassIds(*ifr)});
   }
@@ -125,7 +126,8 @@ Status InitSetupDataFromHii() {
     }
   }
   EvaluateRefTargets();
-  GrowVariableCaches();
+  // Setup loads every value next; until then a driver's store is read only if someone asks for it.
+  AddVariableCacheEntries();
   PublishDynamicPageCount();
   return Status::Success;
 }

@@ -49,7 +49,10 @@ ControlRecord& AddLink(const PageRecord& target) {
   PageRecord& root = Tables().pages[kRootPage];
   const ControlRecord link{.handle = target.handle, .type = ControlType::Reference, .target_page = target.index};
   const auto dead = std::find_if(root.controls.begin(), root.controls.end(), IsDeadLink);
-  if (dead != root.controls.end()) return **dead = link;
+  if (dead != root.controls.end()) {
+    **dead = link;
+    return **dead;
+  }
 
   const size_t spacers = link_count++ == kLinksBeforeBreak ? 2 : 1;
   const ControlRecord spacer = Blob().pages.front().controls.empty() ? ControlRecord() : *root.controls.front();

@@ -14,22 +14,19 @@ constexpr uint16_t kStandardDefaultId = 0x0000;
 // Not the standard's own id of the manufacturing class: this is the one that the platform's forms use.
 constexpr uint16_t kManufacturingDefaultId = 0x0020;
 
-// Empty when the value is of no use to the question.
-Bytes ReadDefaultValue(const IfrOp& question, IfrType type, ByteSpan stored, const FormsetSource& source) {
-  Bytes value = type == IfrType::Buffer ? ToVector(stored) : FitValue(stored, IfrTypeSize(type));
+// Empty when the value is of no use to the question. A number is built where it is kept, without an allocation.
+ShortBytes ReadDefaultValue(const IfrOp& question, IfrType type, ByteSpan stored, const FormsetSource& source) {
+  const ShortBytes value = type == IfrType::Buffer ? ShortBytes(stored) : ShortBytes::Fitted(stored, IfrTypeSize(type));
   if (value.empty()) return {};
-  if (question.Is(IfrOpcode::Ref)) return type == IfrType::Ref ? value : Bytes();
+  if (question.Is(IfrOpcode::Ref)) return type == IfrType::Ref ? value : ShortBytes();
 
   const size_t width = IfrGetStorageWidth(&question);
-  if (type != IfrType::String || !IfrIsTextQuestion(&question)) {
-    value.resize(width);  // Zero-extends or cuts, in place.
-    return value;
-  }
+  if (type != IfrType::String || !IfrIsTextQuestion(&question)) return ShortBytes::Fitted(value, width);
   return TextToValue(source.read_string(static_cast<StringToken>(LoadUnsigned(value))), width);
 }
 
 // The constant of a DEFAULT whose VALUE expression is nothing but a number.
-Bytes ReadConstantExpression(const IfrOp& question, const IfrOp& op, const FormsetSource& source) {
+ShortBytes ReadConstantExpression(const IfrOp& question, const IfrOp& op, const FormsetSource& source) {
   const std::span<const IfrOp> expression = op.scope();
   if (expression.size() != 2 || !expression.front().Is(IfrOpcode::Value)) return {};
   const IfrOp& constant = expression.back();
@@ -41,8 +38,8 @@ Bytes ReadConstantExpression(const IfrOp& question, const IfrOp& op, const Forms
 void ReadDefaultOpcode(ControlRecord& control, const IfrOp& op, const FormsetSource& source) {
   const auto fields = op.As<efi::IfrDefault>();
   const bool computed = fields.type == IfrType::Other || (op.has_scope() && fields.type > IfrType::Buffer);
-  Bytes value = computed ? ReadConstantExpression(*control.opcode, op, source)
-                         : ReadDefaultValue(*control.opcode, fields.type, op.After<efi::IfrDefault>(), source);
+  ShortBytes value = computed ? ReadConstantExpression(*control.opcode, op, source)
+                              : ReadDefaultValue(*control.opcode, fields.type, op.After<efi::IfrDefault>(), source);
   if (value.empty()) {
     if (computed) control.flags.Set(ControlFlag::NoUsableDefault);
     return;
@@ -57,7 +54,7 @@ void ReadOptionDefault(ControlRecord& control, const IfrOp& op, const FormsetSou
   if (!(option.flags & (efi::IfrOneOfOption::kDefault | efi::IfrOneOfOption::kManufacturingDefault))) return;
   // One element is no default for a whole list.
   if (control.type == ControlType::OrderedList && IfrIsOption(op)) return;
-  Bytes value = ReadDefaultValue(*control.opcode, option.type, op.After<efi::IfrOneOfOption>(), source);
+  ShortBytes value = ReadDefaultValue(*control.opcode, option.type, op.After<efi::IfrOneOfOption>(), source);
   if (option.flags & efi::IfrOneOfOption::kManufacturingDefault) control.manufacturing_default = value;
   if (option.flags & efi::IfrOneOfOption::kDefault) control.standard_default = std::move(value);
 }
@@ -67,8 +64,8 @@ void ReadCheckboxDefaults(ControlRecord& control) {
   const bool standard = flags & efi::IfrCheckbox::kDefault;
   const bool manufacturing = flags & efi::IfrCheckbox::kManufacturingDefault;
   if (!standard && !manufacturing) return;
-  control.standard_default = NumberToValue(standard, sizeof(uint8_t));
-  control.manufacturing_default = NumberToValue(manufacturing, sizeof(uint8_t));
+  control.standard_default = ShortBytes::Fitted(BytesOf(standard), sizeof(uint8_t));
+  control.manufacturing_default = ShortBytes::Fitted(BytesOf(manufacturing), sizeof(uint8_t));
 }
 
 }  // namespace

@@ -117,10 +117,11 @@ class FormWalk {
 
   std::vector<ControlRecord> Run(const IfrOp& form) {
     // An opcode directly in the form mostly makes a control or more. A record is large, and regrowing the list would
-    // move each one several times.
-    size_t children = 0;
-    for ([[maybe_unused]] const IfrOp& child : form.children()) ++children;
-    controls_.reserve(children);
+    // move each one several times. The count reads the opcodes in a row rather than hop from sibling to sibling, so
+    // that no read waits for the one before it; the walk below then finds them in the cache.
+    const std::span<const IfrOp> scope = form.scope();
+    controls_.reserve(static_cast<size_t>(
+        std::count_if(scope.begin(), scope.end(), [&](const IfrOp& op) { return op.parent() == &form; })));
     for (const IfrOp* op = &form + 1; op != form.scope_end();) {
       const std::optional<ControlType> type = ControlTypeOf(*op);
       if (op->Is(IfrOpcode::Locked)) locked_ = true;

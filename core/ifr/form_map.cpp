@@ -8,7 +8,8 @@ namespace ovi {
 
 uint16_t IfrGetFormId(const IfrOp& form) { return form.As<efi::IfrForm>().form_id; }
 
-FormMap::FormMap(const IfrOp& formset) {
+FormMap::FormMap(const IfrPackage& ifr) {
+  const IfrOp& formset = ifr.formset();
   for (const IfrOp* op = &formset + 1; op != formset.scope_end();) {
     if (!IfrIsForm(op)) {
       ++op;
@@ -20,7 +21,7 @@ FormMap::FormMap(const IfrOp& formset) {
   }
   std::sort(positions_by_id_.begin(), positions_by_id_.end());
   parents_.assign(forms_.size(), kFirstForm);
-  FollowReferences(formset.As<efi::IfrFormSet>().guid);
+  FollowReferences(ifr);
   CutLoops();
 }
 
@@ -37,15 +38,18 @@ std::optional<size_t> FormMap::TargetOf(const IfrOp& ref, size_t from) const {
   return found->second;
 }
 
-void FormMap::FollowReferences(const Guid& formset_guid) {
-  for (size_t from = 0; from < forms_.size(); ++from) {
-    for (const IfrOp& op : forms_[from]->scope()) {
-      if (!op.Is(efi::IfrOpcode::Ref)) continue;
-      const Guid target_formset = op.As<efi::IfrRef>().formset_guid;
-      if (target_formset != Guid{} && target_formset != formset_guid) continue;
-      const std::optional<size_t> target = TargetOf(op, from);
-      if (target && *target != from) parents_[*target] = from;
-    }
+// The forms lie apart and in order, as do the REFs, so the form that holds each REF is found by stepping along both.
+void FormMap::FollowReferences(const IfrPackage& ifr) {
+  const Guid formset_guid = ifr.formset().As<efi::IfrFormSet>().guid;
+  size_t from = 0;
+  for (const IfrOp& op : ifr.Listed(IfrPackage::Kind::Ref)) {
+    while (from < forms_.size() && forms_[from]->scope_end() <= &op) ++from;
+    if (from == forms_.size()) return;
+    if (&op < forms_[from]) continue;  // Outside any form.
+    const Guid target_formset = op.As<efi::IfrRef>().formset_guid;
+    if (target_formset != Guid{} && target_formset != formset_guid) continue;
+    const std::optional<size_t> target = TargetOf(op, from);
+    if (target && *target != from) parents_[*target] = from;
   }
 }
 

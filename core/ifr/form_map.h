@@ -13,7 +13,7 @@ namespace ovi {
 // Forms are known by their position in the form set.
 class FormMap {
  public:
-  explicit FormMap(const IfrOp& formset);
+  explicit FormMap(const IfrPackage& ifr);
 
   size_t size() const { return forms_.size(); }
   const IfrOp& form(size_t position) const { return *forms_[position]; }
@@ -25,7 +25,7 @@ class FormMap {
  private:
   static constexpr size_t kFirstForm = 0;
 
-  void FollowReferences(const Guid& formset_guid);
+  void FollowReferences(const IfrPackage& ifr);
   void CutLoops();
 
   std::vector<const IfrOp*> forms_;

@@ -39,12 +39,12 @@ void ReadFormMapMethods(PageRecord& page, const IfrOp& form) {
   }
 }
 
-PageRecord ReadForm(const IfrOp& form) {
+PageRecord ReadForm(const IfrPackage& ifr, const IfrOp& form) {
   PageRecord page;
   page.form_id = IfrGetFormId(form);
   page.title = IfrGetTitleToken(&form);
   if (form.Is(IfrOpcode::FormMap)) ReadFormMapMethods(page, form);
-  if (form.Find(IfrOpcode::ModalTag)) page.flags.Set(PageFlag::Modal);
+  if (ifr.Listed(IfrPackage::Kind::ModalTag).FirstWithin(form)) page.flags.Set(PageFlag::Modal);
   return page;
 }
 
@@ -93,8 +93,8 @@ void LinkPages(SetupTables& tables, const FormMap& forms, const std::vector<Page
 
 FormsetIdRecord ReadFormsetClassIds(const IfrPackage& ifr) {
   FormsetIdRecord id{.guid = ifr.formset().As<efi::IfrFormSet>().guid};
-  for (const IfrOp& op : ifr.formset().scope()) {
-    if (!op.Is(IfrOpcode::Guid) || op.length() < sizeof(efi::IfrGuid)) continue;
+  for (const IfrOp& op : ifr.Listed(IfrPackage::Kind::Guid)) {
+    if (op.length() < sizeof(efi::IfrGuid)) continue;
     const auto extension = op.As<efi::IfrGuid>();
     if (extension.extended_opcode == efi::IfrGuid::kClass) id.class_id = extension.value;
     if (extension.extended_opcode == efi::IfrGuid::kSubclass) {
@@ -109,7 +109,7 @@ Result<std::vector<PageIndex>> ParseFormset(SetupTables& tables, const FormsetSo
                                             std::vector<PageIndex> vacant) {
   const IfrOp& formset = source.ifr->formset();
   if (!IsShownClass(formset)) return Status::Aborted;
-  const FormMap forms(formset);
+  const FormMap forms(*source.ifr);
   if (tables.pages.size() + forms.size() >= kNoPage) return Status::OutOfResources;
 
   VarstoreMap varstores(tables, source);
@@ -117,7 +117,7 @@ Result<std::vector<PageIndex>> ParseFormset(SetupTables& tables, const FormsetSo
   std::vector<PageIndex> pages;
   std::vector<FormReference> references;
   for (size_t form = 0; form < forms.size(); ++form) {
-    PageRecord page = ReadForm(forms.form(form));
+    PageRecord page = ReadForm(*source.ifr, forms.form(form));
     page.handle = source.handle;
     page.formset_index = formset_index;
     std::vector<ControlRecord> controls = ParseFormControls(source, forms.form(form), page.flags);

@@ -1,6 +1,7 @@
 #include "core/ifr/ifr_package.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/uefi/hii.h"
 
@@ -64,7 +65,39 @@ size_t MinimumLength(IfrOpcode code) {
   }
 }
 
+std::optional<IfrPackage::Kind> ListedKind(IfrOpcode code) {
+  switch (code) {
+    case IfrOpcode::Varstore:
+    case IfrOpcode::VarstoreNameValue:
+    case IfrOpcode::VarstoreEfi:
+      return IfrPackage::Kind::Varstore;
+    case IfrOpcode::Guid:
+      return IfrPackage::Kind::Guid;
+    case IfrOpcode::Ref:
+      return IfrPackage::Kind::Ref;
+    case IfrOpcode::ModalTag:
+      return IfrPackage::Kind::ModalTag;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The length that the header gives, when it is that of a forms package and lies inside.
+std::optional<size_t> FormsPackageLength(ByteSpan package) {
+  ByteReader in(package);
+  const auto header = in.Read<efi::HiiPackageHeader>();
+  if (in.Failed() || header.type() != efi::HiiPackageType::Forms) return std::nullopt;
+  if (header.length() < kPackageHeaderSize || header.length() > package.size()) return std::nullopt;
+  return header.length();
+}
+
 }  // namespace
+
+const IfrOp* IfrOpList::FirstWithin(const IfrOp& scope) const {
+  const auto first = static_cast<uint32_t>(&scope + 1 - ops_);
+  const auto found = std::lower_bound(positions_.begin(), positions_.end(), first);
+  return found != positions_.end() && ops_ + *found < scope.scope_end() ? ops_ + *found : nullptr;
+}
 
 const IfrOp* IfrOp::Find(IfrOpcode code) const {
   for (const IfrOp& op : scope()) {
@@ -74,13 +107,21 @@ const IfrOp* IfrOp::Find(IfrOpcode code) const {
 }
 
 Ref<IfrPackage> IfrPackage::Parse(ByteSpan package) {
-  ByteReader in(package);
-  const auto header = in.Read<efi::HiiPackageHeader>();
-  if (in.Failed() || header.type() != efi::HiiPackageType::Forms) return nullptr;
-  if (header.length() < kPackageHeaderSize || header.length() > package.size()) return nullptr;
+  const std::optional<size_t> length = FormsPackageLength(package);
+  std::optional<Buffer> copy = length ? Buffer::Allocate(*length) : std::nullopt;
+  if (!copy) return nullptr;
+  std::copy_n(package.begin(), *length, copy->begin());
+  return Parse(std::move(*copy), 0);
+}
+
+Ref<IfrPackage> IfrPackage::Parse(Buffer list, size_t offset) {
+  const ByteSpan package = Slice(list, offset);
+  const std::optional<size_t> length = FormsPackageLength(package);
+  if (!length) return nullptr;
 
   Ref<IfrPackage> result = MakeRef<IfrPackage>();
-  result->bytes_ = ToVector(package.first(header.length()));
+  result->bytes_ = package.first(*length);
+  result->storage_ = std::move(list);  // Moves the bytes' owner, not the bytes.
   return result->Index() ? result : nullptr;
 }
 
@@ -107,6 +148,9 @@ bool IfrPackage::Index() {
     if (!open_scopes.empty()) op.parent_distance_ = static_cast<uint32_t>(ops_.size() - open_scopes.back());
     if (op.has_scope()) open_scopes.push_back(ops_.size());
     if (open_scopes.size() > kMaxDepth || ops_.size() == kMaxOpcodes) return false;
+    if (const std::optional<Kind> kind = ListedKind(op.code())) {
+      listed_[static_cast<size_t>(*kind)].push_back(static_cast<uint32_t>(ops_.size()));
+    }
     ops_.push_back(op);
   } while (!open_scopes.empty());
   return true;

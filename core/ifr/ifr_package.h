@@ -2,6 +2,7 @@
 // checked once, here; everything else walks the resulting tree and cannot leave the package.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <span>
 #include <vector>
@@ -85,8 +86,36 @@ class IfrOp {
   uint32_t length_and_scope_ : kHeaderByteBits = 0;
 };
 
+// Some opcodes of one package, in their stored order.
+class IfrOpList {
+ public:
+  struct Iterator {
+    const IfrOp& operator*() const { return ops[*position]; }
+    void operator++() { ++position; }
+    bool operator==(const Iterator& other) const { return position == other.position; }
+
+    const IfrOp* ops;
+    const uint32_t* position;
+  };
+
+  IfrOpList(const IfrOp* ops, std::span<const uint32_t> positions) : ops_(ops), positions_(positions) {}
+  Iterator begin() const { return {ops_, positions_.data()}; }
+  Iterator end() const { return {ops_, positions_.data() + positions_.size()}; }
+  // The first of them inside `scope`, at any depth.
+  const IfrOp* FirstWithin(const IfrOp& scope) const;
+
+ private:
+  const IfrOp* ops_;
+  std::span<const uint32_t> positions_;
+};
+
 class IfrPackage : public RefCounted {
  public:
+  // The kinds of opcodes that are looked for across a whole form set. The check lists them as it meets them, so that
+  // finding these few takes no further walk over every opcode.
+  enum class Kind { Varstore, Guid, Ref, ModalTag };
+  static constexpr size_t kKinds = 4;
+
   // Scopes nest no deeper than this, which bounds every walk up or down the tree.
   static constexpr size_t kMaxDepth = 64;
   // Hundreds of times what the largest real form set holds; it bounds the memory that the model of one can take.
@@ -96,10 +125,15 @@ class IfrPackage : public RefCounted {
   // Copies and checks a forms package, header included. Null unless it starts with a FORM_SET, every opcode lies
   // inside it and holds its mandatory fields, and every scope is closed.
   static Ref<IfrPackage> Parse(ByteSpan package);
+  // Checks the forms package at `offset` of an exported package list, and keeps the whole list rather than copy the
+  // package out of it: a copy would take as long as the export did.
+  static Ref<IfrPackage> Parse(Buffer list, size_t offset);
 
   // The length that the package header gives.
   size_t size() const { return bytes_.size(); }
   const IfrOp& formset() const { return ops_.front(); }
+  // The VARSTOREs of every kind, the GUIDs, the REFs or the MODAL_TAGs of the form set.
+  IfrOpList Listed(Kind kind) const { return {ops_.data(), listed_[static_cast<size_t>(kind)]}; }
 
   // Offsets count from the package header, so 0 can stand for no opcode.
   const IfrOp* At(size_t offset) const;
@@ -108,8 +142,10 @@ class IfrPackage : public RefCounted {
  private:
   bool Index();
 
-  Bytes bytes_;
+  Buffer storage_;
+  ByteSpan bytes_;  // The package, inside `storage_`.
   std::vector<IfrOp> ops_;
+  std::array<std::vector<uint32_t>, kKinds> listed_;  // Positions in `ops_`.
 };
 
 }  // namespace ovi

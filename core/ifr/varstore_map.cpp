@@ -10,8 +10,6 @@ namespace {
 
 using efi::IfrOpcode;
 
-bool IsVarstore(const IfrOp& op) { return op.code() >= IfrOpcode::Varstore && op.code() <= IfrOpcode::VarstoreEfi; }
-
 VariableRecord ReadVarstore(const IfrOp& op) {
   VariableRecord record;
   if (op.Is(IfrOpcode::Varstore)) {
@@ -49,9 +47,7 @@ bool IsSameVariable(VariableIndex index, const VariableRecord& record, const Var
 
 VarstoreMap::VarstoreMap(SetupTables& tables, const FormsetSource& source) : tables_(tables), source_(source) {
   AddSetupVariable();
-  for (const IfrOp& op : source.ifr->formset().scope()) {
-    if (IsVarstore(op)) AddVarstore(op);
-  }
+  for (const IfrOp& op : source.ifr->Listed(IfrPackage::Kind::Varstore)) AddVarstore(op);
 }
 
 // Every form set has a variable "Setup" under its own GUID, whether it declares one or not.

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/boxed.h"
 #include "base/bytes.h"
 #include "base/flags.h"
 #include "base/ref.h"
+#include "base/short_bytes.h"
 #include "core/ifr/ifr_package.h"
 #include "core/model/variable_index.h"
 #include "platform/uefi/hii.h"
@@ -62,7 +64,7 @@ enum class ControlAccess : uint8_t { ByConditions = 0, Shown = 1, GrayedForUser 
 
 struct ExtraDefault {
   uint16_t id = 0;
-  Bytes value;
+  ShortBytes value;
 };
 
 struct OneOfOption {
@@ -91,19 +93,20 @@ struct ControlRecord {
   PageIndex page = kRootPage;
   PageIndex target_page = kNoPage;
   uint16_t target_question = 0;
+  // What a row made at run time has in place of its opcodes' own compared value; its options are below. Kept here,
+  // among the small fields, so that a record takes no room for alignment: a form set may have tens of thousands.
+  std::optional<uint16_t> list_position;
 
   Ref<IfrPackage> ifr;  // Keeps the two opcodes alive.
   const IfrOp* opcode = nullptr;
   const IfrOp* condition = nullptr;
 
   // Empty when the question gives none.
-  Bytes manufacturing_default;
-  Bytes standard_default;
+  ShortBytes manufacturing_default;
+  ShortBytes standard_default;
   std::vector<ExtraDefault> extra_defaults;
 
-  // What a row made at run time has in place of its opcodes' own compared value and options.
-  std::optional<uint16_t> list_position;
-  std::optional<std::vector<OneOfOption>> generated_options;
+  Boxed<std::vector<OneOfOption>> generated_options;  // Held apart, since few records have any.
 };
 
 enum class PageFlag : uint32_t {

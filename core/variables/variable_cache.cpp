@@ -1,6 +1,7 @@
 #include "core/variables/variable_cache.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/flow_state.h"
 #include "core/forms/config_routing.h"
@@ -25,6 +26,10 @@ void Assign(Bytes& entry, ByteSpan value) { entry.assign(value.begin(), value.en
 Bytes InitialValue(VariableIndex index) {
   const VariableRecord& record = *Tables().Variable(index);
   return record.flags.Has(VariableFlag::CacheOnly) ? Bytes(record.size) : VarGetNvram(index);
+}
+
+std::array<VariableCache*, 4> AllCaches() {
+  return {&CurrentValues(), &loaded_values, &StandardDefaults(), &ManufacturingDefaults()};
 }
 
 void MarkDisabledEntries(VariableIndex index, Bytes& value) {
@@ -170,15 +175,17 @@ Bytes VarGetCachedOrNvram(VariableIndex index) {
 }
 
 void GrowVariableCaches() {
-  const size_t count = VariableCount();
   const size_t old_count = CurrentValues().size();
-  if (old_count == 0) return;
-  VariableCache* const caches[] = {&CurrentValues(), &loaded_values, &StandardDefaults(), &ManufacturingDefaults()};
-  for (VariableCache* cache : caches) cache->Resize(std::max(count, cache->size()));
-  for (size_t position = old_count; position < count; ++position) {
+  AddVariableCacheEntries();
+  for (size_t position = old_count; position < VariableCount(); ++position) {
     const Bytes value = InitialValue(VariableAt(position));
-    for (VariableCache* cache : caches) *cache->Entry(VariableAt(position)) = value;
+    for (VariableCache* cache : AllCaches()) *cache->Entry(VariableAt(position)) = value;
   }
+}
+
+void AddVariableCacheEntries() {
+  if (CurrentValues().empty()) return;
+  for (VariableCache* cache : AllCaches()) cache->Resize(std::max(VariableCount(), cache->size()));
 }
 
 }  // namespace ovi

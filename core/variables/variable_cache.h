@@ -90,4 +90,8 @@ Status VarSetNumber(VariableIndex index, size_t offset, size_t width, uint64_t v
 // Gives the variables that a form set has just added an entry in each cache, holding their stored value.
 void GrowVariableCaches();
 
+// The same with empty entries, which are filled when they are first read: for a parse of all the form sets, after which
+// the values are loaded anyway. Only once the cache has been loaded, as above.
+void AddVariableCacheEntries();
+
 }  // namespace ovi

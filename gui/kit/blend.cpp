@@ -53,14 +53,55 @@ Quad Over(Quad source, Quad destination) { return source + Scale(destination, Sp
 
 Pixel Over(Pixel source, Pixel destination) { return source + ScalePixel(destination, kFullWeight - AlphaOf(source)); }
 
-}  // namespace
+// A quad of a row, after the group that holds it has been found neither transparent nor, unless faded, opaque.
+template <bool kFaded>
+void BlendQuad(Pixel* to, const Pixel* from, Lanes weights) {
+  const auto pixels = Load<Quad>(from);
+  Store(to, Over(kFaded ? Scale(pixels, weights) : pixels, Load<Quad>(to)));
+}
 
-void FillRow(Pixel* row, int count, Pixel pixel) {
+// Blends a row eight pixels at a time, then four, and returns how many it blended. Most of a view's surface is either
+// untouched or solid, and one test for two quads costs less than one for each. The paint's alpha is tested once for
+// the row, outside the loops.
+template <bool kFaded>
+int BlendQuads(Pixel* row, int count, const Pixel* source, Lanes weights) {
+  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
+  int done = 0;
+  for (; done + 2 * kQuad <= count; done += 2 * kQuad) {
+    const Pixel* from = source + done;
+    Pixel* to = row + done;
+    const auto a = Load<uint64_t>(from);
+    const auto b = Load<uint64_t>(from + 2);
+    const auto c = Load<uint64_t>(from + 4);
+    const auto d = Load<uint64_t>(from + 6);
+    if ((a | b | c | d) == 0) continue;
+    if (!kFaded && (a & b & c & d & kTwoAlphas) == kTwoAlphas) {
+      Store(to, Load<Quad>(from));
+      Store(to + kQuad, Load<Quad>(from + kQuad));
+      continue;
+    }
+    BlendQuad<kFaded>(to, from, weights);
+    BlendQuad<kFaded>(to + kQuad, from + kQuad, weights);
+  }
+  if (done + kQuad > count) return done;
+  BlendQuad<kFaded>(row + done, source + done, weights);
+  return done + kQuad;
+}
+
+// `ahead` is how many pixels on lies the row that is worked on next, or 0 if none is. Its lines are fetched while this
+// one is worked on: the processor's own prefetching follows a row to its end, not to the start of the next.
+void Prefetch(const Pixel* row, ptrdiff_t ahead) {
+  if (ahead != 0) __builtin_prefetch(row + ahead, 1);
+}
+
+void FillAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
   // A store that straddles two cache lines costs two, so the quads start on a boundary of their size.
   for (; count > 0 && reinterpret_cast<uintptr_t>(row) % sizeof(Quad) != 0; --count) *row++ = pixel;
   const Quad quad = Repeat(pixel);
   // Two cache lines at a time.
   for (; count >= 8 * kQuad; count -= 8 * kQuad, row += 8 * kQuad) {
+    Prefetch(row, ahead);
+    Prefetch(row + 4 * kQuad, ahead);
     Store(row, quad);
     Store(row + kQuad, quad);
     Store(row + 2 * kQuad, quad);
@@ -73,6 +114,28 @@ void FillRow(Pixel* row, int count, Pixel pixel) {
   for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad);
   for (int i = 0; i < count; ++i) row[i] = pixel;
 }
+
+void BlendColorAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
+  if (AlphaOf(pixel) == kOpaque) return FillAhead(row, count, pixel, ahead);
+  if (pixel == kTransparent) return;
+  const Quad quad = Repeat(pixel);
+  const Lanes remainder = Spread(Repeat(kFullWeight - AlphaOf(pixel)));
+  const auto blend = [&](Pixel* at) { Store(at, quad + Scale(Load<Quad>(at), remainder)); };
+  // A cache line's worth at a time.
+  for (; count >= 4 * kQuad; count -= 4 * kQuad, row += 4 * kQuad) {
+    Prefetch(row, ahead);
+    blend(row);
+    blend(row + kQuad);
+    blend(row + 2 * kQuad);
+    blend(row + 3 * kQuad);
+  }
+  for (; count >= kQuad; count -= kQuad, row += kQuad) blend(row);
+  for (int i = 0; i < count; ++i) row[i] = Over(pixel, row[i]);
+}
+
+}  // namespace
+
+void FillRow(Pixel* row, int count, Pixel pixel) { FillAhead(row, count, pixel, 0); }
 
 void CopyRow(Pixel* row, int count, const Pixel* source) {
   __builtin_memcpy(row, source, static_cast<size_t>(count) * sizeof(Pixel));
@@ -95,52 +158,45 @@ void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const 
   for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weights[i]));
 }
 
-void BlendColor(Pixel* row, int count, Pixel pixel) {
-  if (AlphaOf(pixel) == kOpaque) return FillRow(row, count, pixel);
-  if (pixel == kTransparent) return;
-  const Quad quad = Repeat(pixel);
-  const Lanes remainder = Spread(Repeat(kFullWeight - AlphaOf(pixel)));
-  for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad + Scale(Load<Quad>(row), remainder));
-  for (int i = 0; i < count; ++i) row[i] = Over(pixel, row[i]);
+void BlendColor(Pixel* row, int count, Pixel pixel) { BlendColorAhead(row, count, pixel, 0); }
+
+void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel) {
+  // Whole rows lie back to back, as one long row.
+  if (count == stride) return BlendColor(row, count * rows, pixel);
+  for (int y = 0; y < rows; ++y, row += stride) BlendColorAhead(row, count, pixel, y + 1 < rows ? stride : 0);
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage) {
+  BlendColor(row, count, 1, 0, pixel, {coverage, 0});
+}
+
+void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel, CoverageRows coverage) {
   // Text and the edges of shapes: most quads are either uncovered or, inside, wholly covered.
   const Quad quad = Repeat(pixel);
   const bool opaque = AlphaOf(pixel) == kOpaque;
-  for (; count >= kQuad; count -= kQuad, row += kQuad, coverage += kQuad) {
-    const auto four = Load<uint32_t>(coverage);
-    if (four == 0) continue;
-    if (four == UINT32_MAX && opaque) {
-      Store(row, quad);
-      continue;
-    }
-    Store(row, Over(Scale(quad, WeightsOf(four)), Load<Quad>(row)));
-  }
   const WidePixel wide = Widen(pixel);
-  for (int i = 0; i < count; ++i) {
-    if (coverage[i] != 0) row[i] = Over(Narrow(Mix(0, wide, WeightOf(coverage[i]))), row[i]);
+  for (int y = 0; y < rows; ++y, row += stride, coverage.first += coverage.stride) {
+    const uint8_t* weights = coverage.first;
+    int x = 0;
+    for (; x + kQuad <= count; x += kQuad) {
+      const auto four = Load<uint32_t>(weights + x);
+      if (four == 0) continue;
+      if (four == UINT32_MAX && opaque) {
+        Store(row + x, quad);
+        continue;
+      }
+      Store(row + x, Over(Scale(quad, WeightsOf(four)), Load<Quad>(row + x)));
+    }
+    for (; x < count; ++x) {
+      if (weights[x] != 0) row[x] = Over(Narrow(Mix(0, wide, WeightOf(weights[x]))), row[x]);
+    }
   }
 }
 
 void BlendRow(Pixel* row, int count, const Pixel* source, uint8_t alpha) {
-  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
-  const Lanes weights = Spread(Repeat(WeightOf(alpha)));
-  for (; count >= kQuad; count -= kQuad, row += kQuad, source += kQuad) {
-    // Most of a view's surface is either untouched or solid.
-    const auto first = Load<uint64_t>(source);
-    const auto second = Load<uint64_t>(source + 2);
-    if ((first | second) == 0) continue;
-    const auto quad = Load<Quad>(source);
-    if (alpha != kOpaque) {
-      Store(row, Over(Scale(quad, weights), Load<Quad>(row)));
-    } else if ((first & second & kTwoAlphas) == kTwoAlphas) {
-      Store(row, quad);
-    } else {
-      Store(row, Over(quad, Load<Quad>(row)));
-    }
-  }
-  for (int i = 0; i < count; ++i) row[i] = Over(ScalePixel(source[i], WeightOf(alpha)), row[i]);
+  const int done = alpha == kOpaque ? BlendQuads<false>(row, count, source, Lanes{})
+                                    : BlendQuads<true>(row, count, source, Spread(Repeat(WeightOf(alpha))));
+  for (int i = done; i < count; ++i) row[i] = Over(ScalePixel(source[i], WeightOf(alpha)), row[i]);
 }
 
 void BlendRow(Pixel* row, int count, const Pixel* source, const uint8_t* coverage) {

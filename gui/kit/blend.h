@@ -1,6 +1,7 @@
 // The inner loops: source over destination, a row at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "gui/kit/color.h"
@@ -16,7 +17,16 @@ void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const 
 
 // One colour, everywhere or weighted per pixel.
 void BlendColor(Pixel* row, int count, Pixel pixel);
+// Over `rows` rows, each `stride` pixels on from the one before.
+void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel);
 void BlendColor(Pixel* row, int count, Pixel pixel, const uint8_t* coverage);
+// The rows of a mask over a rectangle, as a glyph or a shape is blended in one call.
+struct CoverageRows {
+  const uint8_t* first;
+  // In bytes, from one row to the next.
+  ptrdiff_t stride;
+};
+void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel, CoverageRows coverage);
 
 // A row of pixels, weighted as a whole or per pixel.
 void BlendRow(Pixel* row, int count, const Pixel* source, uint8_t alpha);

@@ -47,21 +47,18 @@ void Brush::FillRect(const IntRect& rect) {
     for (int y = area.top; y < area.bottom; ++y) FillSpan(area.left, y, area.width(), kOpaque);
     return;
   }
-  // Whole rows lie back to back, as one long row.
-  if (area.width() == target_.width()) return BlendColor(target_.Row(area.top), area.width() * area.height(), color_);
-  for (int y = area.top; y < area.bottom; ++y) BlendColor(target_.Row(y) + area.left, area.width(), color_);
+  BlendColor(target_.Row(area.top) + area.left, area.width(), area.height(), target_.width(), color_);
 }
 
 void Brush::FillMask(const Mask& mask, int dx, int dy) {
   const IntRect area = mask.area.Offset(dx, dy).Intersection(clip_.bounds);
   if (area.empty()) return;
-  const bool plain = !shader_ && !clip_.mask;
+  if (!shader_ && !clip_.mask) {
+    return BlendColor(target_.Row(area.top) + area.left, area.width(), area.height(), target_.width(), color_,
+                      {mask.At(area.left - dx, area.top - dy), mask.coverage.width()});
+  }
   for (int y = area.top; y < area.bottom; ++y) {
     const uint8_t* coverage = mask.At(area.left - dx, y - dy);
-    if (plain) {
-      BlendColor(target_.Row(y) + area.left, area.width(), color_, coverage);
-      continue;
-    }
     for (int done = 0; done < area.width(); done += kChunk) {
       FillRow(area.left + done, y, std::min(area.width() - done, kChunk), coverage + done);
     }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/boxed.h"
 #include "base/bytes.h"
+#include "base/containers.h"
 #include "base/device_path.h"
 #include "base/format.h"
 #include "base/ref.h"
+#include "base/short_bytes.h"
 #include "base/stable_list.h"
 #include "base/text.h"
 
@@ -120,6 +123,62 @@ TEST(StableList, KeepsElementsInPlaceAndDestroysEachOnce) {
   EXPECT_EQ(alive, kCount);
   list.clear();
   EXPECT_EQ(alive, 0);
+}
+
+// Equal keys must keep their order, strays or not; the tag tells them apart.
+TEST(SortMostlySorted, SortsStablyWhateverTheOrder) {
+  const std::vector<std::vector<int>> cases = {
+      {},
+      {1, 2, 2, 3},
+      {1, 2, 0, 3, 4, 0, 5},     // A few strays, as references among numbered questions.
+      {1, 3, 3, 2, 3, 2, 4, 3},  // Strays that equal kept elements, before and after them.
+      {5, 4, 3, 2, 1, 1, 0},
+      {2, 1},
+  };
+  for (const std::vector<int>& keys : cases) {
+    std::vector<std::pair<int, size_t>> tagged;
+    for (size_t position = 0; position < keys.size(); ++position) tagged.emplace_back(keys[position], position);
+    const auto by_key = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::vector<std::pair<int, size_t>> expected = tagged;
+    std::stable_sort(expected.begin(), expected.end(), by_key);
+    SortMostlySorted(tagged, by_key);
+    EXPECT_EQ(tagged, expected) << "with " << keys.size() << " keys starting " << (keys.empty() ? 0 : keys[0]);
+  }
+}
+
+// Values on either side of the size kept in place, since the two are stored apart.
+TEST(ShortBytes, KeepsItsValueThroughCopiesMovesAndFitting) {
+  for (const size_t length : {size_t{0}, size_t{3}, ShortBytes::kInPlace, ShortBytes::kInPlace + 1, size_t{40}}) {
+    Bytes value(length);
+    for (size_t i = 0; i < length; ++i) value[i] = static_cast<uint8_t>(i + 1);
+    ShortBytes original = value;
+    EXPECT_EQ(ToVector(original), value) << length;
+
+    ShortBytes copy = original;
+    ShortBytes moved = std::move(original);
+    EXPECT_TRUE(original.empty());  // NOLINT(bugprone-use-after-move): a moved value is left empty.
+    EXPECT_EQ(copy, moved) << length;
+    copy = ByteSpan(copy).first(length / 2);  // From its own bytes.
+    EXPECT_EQ(ToVector(copy), Bytes(value.begin(), value.begin() + static_cast<ptrdiff_t>(length / 2))) << length;
+    moved = std::move(copy);
+    EXPECT_EQ(moved.size(), length / 2);
+
+    Bytes widened = value;
+    widened.resize(length + 5);
+    EXPECT_EQ(ToVector(ShortBytes::Fitted(value, length + 5)), widened) << length;
+    EXPECT_EQ(ToVector(ShortBytes::Fitted(value, 1)), Bytes(1, length == 0 ? 0 : 1)) << length;
+  }
+}
+
+TEST(Boxed, CopiesItsValueAndStartsEmpty) {
+  Boxed<std::vector<int>> original;
+  EXPECT_FALSE(original);
+  original = std::vector{1, 2};
+  Boxed<std::vector<int>> copy = original;
+  original = std::vector{3};
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(*copy, (std::vector{1, 2}));
+  EXPECT_EQ(original->size(), 1u);
 }
 
 }  // namespace

@@ -185,6 +185,7 @@ Status ListPackageLists(Database*, HiiPackageType type, const Guid*, size_t* siz
 
 // Measured first, as a real database does, so that asking for the size copies nothing and the answer is written once.
 Status ExportPackageLists(Database*, efi::HiiHandle wanted, size_t* size, efi::HiiPackageListHeader* buffer) {
+  if (const Status fault = Injected(Call::ExportPackageLists); Failed(fault)) return fault;
   if (wanted && !FindList(wanted)) return Status::NotFound;
   const Bytes end = MakePackage(HiiPackageType::End, {});
   const auto exported = [&](const auto& each_list) {

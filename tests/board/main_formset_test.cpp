@@ -1,6 +1,9 @@
 #include <set>
 
 #include "base/device_path.h"
+#include "board/form_driver.h"
+#include "board/ifr_builder.h"
+#include "board/string_table.h"
 #include "boot/password.h"
 #include "core/announcements.h"
 #include "core/exit_commands.h"
@@ -17,6 +20,7 @@
 #include "core/setup_entry.h"
 #include "core/variables/variable_cache.h"
 #include "platform/board/defaults_store.h"
+#include "platform/hii_packages.h"
 #include "platform/uefi/load_option.h"
 #include "tests/driver/setup_run.h"
 
@@ -136,6 +140,37 @@ TEST_F(MainFormset, TheRemovalPageOffersTheBootOptionsByName) {
   ASSERT_EQ(offered.options.size(), 2u);
   EXPECT_EQ(offered.options[1].value, 7u);
   EXPECT_EQ(HiiText(offered.package, offered.options[1].text), u"Old disk");
+
+  // Each of its texts in every language, but none of the board's other texts: every change to a package costs the
+  // database time in proportion to its size.
+  EXPECT_EQ(HiiGetStringForLanguage(offered.package, question.prompt, "de-DE"), u"Startoption löschen");
+  EXPECT_EQ(HiiGetStringForLanguage(offered.package, offered.options[0].text, "de-DE"), u"Auswählen");
+  EXPECT_EQ(HiiGetStringForLanguage(offered.package, offered.options[1].text, "ja-JP"), u"Old disk");
+  const size_t removal_list = ExportPackageList(offered.package)->size();
+  EXPECT_LT(removal_list, ExportPackageList(BoardPage(FormId::Root).handle)->size() / 10);
+}
+
+// The firmware's HTTP boot forms would be one more page that offers nothing.
+using FirmwareForms = BedTest;
+
+TEST_F(FirmwareForms, TheListThatDeclaresTheHttpBootStoreGoesAtSetupEntry) {
+  LoadQuietDriver();
+  const auto publish = [](board::FormDriver& driver, uint32_t instance, std::string_view store, StringToken title) {
+    board::IfrBuilder ifr({.guid = Guid{instance}, .title = title});
+    ifr.Varstore(1, Guid{instance}, store, 4);
+    ifr.Form(1, title, [] {});
+    board::StringTable strings;
+    strings.Add(u"HTTP_BOOT_CONFIG_IFR_NVDATA");
+    EXPECT_EQ(driver.Publish(ifr.Finish(), strings.Packages()), Status::Success);
+  };
+  board::FormDriver http(Guid{1}), other(Guid{2});
+  publish(http, 1, "HTTP_BOOT_CONFIG_IFR_NVDATA", 2);
+  publish(other, 2, "OTHER_NVDATA", 2);
+
+  AnnounceEvent(announcement::kSetupEntry);
+  const std::vector<efi::HiiHandle> lists = ListPackageLists();
+  EXPECT_EQ(std::find(lists.begin(), lists.end(), http.hii_handle()), lists.end());
+  EXPECT_NE(std::find(lists.begin(), lists.end(), other.hii_handle()), lists.end());
 }
 
 }  // namespace

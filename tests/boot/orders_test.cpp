@@ -8,6 +8,7 @@
 #include "core/hii_strings.h"
 #include "core/languages.h"
 #include "resources/strings/boot.h"
+#include "tests/bed/faults.h"
 #include "tests/boot/load_options_fixture.h"
 #include "tests/boot/post_fixture.h"
 
@@ -172,6 +173,25 @@ TEST_F(OrdersTest, LanguageQuestionNamesEachLanguageInItself) {
   EXPECT_EQ(OwnText(french.text), u"Français");
   EXPECT_EQ(french.value, 1u);
   EXPECT_EQ(OwnText(control.prompt), u"Enter Setup");
+}
+
+// Each build of the question used to write every name in every language again, which took most of the start form's
+// time on a board.
+TEST_F(OrdersTest, LanguageQuestionRewritesOnlyANameThatChanged) {
+  ControlRecord control{.handle = DriverHiiHandle(), .prompt = StringId::EnterSetup};
+  LanguageQuestionBuildOptions(control);
+  const size_t writes = bed::CallCount(bed::Call::SetString);
+  control.handle = DriverHiiHandle();
+  LanguageQuestionBuildOptions(control);
+  EXPECT_EQ(bed::CallCount(bed::Call::SetString), writes);
+
+  const LanguageEntry& french = Languages()[1];
+  ASSERT_NE(HiiSetOrAddString(DriverHiiHandle(), french.name_id, CurrentLanguage(), u"Französisch"), kNoString);
+  const size_t after_edit = bed::CallCount(bed::Call::SetString);
+  control.handle = DriverHiiHandle();
+  LanguageQuestionBuildOptions(control);
+  EXPECT_EQ(bed::CallCount(bed::Call::SetString), after_edit + 1);
+  EXPECT_EQ(OwnText(french.name_id), u"Français");
 }
 
 }  // namespace

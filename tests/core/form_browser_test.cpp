@@ -8,12 +8,15 @@
 #include "core/exit_commands.h"
 #include "core/flow_state.h"
 #include "core/forms/call_context.h"
+#include "core/forms/callbacks.h"
 #include "core/forms/current_form.h"
+#include "core/forms/model_build.h"
 #include "core/hii_strings.h"
 #include "core/hooks.h"
 #include "core/links.h"
 #include "core/model/setup_tables.h"
 #include "core/setup_entry.h"
+#include "core/variables/defaults.h"
 #include "core/variables/variable_cache.h"
 #include "platform/board/post_services.h"
 #include "platform/firmware.h"
@@ -27,11 +30,11 @@ constexpr Guid kStoreGuid = MakeGuid("A7C41E90-5B38-4F6D-8207-C9E3B15D64FA");
 // Each instance has a form set of its own, with a varstore of the same name.
 class StoreDriver : public board::FormDriver {
  public:
-  explicit StoreDriver(uint32_t instance) : FormDriver(Guid{instance}) {
+  explicit StoreDriver(uint32_t instance, uint8_t question_flags = 0) : FormDriver(Guid{instance}) {
     board::IfrBuilder ifr({.guid = Guid{instance}, .title = 1});
     ifr.Varstore(1, kStoreGuid, "Store", 4);
-    ifr.Form(1, 1, [&] { ifr.Numeric({1, 1, 1, 1}, {.size = efi::IfrType::Uint32}); });
-    AddVarstore({kStoreGuid, u"Store", 4});
+    ifr.Form(1, 1, [&] { ifr.Numeric({1, 1, 1, 1, 0, question_flags}, {.size = efi::IfrType::Uint32}); });
+    AddVarstore(kStore);
     EXPECT_EQ(Publish(ifr.Finish(), board::StringTable().Packages()), Status::Success);
   }
 
@@ -41,6 +44,31 @@ class StoreDriver : public board::FormDriver {
     });
   }
   Bytes cached() const { return VarGetCachedOrNvram(question().variable); }
+
+ protected:
+  static inline const Varstore kStore{kStoreGuid, u"Store", 4};
+};
+
+// Counts the reads of its store, and asks for the browser's copy of it while its forms open, as some drivers do.
+class CountingDriver : public StoreDriver {
+ public:
+  CountingDriver(uint32_t instance, int asks) : StoreDriver(instance, efi::IfrQuestion::kCallback), asks_(asks) {}
+
+  int loads = 0;
+
+ protected:
+  Bytes Load(const Varstore& varstore) override {
+    ++loads;
+    return StoreDriver::Load(varstore);
+  }
+  Status OnCallback(const Call& call) override {
+    if (call.action != efi::CallbackAction::FormOpen) return Status::Unsupported;
+    for (int ask = 0; ask < asks_; ++ask) EXPECT_EQ(GetBrowserData(kStore).status(), Status::Success);
+    return Status::Success;
+  }
+
+ private:
+  const int asks_;
 };
 
 // Stands for the user interface and for POST, and notes what the core asks of them.
@@ -142,6 +170,22 @@ TEST_F(FormBrowserTest, ACallbackReadsAndWritesItsOwnVarstoreBlockByBlock) {
   const DriverCall for_a_link({second_.hii_handle(), VariableIndex::None});
   EXPECT_EQ(Set(u"OFFSET=0&WIDTH=1&VALUE=09", nullptr, nullptr), Status::Success);
   EXPECT_EQ(second_.cached(), (Bytes{9, 0, 0, 0}));
+}
+
+// The values are read after the drivers have been told that their forms open, so a read before then was lost time.
+TEST_F(FormBrowserTest, OpeningTheFormsReadsAStoreBeforeTheValuesOnlyForADriverThatAsks) {
+  CountingDriver silent(3, 0);
+  CountingDriver asking(4, 3);
+  // As a setup run loads them.
+  RunToBoot().post_state = PostState::SetupRunning;
+  ASSERT_EQ(InitSetupDataFromHii(), Status::Success);
+  CallFormCallBackForAll(FormAction::FormOpen);
+  ASSERT_EQ(DefaultsInit(), Status::Success);
+  ASSERT_EQ(VarLoadAllVariables(&StandardDefaults(), NvramCopy::Reuse), Status::Success);
+  VarFreeNvramCopy();
+  EXPECT_EQ(silent.loads, 1);
+  EXPECT_EQ(asking.loads, 2);
+  EXPECT_EQ(VarGetCachedOrNvram(silent.question().variable), Bytes(4));
 }
 
 TEST_F(FormBrowserTest, ACallbacksBadRequestChangesNothing) {

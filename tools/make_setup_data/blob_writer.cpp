@@ -54,9 +54,10 @@ void WriteControl(ByteWriter& out, const StoredControl& stored) {
       .prompt = control.prompt,
   });
 
-  const auto write_value = [&](Bytes value) {
-    value.resize(size);
-    out.Append(value);
+  const auto write_value = [&](ByteSpan value) {
+    Bytes stored = ToVector(value);
+    stored.resize(size);
+    out.Append(stored);
   };
   write_value(control.manufacturing_default.empty() ? control.standard_default : control.manufacturing_default);
   write_value(control.standard_default);

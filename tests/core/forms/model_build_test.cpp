@@ -4,6 +4,8 @@
 #include "core/forms/conditions.h"
 #include "core/forms/package_changes.h"
 #include "core/ifr/formset_parser.h"
+#include "platform/hii_packages.h"
+#include "tests/bed/faults.h"
 #include "tests/core/forms/forms_fixture.h"
 
 namespace ovi::bed {
@@ -42,6 +44,20 @@ class ModelBuildTest : public FormsTest {
 
   static constexpr StringToken kStoredMark = 999;
 };
+
+// A board has as many lists of fonts and strings as of forms, and an export copies the whole list.
+TEST_F(ModelBuildTest, ExportsOnlyThePackageListsThatHoldForms) {
+  driver.Show(TwoForms);
+  Build();
+  const size_t lists = ListPackageLists().size();
+  const size_t with_forms = ListPackageLists(efi::HiiPackageType::Forms).size();
+  ASSERT_LT(with_forms, lists);
+  const size_t before = CallCount(Call::ExportPackageLists);
+  ASSERT_EQ(InitSetupDataFromHii(), Status::Success);
+  // A size, then the copy.
+  EXPECT_EQ(CallCount(Call::ExportPackageLists) - before, 2 * with_forms);
+  EXPECT_EQ(Number(2), 0u);
+}
 
 TEST_F(ModelBuildTest, BindsStoredPagesAgainInEveryBuild) {
   Prebuild(driver);

@@ -160,7 +160,10 @@ TEST_F(ParserTest, ReferencesMakeATreeWithoutLoops) {
     });
     ifr.Form(3, 0, [] {});
     ifr.Form(4, 0, [&] { Link(ifr, 0, 5); });
-    ifr.Form(5, 0, [&] { Link(ifr, 0, 4); });
+    ifr.Form(5, 0, [&] {
+      Link(ifr, 0, 4);
+      ifr.Opcode(IfrOpcode::ModalTag);
+    });
     ifr.FormMap(6, {{7, NumberedGuid(1)}, {8, efi::kStandardFormGuid}}, [] {});
     ifr.FormMap(7, {{9, NumberedGuid(1)}}, [] {});
   });
@@ -169,6 +172,7 @@ TEST_F(ParserTest, ReferencesMakeATreeWithoutLoops) {
   const uint16_t parent_forms[] = {0, 1, 2, 1, 4, 1, 1};
   for (uint16_t form = 1; form <= 7; ++form) {
     EXPECT_EQ(Tables().pages[Page(form).parent].form_id, parent_forms[form - 1]) << form;
+    EXPECT_EQ(Page(form).flags.Has(PageFlag::Modal), form == 5) << form;  // A form's own tag marks no other.
   }
   EXPECT_EQ(Control(1).target_page, Page(3).index);
   EXPECT_EQ(Control(4).target_page, Page(2).index);

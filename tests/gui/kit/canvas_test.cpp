@@ -26,9 +26,9 @@ Bitmap Draw(int width, int height, const std::function<void(Canvas&)>& scene) {
 
 std::vector<Pixel> PixelsOf(const Bitmap& bitmap) { return {bitmap.pixels().begin(), bitmap.pixels().end()}; }
 
-// Widths that are no multiple of four reach both the vector loop and its tail.
+// Widths that are no multiple of eight reach the loops over two quads and over one, and the tail.
 TEST(Canvas, BlendsSourceOverDestination) {
-  constexpr int kWidth = 1027;
+  constexpr int kWidth = 1031;
   std::mt19937 random;
   Bitmap source(kWidth, 1);
   for (int x = 0; x < kWidth; ++x) {
