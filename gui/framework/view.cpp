@@ -37,6 +37,9 @@ void View::AddChild(Ref<View> child) {
   child->index_in_parent_ = children_.size();
   child->added_serial_ = next_child_serial_++;
   if (!child->position_reference_ && !child->attach_to_parent_itself_) child->position_reference_ = content_container_;
+  // Most views that have children have a few: room for them at once, rather than one by one.
+  constexpr size_t kUsualChildren = 4;
+  if (children_.empty()) children_.reserve(kUsualChildren);
   children_.push_back(child);
   MarkPositionsStale();
   app_.GetRenderManager().OnCompositesMayReturn();
