@@ -23,20 +23,28 @@ constexpr std::array<uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
 // at the start of its row, and become pixels where they lie.
 constexpr int kSamplesPerPixel = sizeof(Pixel);
 
-void ToPixels(Bitmap& bitmap, bool has_alpha) {
-  const int samples = has_alpha ? kSamplesPerPixel : kSamplesPerPixel - 1;
-  bitmap.set_opaque(true);
+void OpaqueToPixels(Bitmap& bitmap) {
   for (int y = 0; y < bitmap.height(); ++y) {
     Pixel* row = bitmap.Row(y);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(row);
-    // From the right, since a pixel is never shorter than its samples.
+    const auto* samples = reinterpret_cast<const uint8_t*>(row);
+    // From the right, since a pixel is longer than its samples.
     for (int x = bitmap.width() - 1; x >= 0; --x) {
-      const uint8_t* sample = bytes + static_cast<ptrdiff_t>(x) * samples;
-      const Color color = Argb(has_alpha ? sample[3] : kOpaque, sample[0], sample[1], sample[2]);
-      if (AlphaOf(color) != kOpaque) bitmap.set_opaque(false);
-      row[x] = AlphaOf(color) == kOpaque ? color : Premultiply(color);
+      const uint8_t* sample = samples + static_cast<ptrdiff_t>(x) * (kSamplesPerPixel - 1);
+      row[x] = Argb(kOpaque, sample[0], sample[1], sample[2]);
     }
   }
+  bitmap.set_opaque(true);
+}
+
+void TranslucentToPixels(Bitmap& bitmap) {
+  uint8_t every_alpha = kOpaque;
+  for (Pixel& pixel : bitmap.pixels()) {
+    const auto* sample = reinterpret_cast<const uint8_t*>(&pixel);
+    const Color color = Argb(sample[3], sample[0], sample[1], sample[2]);
+    every_alpha &= sample[3];
+    pixel = AlphaOf(color) == kOpaque ? color : Premultiply(color);
+  }
+  bitmap.set_opaque(every_alpha == kOpaque);
 }
 
 Bitmap DecodePng(ByteSpan file) {
@@ -51,7 +59,11 @@ Bitmap DecodePng(ByteSpan file) {
   Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
   const auto row_samples = static_cast<png_int_32>(png.width * kSamplesPerPixel);
   if (bitmap.empty() || !png_image_finish_read(&png, nullptr, bitmap.Row(0), row_samples, nullptr)) return {};
-  ToPixels(bitmap, has_alpha);
+  if (has_alpha) {
+    TranslucentToPixels(bitmap);
+  } else {
+    OpaqueToPixels(bitmap);
+  }
   return bitmap;
 }
 
