@@ -22,11 +22,14 @@ std::optional<Buffer> ExportPackageList(efi::HiiHandle handle) {
   if (!database || database->ExportPackageLists(database, handle, &size, nullptr) != Status::BufferTooSmall) {
     return std::nullopt;
   }
-  std::optional<Buffer> list = Buffer::Allocate(size);
-  if (!list) return std::nullopt;
-  auto* header = reinterpret_cast<efi::HiiPackageListHeader*>(list->data());
-  if (Failed(database->ExportPackageLists(database, handle, &size, header))) return std::nullopt;
-  return list;
+  // The export writes the whole list, so the buffer is not zero-filled first: for a large form set that would be a
+  // second pass over memory as large as the list.
+  return Buffer::AllocateFilled(size, [&](MutableByteSpan bytes) -> std::optional<size_t> {
+    size_t written = bytes.size();
+    auto* header = reinterpret_cast<efi::HiiPackageListHeader*>(bytes.data());
+    if (Failed(database->ExportPackageLists(database, handle, &written, header))) return std::nullopt;
+    return written;
+  });
 }
 
 }  // namespace ovi

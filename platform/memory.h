@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,23 @@ class Array {
     array.data_.reset(new (std::nothrow) T[count]());
     if (!array.data_) return std::nullopt;
     array.size_ = count;
+    return array;
+  }
+
+  // An array that `fill` writes at once, which spares zero-filling what is overwritten anyway. `fill` is given the
+  // whole array and returns how many of its first elements it wrote, or nothing when it failed; the rest is
+  // zero-filled, so no element is left as the allocation found it.
+  template <typename Fill>
+  static std::optional<Array> AllocateFilled(size_t count, Fill fill) {
+    static_assert(std::is_trivially_default_constructible_v<T>);
+    if (count > kMaxBytes / sizeof(T)) return std::nullopt;
+    Array array;
+    array.data_.reset(new (std::nothrow) T[count]);
+    if (!array.data_) return std::nullopt;
+    array.size_ = count;
+    const std::optional<size_t> written = fill(std::span<T>(array.data(), count));
+    if (!written) return std::nullopt;
+    std::fill(array.begin() + std::min(*written, count), array.end(), T{});
     return array;
   }
 

@@ -125,7 +125,7 @@ Status ApplyDefaultId(const ControlRecord& control, uint16_t default_id) {
   Status status = Status::Success;
   for (const ControlRecord* question : page->controls) {
     if (IfrGetStorageWidth(question->opcode) == 0) continue;
-    for (const ExtraDefault& extra : question->extra_defaults) {
+    for (const ExtraDefault& extra : ExtraDefaultsOf(*question)) {
       if (extra.id == static_cast<uint8_t>(default_id)) status = SetControlValue(*question, extra.value);
     }
     if (!question->flags.Has(ControlFlag::NoUsableDefault)) continue;

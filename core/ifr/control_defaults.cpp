@@ -35,7 +35,8 @@ ShortBytes ReadConstantExpression(const IfrOp& question, const IfrOp& op, const 
   return ReadDefaultValue(question, type, constant.After<efi::IfrHeader>(), source);
 }
 
-void ReadDefaultOpcode(ControlRecord& control, const IfrOp& op, const FormsetSource& source) {
+void ReadDefaultOpcode(ControlRecord& control, std::vector<ExtraDefault>& extra_defaults, const IfrOp& op,
+                       const FormsetSource& source) {
   const auto fields = op.As<efi::IfrDefault>();
   const bool computed = fields.type == IfrType::Other || (op.has_scope() && fields.type > IfrType::Buffer);
   ShortBytes value = computed ? ReadConstantExpression(*control.opcode, op, source)
@@ -46,7 +47,7 @@ void ReadDefaultOpcode(ControlRecord& control, const IfrOp& op, const FormsetSou
   }
   if (fields.default_id == kStandardDefaultId) control.standard_default = value;
   if (fields.default_id == kManufacturingDefaultId) control.manufacturing_default = value;
-  control.extra_defaults.push_back({fields.default_id, std::move(value)});
+  extra_defaults.push_back({fields.default_id, std::move(value)});
 }
 
 void ReadOptionDefault(ControlRecord& control, const IfrOp& op, const FormsetSource& source) {
@@ -72,10 +73,12 @@ void ReadCheckboxDefaults(ControlRecord& control) {
 
 void ReadControlDefaults(ControlRecord& control, const FormsetSource& source) {
   if (control.opcode->Is(IfrOpcode::Checkbox)) ReadCheckboxDefaults(control);
+  std::vector<ExtraDefault> extra_defaults;
   for (const IfrOp& op : control.opcode->scope()) {
     if (op.Is(IfrOpcode::OneOfOption)) ReadOptionDefault(control, op, source);
-    if (op.Is(IfrOpcode::Default)) ReadDefaultOpcode(control, op, source);
+    if (op.Is(IfrOpcode::Default)) ReadDefaultOpcode(control, extra_defaults, op, source);
   }
+  if (!extra_defaults.empty()) control.extra_defaults = std::move(extra_defaults);
 }
 
 }  // namespace ovi

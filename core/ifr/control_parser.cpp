@@ -1,6 +1,8 @@
 #include "core/ifr/control_parser.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "core/ifr/control_defaults.h"
 #include "core/ifr/ifr_accessors.h"
@@ -16,47 +18,38 @@ constexpr unsigned kRefreshPerSecond = 5;
 // An action under a SUPPRESS_IF that compares with this value is refreshed as often as can be.
 constexpr uint16_t kPolledActionMark = 11;
 constexpr uint8_t kFastestRefresh = 1;
+constexpr size_t kOpcodeCodes = 256;
+
+// The control that each opcode makes, by its code; the opcodes that make none are left empty. A table rather than a
+// switch, so that the answer is one load that the walk can use at once.
+constexpr std::array<std::optional<ControlType>, kOpcodeCodes> kControlTypes = [] {
+  std::array<std::optional<ControlType>, kOpcodeCodes> types{};
+  const auto set = [&](IfrOpcode code, ControlType type) { types[static_cast<uint8_t>(code)] = type; };
+  set(IfrOpcode::Ref, ControlType::Reference);
+  set(IfrOpcode::Text, ControlType::Text);
+  set(IfrOpcode::Date, ControlType::Date);
+  set(IfrOpcode::Time, ControlType::Time);
+  set(IfrOpcode::OneOf, ControlType::OneOf);
+  set(IfrOpcode::Subtitle, ControlType::Subtitle);
+  set(IfrOpcode::InconsistentIf, ControlType::InconsistentIf);
+  set(IfrOpcode::Checkbox, ControlType::CheckBox);
+  set(IfrOpcode::Numeric, ControlType::Numeric);
+  set(IfrOpcode::Password, ControlType::Password);
+  set(IfrOpcode::OrderedList, ControlType::OrderedList);
+  set(IfrOpcode::String, ControlType::String);
+  set(IfrOpcode::NoSubmitIf, ControlType::NoSubmitIf);
+  set(IfrOpcode::Action, ControlType::Action);
+  set(IfrOpcode::ResetButton, ControlType::ResetButton);
+  set(IfrOpcode::Rule, ControlType::Rule);
+  set(IfrOpcode::Locked, ControlType::None);
+  set(IfrOpcode::ModalTag, ControlType::None);
+  return types;
+}();
 
 std::optional<ControlType> ControlTypeOf(const IfrOp& op) {
-  switch (op.code()) {
-    case IfrOpcode::Ref:
-      return ControlType::Reference;
-    case IfrOpcode::Text:
-      return ControlType::Text;
-    case IfrOpcode::Date:
-      return ControlType::Date;
-    case IfrOpcode::Time:
-      return ControlType::Time;
-    case IfrOpcode::OneOf:
-      return ControlType::OneOf;
-    case IfrOpcode::Subtitle:
-      return ControlType::Subtitle;
-    case IfrOpcode::InconsistentIf:
-      return ControlType::InconsistentIf;
-    case IfrOpcode::Checkbox:
-      return CheckboxControlType(op);
-    case IfrOpcode::Numeric:
-      return ControlType::Numeric;
-    case IfrOpcode::Password:
-      return ControlType::Password;
-    case IfrOpcode::OrderedList:
-      return ControlType::OrderedList;
-    case IfrOpcode::String:
-      return ControlType::String;
-    case IfrOpcode::NoSubmitIf:
-      return ControlType::NoSubmitIf;
-    case IfrOpcode::Action:
-      return ControlType::Action;
-    case IfrOpcode::ResetButton:
-      return ControlType::ResetButton;
-    case IfrOpcode::Rule:
-      return ControlType::Rule;
-    case IfrOpcode::Locked:
-    case IfrOpcode::ModalTag:
-      return ControlType::None;
-    default:
-      return std::nullopt;
-  }
+  // What a check box holds decides which kind it is.
+  if (op.Is(IfrOpcode::Checkbox)) return CheckboxControlType(op);
+  return kControlTypes[static_cast<uint8_t>(op.code())];
 }
 
 const IfrOp* OutermostCondition(const IfrOp& op) {

@@ -1,6 +1,8 @@
 #include "core/ifr/ifr_package.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <optional>
 
 #include "platform/uefi/hii.h"
@@ -14,7 +16,7 @@ constexpr size_t kPackageHeaderSize = sizeof(efi::HiiPackageHeader);
 constexpr size_t kTypicalOpcodeLength = 6;
 
 // The bytes without which an opcode means nothing. Fields that later versions of the standard added are not counted.
-size_t MinimumLength(IfrOpcode code) {
+constexpr size_t MinimumLength(IfrOpcode code) {
   switch (code) {
     case IfrOpcode::FormSet:
       return offsetof(efi::IfrFormSet, flags);
@@ -65,7 +67,7 @@ size_t MinimumLength(IfrOpcode code) {
   }
 }
 
-std::optional<IfrPackage::Kind> ListedKind(IfrOpcode code) {
+constexpr std::optional<IfrPackage::Kind> ListedKind(IfrOpcode code) {
   switch (code) {
     case IfrOpcode::Varstore:
     case IfrOpcode::VarstoreNameValue:
@@ -81,6 +83,23 @@ std::optional<IfrPackage::Kind> ListedKind(IfrOpcode code) {
       return std::nullopt;
   }
 }
+
+// What the check asks of each opcode, by its code, so that it takes one load and not two searches.
+struct OpcodeRule {
+  uint8_t minimum_length = 0;
+  std::optional<IfrPackage::Kind> listed;
+};
+
+constexpr size_t kOpcodeCodes = size_t{1} << std::numeric_limits<uint8_t>::digits;
+
+constexpr std::array<OpcodeRule, kOpcodeCodes> kOpcodeRules = [] {
+  std::array<OpcodeRule, kOpcodeCodes> rules{};
+  for (size_t code = 0; code < kOpcodeCodes; ++code) {
+    const auto opcode = static_cast<IfrOpcode>(code);
+    rules[code] = {static_cast<uint8_t>(MinimumLength(opcode)), ListedKind(opcode)};
+  }
+  return rules;
+}();
 
 // The length that the header gives, when it is that of a forms package and lies inside.
 std::optional<size_t> FormsPackageLength(ByteSpan package) {
@@ -136,7 +155,8 @@ bool IfrPackage::Index() {
     op.bytes_ = &bytes_[offset];
     op.code_ = bytes_[offset];
     op.length_and_scope_ = bytes_[offset + 1];
-    if (op.length() < MinimumLength(op.code()) || op.length() > bytes_.size() - offset) return false;
+    const OpcodeRule& rule = kOpcodeRules[op.code_];
+    if (op.length() < rule.minimum_length || op.length() > bytes_.size() - offset) return false;
     if (ops_.empty() && !(op.Is(IfrOpcode::FormSet) && op.has_scope())) return false;
     offset += op.length();
 
@@ -148,9 +168,7 @@ bool IfrPackage::Index() {
     if (!open_scopes.empty()) op.parent_distance_ = static_cast<uint32_t>(ops_.size() - open_scopes.back());
     if (op.has_scope()) open_scopes.push_back(ops_.size());
     if (open_scopes.size() > kMaxDepth || ops_.size() == kMaxOpcodes) return false;
-    if (const std::optional<Kind> kind = ListedKind(op.code())) {
-      listed_[static_cast<size_t>(*kind)].push_back(static_cast<uint32_t>(ops_.size()));
-    }
+    if (rule.listed) listed_[static_cast<size_t>(*rule.listed)].push_back(static_cast<uint32_t>(ops_.size()));
     ops_.push_back(op);
   } while (!open_scopes.empty());
   return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
@@ -47,7 +48,12 @@ class IfrOp {
   template <typename T>
   T As() const {
     T fields{};
-    CopyZeroExtended(MutableBytesOf(fields), bytes());
+    // Most opcodes hold the whole layout, and a copy of a known size costs a load or two.
+    if (length() >= sizeof(T)) {
+      std::memcpy(&fields, bytes_, sizeof(T));
+    } else {
+      CopyZeroExtended(MutableBytesOf(fields), bytes());
+    }
     return fields;
   }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -104,10 +105,15 @@ struct ControlRecord {
   // Empty when the question gives none.
   ShortBytes manufacturing_default;
   ShortBytes standard_default;
-  std::vector<ExtraDefault> extra_defaults;
+  Boxed<std::vector<ExtraDefault>> extra_defaults;  // Held apart, since most questions have none.
 
   Boxed<std::vector<OneOfOption>> generated_options;  // Held apart, since few records have any.
 };
+
+inline std::span<const ExtraDefault> ExtraDefaultsOf(const ControlRecord& control) {
+  if (!control.extra_defaults) return {};
+  return *control.extra_defaults;
+}
 
 enum class PageFlag : uint32_t {
   Outside = 0x01,  // Not one of the pages that setup shows at its top level.

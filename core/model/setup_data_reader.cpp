@@ -79,9 +79,11 @@ StoredControl ReadControl(ByteReader& in) {
   };
   record.manufacturing_default = ToVector(in.Take(stored.value_size));
   record.standard_default = ToVector(in.Take(stored.value_size));
+  std::vector<ExtraDefault> extra_defaults;
   for (size_t i = 0; i < stored.extra_default_count; ++i) {
-    record.extra_defaults.push_back({.id = in.U16(), .value = ToVector(in.Take(stored.value_size))});
+    extra_defaults.push_back({.id = in.U16(), .value = ToVector(in.Take(stored.value_size))});
   }
+  if (!extra_defaults.empty()) record.extra_defaults = std::move(extra_defaults);
   return {std::move(record), static_cast<uint32_t>(stored.opcode), static_cast<uint32_t>(condition)};
 }
 

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "platform/file.h"
 #include "platform/firmware.h"
+#include "platform/memory.h"
 #include "platform/protocols.h"
 #include "tests/bed/bed.h"
 
@@ -83,6 +86,21 @@ TEST_F(BedTest, WaitingEndsWithTheFirstEventSignalled) {
   Press(u'a');
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(woken, (std::vector<size_t>{0, 1}));
+}
+
+// What the fill leaves out is zeroed, a failed fill gives no array, and a fill that claims more than the array holds
+// cannot reach past it.
+TEST(MemoryTest, AFilledArrayHoldsWhatItsFillWroteAndZeroesTheRest) {
+  const auto fill = [](size_t reported) {
+    return [reported](MutableByteSpan bytes) -> std::optional<size_t> {
+      std::fill(bytes.begin(), bytes.end(), 0xAA);
+      bytes[0] = 1;
+      return reported;
+    };
+  };
+  EXPECT_EQ(ToVector(*Buffer::AllocateFilled(4, fill(1))), (Bytes{1, 0, 0, 0}));
+  EXPECT_EQ(ToVector(*Buffer::AllocateFilled(2, fill(5))), (Bytes{1, 0xAA}));
+  EXPECT_FALSE(Buffer::AllocateFilled(4, [](MutableByteSpan) -> std::optional<size_t> { return std::nullopt; }));
 }
 
 }  // namespace

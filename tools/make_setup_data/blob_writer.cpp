@@ -38,7 +38,7 @@ void WriteControl(ByteWriter& out, const StoredControl& stored) {
       .variable = static_cast<uint32_t>(control.variable),
       .question_id = control.question_id,
       .device_path = control.device_path,
-      .extra_default_count = static_cast<uint8_t>(control.extra_defaults.size()),
+      .extra_default_count = static_cast<uint8_t>(ExtraDefaultsOf(control).size()),
       .target_question = control.target_question,
       .type = static_cast<uint16_t>(control.type),
       .page = control.page,
@@ -61,7 +61,7 @@ void WriteControl(ByteWriter& out, const StoredControl& stored) {
   };
   write_value(control.manufacturing_default.empty() ? control.standard_default : control.manufacturing_default);
   write_value(control.standard_default);
-  for (const ExtraDefault& extra : control.extra_defaults) {
+  for (const ExtraDefault& extra : ExtraDefaultsOf(control)) {
     out.U16(extra.id);
     write_value(extra.value);
   }
