@@ -1,6 +1,7 @@
 #include "core/hii_strings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/text.h"
 #include "core/languages.h"
@@ -17,37 +18,48 @@ efi::HiiHandle Resolve(efi::HiiHandle package) {
   return !package || reinterpret_cast<uintptr_t>(package) == UINTPTR_MAX ? own_package : package;
 }
 
+// Calls `read` with a buffer on the stack, and again with one of the size that it asks for when that is too small, so
+// that most texts cost only the allocation of their own length. The text ends at its first NUL.
+template <typename Char, typename Read>
+std::optional<std::basic_string<Char>> ReadGrowing(Read read) {
+  constexpr size_t kUsualLength = 128;
+  std::array<Char, kUsualLength> usual{};
+  std::basic_string<Char> longer;
+  Char* buffer = usual.data();
+  size_t capacity = usual.size();
+  size_t size = sizeof(usual);
+  Status status = read(buffer, &size);
+  if (status == Status::BufferTooSmall) {
+    longer.resize(size / sizeof(Char) + 1);
+    buffer = longer.data();
+    capacity = longer.size();
+    size = capacity * sizeof(Char);
+    status = read(buffer, &size);
+  }
+  if (Failed(status)) return std::nullopt;
+  return std::basic_string<Char>(buffer, std::find(buffer, buffer + capacity, Char{}));
+}
+
 // The codes of the package's languages, separated by semicolons.
 std::string LanguagesOf(efi::HiiHandle package) {
-  constexpr size_t kUsualSize = 128;
   if (!protocols.string || !package) return {};
-  std::string codes(kUsualSize, '\0');
-  size_t size = codes.size();
-  Status status = protocols.string->GetLanguages(protocols.string, package, codes.data(), &size);
-  if (status == Status::BufferTooSmall) {
-    codes.resize(size);
-    status = protocols.string->GetLanguages(protocols.string, package, codes.data(), &size);
-  }
-  return Failed(status) ? std::string() : codes.substr(0, codes.find('\0'));
+  return ReadGrowing<char>([package](char* codes, size_t* size) {
+           return protocols.string->GetLanguages(protocols.string, package, codes, size);
+         })
+      .value_or(std::string());
+}
+
+// The code must end in a NUL, as the firmware takes it. The firmware walks the package from its start on every call,
+// so most strings should take only one.
+std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, const std::string& code) {
+  if (code.empty()) return std::nullopt;
+  return ReadGrowing<char16_t>([&](char16_t* text, size_t* size) {
+    return protocols.string->GetString(protocols.string, code.c_str(), package, id, text, size, nullptr);
+  });
 }
 
 std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, std::string_view language) {
-  // The firmware walks the package from its start on every call, so most strings should take only one.
-  constexpr size_t kUsualLength = 128;
-  if (language.empty()) return std::nullopt;
-  const std::string code(language);
-  std::u16string text(kUsualLength, u'\0');
-  size_t size = text.size() * sizeof(char16_t);
-  const auto read = [&] {
-    return protocols.string->GetString(protocols.string, code.c_str(), package, id, text.data(), &size, nullptr);
-  };
-  Status status = read();
-  if (status == Status::BufferTooSmall) {
-    text.resize(size / sizeof(char16_t) + 1);
-    status = read();
-  }
-  if (Failed(status)) return std::nullopt;
-  return text.substr(0, text.find(u'\0'));
+  return ReadString(package, id, std::string(language));
 }
 
 StringToken WriteString(efi::HiiHandle package, StringToken id, std::string_view language, std::u16string_view text) {
@@ -138,8 +150,9 @@ class PackageReader {
  private:
   const efi::HiiHandle package_;
   const std::string supported_;
-  const std::string_view chosen_;  // within supported_
-  const std::string_view english_;
+  // Copied out of the list once, for the firmware reads a code up to its NUL.
+  const std::string chosen_;
+  const std::string english_;
 };
 
 std::optional<std::u16string> HiiGetStringForLanguage(efi::HiiHandle package, StringToken id,

@@ -41,6 +41,16 @@ bool Covers(std::string_view range, std::string_view code) {
   return true;
 }
 
+// The first code of the list that the range covers, found without taking the list apart.
+std::string_view FirstCovered(std::string_view supported, std::string_view range) {
+  for (size_t end = supported.find(kSeparator);; end = supported.find(kSeparator)) {
+    const std::string_view code = supported.substr(0, end);
+    if (Covers(range, code)) return code;
+    if (end == supported.npos) return {};
+    supported.remove_prefix(end + 1);
+  }
+}
+
 }  // namespace
 
 void InitLanguageList() {
@@ -76,12 +86,9 @@ const std::string& CurrentLanguage() {
 void SetCurrentLanguage(std::string_view code) { current_language = CheckedCode(code); }
 
 std::string_view BestLanguage(std::string_view supported, std::string_view wanted) {
-  const std::vector<std::string_view> codes = Split(supported, kSeparator);
   // As RFC 4647 looks a language up: drop subtags from the right until something matches.
   while (!wanted.empty()) {
-    for (const std::string_view code : codes) {
-      if (Covers(wanted, code)) return code;
-    }
+    if (const std::string_view code = FirstCovered(supported, wanted); !code.empty()) return code;
     const size_t hyphen = wanted.rfind('-');
     wanted = wanted.substr(0, hyphen == wanted.npos ? 0 : hyphen);
   }

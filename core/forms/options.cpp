@@ -1,5 +1,7 @@
 #include "core/forms/options.h"
 
+#include <algorithm>
+
 #include "core/forms/conditions.h"
 #include "core/hii_strings.h"
 #include "core/ifr/ifr_accessors.h"
@@ -8,13 +10,8 @@
 namespace ovi {
 namespace {
 
-std::vector<const IfrOp*> CollectOneOfOptions(const ControlRecord& control) {
-  std::vector<const IfrOp*> options;
-  if (!control.opcode) return options;
-  for (const IfrOp& op : control.opcode->scope()) {
-    if (IfrIsOption(op) && CheckOptionCondition(control, op) != ConditionResult::Suppressed) options.push_back(&op);
-  }
-  return options;
+bool IsOffered(const ControlRecord& control, const IfrOp& op) {
+  return IfrIsOption(op) && CheckOptionCondition(control, op) != ConditionResult::Suppressed;
 }
 
 }  // namespace
@@ -25,15 +22,21 @@ OneOfOptions GetOneOfOptions(const ControlRecord& control) {
     return {DriverHiiHandle(), {{StringId::Disabled, 0}, {StringId::Enabled, 1}}};
   }
   OneOfOptions result{control.handle};
-  for (const IfrOp* option : CollectOneOfOptions(control)) {
-    result.options.push_back({option->As<efi::IfrOneOfOption>().text, IfrGetOptionValue(*option)});
+  if (!control.opcode) return result;
+  const auto scope = control.opcode->scope();
+  result.options.reserve(std::ranges::count_if(scope, IfrIsOption));
+  for (const IfrOp& op : scope) {
+    if (IsOffered(control, op)) result.options.push_back({op.As<efi::IfrOneOfOption>().text, IfrGetOptionValue(op)});
   }
   return result;
 }
 
 size_t GetOptionValueSize(const ControlRecord& control) {
-  const std::vector<const IfrOp*> options = CollectOneOfOptions(control);
-  return options.empty() ? 0 : IfrGetOptionSize(*options.front());
+  if (!control.opcode) return 0;
+  for (const IfrOp& op : control.opcode->scope()) {
+    if (IsOffered(control, op)) return IfrGetOptionSize(op);
+  }
+  return 0;
 }
 
 void GrowControlData(ControlRecord& control, std::vector<OneOfOption> options) {

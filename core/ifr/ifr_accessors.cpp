@@ -1,5 +1,7 @@
 #include "core/ifr/ifr_accessors.h"
 
+#include <algorithm>
+
 namespace ovi {
 namespace {
 
@@ -186,8 +188,10 @@ size_t IfrGetOptionSize(const IfrOp& option) {
   return type <= IfrType::Uint64 ? IfrTypeSize(type) : sizeof(uint8_t);
 }
 
+// Read in place: the bytes beyond the option's size are not its value, and those that a short op lacks are zeros.
 uint64_t IfrGetOptionValue(const IfrOp& option) {
-  return LoadUnsigned(FitValue(option.After<efi::IfrOneOfOption>(), IfrGetOptionSize(option)));
+  const ByteSpan value = option.After<efi::IfrOneOfOption>();
+  return LoadUnsigned(value.first(std::min(value.size(), IfrGetOptionSize(option))));
 }
 
 std::optional<uint16_t> SuppressCompareValue(const IfrOp* op) {

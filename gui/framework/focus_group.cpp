@@ -35,25 +35,37 @@ bool FocusGroup::IsEnabled(const View* view) const {
   return entry != entries_.end() && entry->enabled;
 }
 
+// A page adds its views one by one, so a new view is told by its mark, without a search. The entries of the views
+// that have gone are dropped once the list has doubled since the last time, not on every addition.
 void FocusGroup::Add(View& view, bool enabled) {
-  for (Entry& entry : entries_) {
-    if (entry.view != &view) continue;
-    entry.enabled = enabled;
-    return;
+  if (view.focus_listed_) {
+    for (Entry& entry : entries_) {
+      if (entry.view != &view) continue;
+      entry.enabled = enabled;
+      return;
+    }
   }
-  std::erase_if(entries_, [](const Entry& entry) { return !entry.view; });
+  if (entries_.size() >= prune_at_) {
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.view; });
+    prune_at_ = std::max(2 * entries_.size(), kFirstPrune);
+  }
   entries_.push_back({&view, enabled});
+  view.focus_listed_ = true;
 }
 
 void FocusGroup::InsertAfter(const View& anchor, std::span<View* const> views) {
   if (Find(&anchor) == entries_.end() || Contains(views, &anchor)) return;
   std::erase_if(entries_, [views](const Entry& entry) { return Contains(views, entry.view.get()); });
   auto place = Find(&anchor);
-  for (View* view : views) place = entries_.insert(place + 1, {view, true});
+  for (View* view : views) {
+    place = entries_.insert(place + 1, {view, true});
+    view->focus_listed_ = true;
+  }
 }
 
 void FocusGroup::RemoveViews(std::span<View* const> views) {
   std::erase_if(entries_, [views](const Entry& entry) { return Contains(views, entry.view.get()); });
+  for (View* view : views) view->focus_listed_ = false;
   if (Contains(views, focused_.get())) focused_ = nullptr;
 }
 
@@ -74,6 +86,9 @@ void FocusGroup::Clear() {
 }
 
 void FocusGroup::Forget() {
+  for (const Entry& entry : entries_) {
+    if (entry.view) entry.view->focus_listed_ = false;
+  }
   entries_.clear();
   focused_ = nullptr;
 }

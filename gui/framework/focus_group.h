@@ -66,7 +66,10 @@ class FocusGroup {
   View& GetKeyTarget(View& focused) const;
   void BlurFocusedView();
 
+  static constexpr size_t kFirstPrune = 64;
+
   Entries entries_;
+  size_t prune_at_ = kFirstPrune;
   Weak<View> focused_;
   Weak<View> key_sink_;
 };

@@ -14,10 +14,11 @@ RenderManager::RenderManager(ScreenStore& screen)
       frame_(screen.GetWidth(), screen.GetHeight()),
       dirty_(screen_rect_) {}
 
-// A view without an area draws nothing, nor adds to the composites around it.
+// A view without an area draws nothing, nor adds to the composites around it. Its size tells that, and where it lies
+// on the screen is worked out only for a change that is queued: most views of a new page are held when they change.
 void RenderManager::InvalidateViewRect(View& view) {
   if (view.flattened_) view.composite_ = {};
-  if (view.GetBounds().empty() || !QueuesNow(view)) return;
+  if (view.GetWidth() <= 0 || view.GetHeight() <= 0 || !QueuesNow(view)) return;
   Queue(view, AddRotation(view, view.GetBounds().Inset(-view.outset_, -view.outset_)));
 }
 
@@ -36,19 +37,11 @@ void RenderManager::QueueExtent(View& view, const kit::IntRect& extent) {
   if (!extent.empty() && !IsHeld(view)) Queue(view, extent);
 }
 
-// Whether a change of the view is queued at once: it can be seen, and no batch holds its drawing. In one walk up the
-// tree, since every change of every view asks.
+// Whether a change of the view is queued at once: it can be seen, and no batch holds its drawing.
 bool RenderManager::QueuesNow(View& view) {
-  const View* top = &view;
-  for (View* above = &view; above; above = above->parent_) {
-    if (!above->visible_) return false;
-    if (above->drawing_held_) {
-      ForgetComposites(*above);
-      return false;
-    }
-    top = above;
-  }
-  return top == root_;
+  const View::Reach& reach = view.GetReach();
+  if (reach.holder) ForgetComposites(*reach.holder);
+  return reach.top && reach.top == root_;
 }
 
 // A flattened view within a held subtree still learns that its composite is out of date.

@@ -15,6 +15,7 @@ View::~View() {
   control_.reset();
   layout_.reset();
   for (const Ref<View>& child : children_) child->parent_ = nullptr;
+  if (!children_.empty()) MarkReachStale();
 }
 
 View& View::CreateChild() {
@@ -26,10 +27,19 @@ View& View::CreateChild() {
 
 void View::AddChild(Ref<View> child) {
   child->RemoveFromParent();
+  // What a new view learns from its parent holds for no other view, unless it brings a subtree.
+  if (child->children_.empty()) {
+    child->reach_at_ = 0;
+  } else {
+    MarkReachStale();
+  }
   child->parent_ = this;
   child->index_in_parent_ = children_.size();
   child->added_serial_ = next_child_serial_++;
   if (!child->position_reference_ && !child->attach_to_parent_itself_) child->position_reference_ = content_container_;
+  // Most views that have children have a few: room for them at once, rather than one by one.
+  constexpr size_t kUsualChildren = 4;
+  if (children_.empty()) children_.reserve(kUsualChildren);
   children_.push_back(child);
   MarkPositionsStale();
   app_.GetRenderManager().OnCompositesMayReturn();
@@ -45,6 +55,7 @@ void View::RemoveChild(View& child) {
   // Only those behind it move, so that a long list is emptied from its end in one pass.
   for (size_t i = index; i < children_.size(); ++i) children_[i]->index_in_parent_ = i;
   child.parent_ = nullptr;
+  MarkReachStale();
   child.position_reference_ = nullptr;
   MarkPositionsStale();
   app_.GetRenderManager().OnCompositesMayReturn();
@@ -149,7 +160,7 @@ Ref<DeferredCall> View::AddObserver(ViewChange change, std::function<void()> run
   return call;
 }
 
-void View::NotifyObservers(ViewChange change) {
+void View::NotifyEachObserver(ViewChange change) {
   for (const Observer& observer : observers_) {
     if (observer.call && Overlap(observer.change, change)) observer.call->Post();
   }

@@ -272,6 +272,7 @@ class View final : public RefCounted {
   friend class Control;
   friend class RenderManager;
   friend class ChangeBatch;
+  friend class FocusGroup;
 
   struct Observer {
     Weak<DeferredCall> call;
@@ -280,7 +281,11 @@ class View final : public RefCounted {
 
   void RenumberChildren();
   void MoveInParent(size_t index);
-  void NotifyObservers(ViewChange change);
+  // Most views have no observer, and every change of every view tells them.
+  void NotifyObservers(ViewChange change) {
+    if (!observers_.empty()) NotifyEachObserver(change);
+  }
+  void NotifyEachObserver(ViewChange change);
 
   void Move(Position position, ViewChange change);
   void Resize(int width, int height, ViewChange change);
@@ -354,6 +359,18 @@ class View final : public RefCounted {
   ViewContent content_;
   bool surface_watched_ = false;  // by the render manager, which frees it once the view is off the screen
   bool drawing_held_ = false;
+  // Whether a change of the view is queued for drawing at once, as the views above it say. It is worked out once and
+  // kept until a view anywhere is hidden or shown, holds its drawing or lets it go, or leaves its parent: a page of
+  // many views asks for each change of each of them.
+  struct Reach {
+    View* holder = nullptr;     // the view above that holds the drawing
+    const View* top = nullptr;  // the top of the tree, when nothing hides the view or holds its drawing
+  };
+  const Reach& GetReach();
+  static void MarkReachStale() { ++reach_epoch_; }
+  Reach reach_;
+  uint64_t reach_at_ = 0;
+  static inline uint64_t reach_epoch_ = 1;
   uint32_t composites_forgotten_at_ = 0;  // while drawing is held: the render manager's epoch of its last walk up
   bool arrangement_held_ = false;
   bool arrangement_due_ = false;
@@ -379,6 +396,7 @@ class View final : public RefCounted {
   bool accepts_pointer_ = false;
   bool enabled_ = false;
   bool focusable_ = false;
+  bool focus_listed_ = false;  // by the focus group, while one of its entries names the view
   bool key_routing_ = false;
   bool focus_scope_ = false;
   bool has_focus_ = false;

@@ -20,6 +20,7 @@ ChangeBatch::ChangeBatch(View& view) : view_(&view), arranges_(!view.arrangement
   if (!draws_) return;
   before_ = view.GetApp().GetRenderManager().GetQueuedExtent(view);
   view.drawing_held_ = true;
+  View::MarkReachStale();
 }
 
 // Arranged while the drawing is still held, so that the children that it moves do not queue themselves one by one.
@@ -33,6 +34,7 @@ ChangeBatch::~ChangeBatch() {
   }
   if (!draws_) return;
   view_->drawing_held_ = false;
+  View::MarkReachStale();
   RenderManager& render = view_->GetApp().GetRenderManager();
   render.QueueExtent(*view_, before_);
   render.InvalidateSubtree(*view_);
@@ -100,11 +102,29 @@ void View::ReleaseSurfaces() {
 
 void View::SetVisible(bool visible) {
   if (visible == visible_) return;
-  SetCompositionValue(visible_, visible);
+  InvalidateRect();
+  visible_ = visible;
+  MarkReachStale();
+  InvalidateRect();
   if (!visible) ReleaseSurfaces();
   NotifyObservers(ViewChange::Repaint);
   Arrange();
   if (parent_) parent_->OnChildSetChanged();
+}
+
+const View::Reach& View::GetReach() {
+  if (reach_at_ == reach_epoch_) return reach_;
+  if (!visible_) {
+    reach_ = {};
+  } else if (drawing_held_) {
+    reach_ = {.holder = this};
+  } else if (!parent_) {
+    reach_ = {.top = this};
+  } else {
+    reach_ = parent_->GetReach();
+  }
+  reach_at_ = reach_epoch_;
+  return reach_;
 }
 
 bool View::IsShown() const {

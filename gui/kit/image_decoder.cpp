@@ -18,6 +18,35 @@ constexpr std::array<uint8_t, 4> kPngSignature = {0x89, 'P', 'N', 'G'};
 constexpr std::array<uint8_t, 2> kBmpSignature = {'B', 'M'};
 constexpr std::array<uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
 
+// libpng hands the rows over in the file's own order of samples, which costs it nothing; its transforms into the
+// pixels' order cost more than the decompression. The rows land in the bitmap's memory, a row of three samples a pixel
+// at the start of its row, and become pixels where they lie.
+constexpr int kSamplesPerPixel = sizeof(Pixel);
+
+void OpaqueToPixels(Bitmap& bitmap) {
+  for (int y = 0; y < bitmap.height(); ++y) {
+    Pixel* row = bitmap.Row(y);
+    const auto* samples = reinterpret_cast<const uint8_t*>(row);
+    // From the right, since a pixel is longer than its samples.
+    for (int x = bitmap.width() - 1; x >= 0; --x) {
+      const uint8_t* sample = samples + static_cast<ptrdiff_t>(x) * (kSamplesPerPixel - 1);
+      row[x] = Argb(kOpaque, sample[0], sample[1], sample[2]);
+    }
+  }
+  bitmap.set_opaque(true);
+}
+
+void TranslucentToPixels(Bitmap& bitmap) {
+  uint8_t every_alpha = kOpaque;
+  for (Pixel& pixel : bitmap.pixels()) {
+    const auto* sample = reinterpret_cast<const uint8_t*>(&pixel);
+    const Color color = Argb(sample[3], sample[0], sample[1], sample[2]);
+    every_alpha &= sample[3];
+    pixel = AlphaOf(color) == kOpaque ? color : Premultiply(color);
+  }
+  bitmap.set_opaque(every_alpha == kOpaque);
+}
+
 Bitmap DecodePng(ByteSpan file) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
@@ -25,15 +54,15 @@ Bitmap DecodePng(ByteSpan file) {
   if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return {};
   // Without a gamma chunk, 16-bit samples mean the same as 8-bit ones.
   png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-  png.format = PNG_FORMAT_BGRA;
+  const bool has_alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  png.format = has_alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
   Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
-  if (bitmap.empty() || !png_image_finish_read(&png, nullptr, bitmap.Row(0), 0, nullptr)) return {};
-
-  bitmap.set_opaque(true);
-  for (Pixel& pixel : bitmap.pixels()) {
-    if (AlphaOf(pixel) == kOpaque) continue;
-    pixel = Premultiply(pixel);
-    bitmap.set_opaque(false);
+  const auto row_samples = static_cast<png_int_32>(png.width * kSamplesPerPixel);
+  if (bitmap.empty() || !png_image_finish_read(&png, nullptr, bitmap.Row(0), row_samples, nullptr)) return {};
+  if (has_alpha) {
+    TranslucentToPixels(bitmap);
+  } else {
+    OpaqueToPixels(bitmap);
   }
   return bitmap;
 }

@@ -1,4 +1,6 @@
-// The general-purpose allocator, over the boot-services pool.
+// The general-purpose allocator: small blocks from slabs of our own, large ones from the firmware.
+#include "platform/runtime/heap.h"
+
 #include <bits/functexcept.h>
 
 #include <cstdlib>
@@ -6,37 +8,104 @@
 #include <new>
 
 #include "platform/firmware.h"
+#include "platform/small_blocks.h"
 
 namespace {
 
-// The pool aligns to 8 bytes and keeps sizes to itself; C and C++ want 16, and realloc wants the size.
+// Stands before every block. C and C++ want 16-byte alignment, and realloc wants the size.
 struct alignas(16) BlockHeader {
-  void* pool_block;
+  // The slab of a small block; the firmware's block that holds a large one.
+  void* source;
   size_t size;
 };
-constexpr size_t kOverhead = sizeof(BlockHeader) + alignof(BlockHeader);
+// The pool aligns only to 8 bytes.
+constexpr size_t kLargeOverhead = sizeof(BlockHeader) + alignof(BlockHeader);
 
 BlockHeader* HeaderOf(void* block) { return static_cast<BlockHeader*>(block) - 1; }
 
-}  // namespace
+bool IsSmall(size_t size) { return ovi::SmallBlocks::Serves(sizeof(BlockHeader) + size); }
 
-extern "C" {
+// Large blocks, such as the pixels of a view, come from whole pages: the pool takes far longer over a large block than
+// the page allocator does over the same pages, and these are allocated and freed with every page that is drawn.
+constexpr size_t kPagedFrom = 16 * 1024;
 
-void* malloc(size_t size) {
-  void* pool_block = nullptr;
-  if (size > SIZE_MAX - kOverhead ||
-      Failed(ovi::BootServices().AllocatePool(ovi::efi::MemoryType::BootServicesData, size + kOverhead, &pool_block))) {
-    return nullptr;
+size_t PagesFor(size_t bytes) { return (bytes + ovi::efi::kPageSize - 1) / ovi::efi::kPageSize; }
+
+void* AllocateRaw(size_t bytes) {
+  if (bytes < kPagedFrom) {
+    void* block = nullptr;
+    return Succeeded(ovi::BootServices().AllocatePool(ovi::efi::MemoryType::BootServicesData, bytes, &block)) ? block
+                                                                                                              : nullptr;
   }
-  const uintptr_t aligned = (reinterpret_cast<uintptr_t>(pool_block) + kOverhead) & ~(alignof(BlockHeader) - 1);
+  ovi::efi::PhysicalAddress address = 0;
+  const ovi::Status status = ovi::BootServices().AllocatePages(
+      ovi::efi::AllocateType::AnyPages, ovi::efi::MemoryType::BootServicesData, PagesFor(bytes), &address);
+  return Succeeded(status) ? reinterpret_cast<void*>(address) : nullptr;
+}
+
+// Either fails only for a block that the firmware never gave, and then there is nothing left to release.
+void FreeRaw(void* block, size_t bytes) {
+  if (bytes < kPagedFrom) {
+    (void)ovi::BootServices().FreePool(block);
+  } else {
+    (void)ovi::BootServices().FreePages(reinterpret_cast<ovi::efi::PhysicalAddress>(block), PagesFor(bytes));
+  }
+}
+
+void* TakeSlab() { return AllocateRaw(ovi::SmallBlocks::kSlabSize); }
+void GiveBackSlab(void* slab) { FreeRaw(slab, ovi::SmallBlocks::kSlabSize); }
+
+constinit ovi::SmallBlocks small_blocks({TakeSlab, GiveBackSlab});
+
+// Notify functions allocate too, so the slabs change only at the notify level, which is as high as the pool itself
+// may be called from.
+class NotifyLevel {
+ public:
+  NotifyLevel() : previous_(ovi::BootServices().RaiseTpl(ovi::efi::Tpl::Notify)) {}
+  NotifyLevel(const NotifyLevel&) = delete;
+  NotifyLevel& operator=(const NotifyLevel&) = delete;
+  ~NotifyLevel() { ovi::BootServices().RestoreTpl(previous_); }
+
+ private:
+  ovi::efi::Tpl previous_;
+};
+
+void* AllocateSmall(size_t size) {
+  const NotifyLevel level;
+  const ovi::SmallBlocks::Block block = small_blocks.Allocate(sizeof(BlockHeader) + size);
+  return block.at ? new (block.at) BlockHeader{block.slab, size} + 1 : nullptr;
+}
+
+void* AllocateLarge(size_t size) {
+  if (size > SIZE_MAX - kLargeOverhead) return nullptr;
+  void* held = AllocateRaw(size + kLargeOverhead);
+  if (!held) return nullptr;
+  const uintptr_t aligned = (reinterpret_cast<uintptr_t>(held) + kLargeOverhead) & ~(alignof(BlockHeader) - 1);
   void* block = reinterpret_cast<void*>(aligned);
-  *HeaderOf(block) = {pool_block, size};
+  *HeaderOf(block) = {held, size};
   return block;
 }
 
+}  // namespace
+
+void ovi::ReleaseHeapReserve() {
+  const NotifyLevel level;
+  small_blocks.ReleaseEmpty();
+}
+
+extern "C" {
+
+void* malloc(size_t size) { return IsSmall(size) ? AllocateSmall(size) : AllocateLarge(size); }
+
 void free(void* block) {
-  // FreePool fails only for a block that the pool never gave, and then there is nothing left to release.
-  if (block) (void)ovi::BootServices().FreePool(HeaderOf(block)->pool_block);
+  if (!block) return;
+  BlockHeader& header = *HeaderOf(block);
+  if (IsSmall(header.size)) {
+    const NotifyLevel level;
+    small_blocks.Free({&header, header.source});
+  } else {
+    FreeRaw(header.source, header.size + kLargeOverhead);
+  }
 }
 
 void* calloc(size_t count, size_t size) {

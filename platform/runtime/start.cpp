@@ -1,9 +1,18 @@
 // The image's real entry point: what a hosted C++ program gets from its start-up files.
 #include "platform/firmware.h"
+#include "platform/protocols.h"
+#include "platform/runtime/heap.h"
+#include "platform/uefi/loaded_image.h"
 
 namespace {
 
 using Constructor = void (*)();
+
+// An application is unloaded when it returns, and so is a driver that failed.
+bool StaysLoaded(ovi::efi::Handle image, ovi::Status status) {
+  const auto* loaded = ovi::HandleProtocol<ovi::efi::LoadedImageProtocol>(image);
+  return ovi::Succeeded(status) && loaded && loaded->code_type != ovi::efi::MemoryType::LoaderCode;
+}
 
 }  // namespace
 
@@ -15,7 +24,9 @@ extern "C" ovi::Status ImageStart(ovi::efi::Handle image, ovi::efi::SystemTable*
   size_t count = 0;
   while (__CTOR_LIST__[count + 1]) ++count;
   for (; count > 0; --count) __CTOR_LIST__[count]();
-  return ImageMain(image, system);
+  const ovi::Status status = ImageMain(image, system);
+  if (!StaysLoaded(image, status)) ovi::ReleaseHeapReserve();
+  return status;
 }
 
 // Static objects live until the machine resets, so their destructors are never wanted.

@@ -55,12 +55,18 @@ Bytes ToRgb(const BltImage& image) {
   return rgb;
 }
 
-Bytes EncodePng(unsigned width, const std::vector<uint32_t>& colors) {
+Bytes EncodePng(unsigned width, const std::vector<uint32_t>& colors, bool alpha) {
   const auto height = static_cast<unsigned>(colors.size() / width);
-  png_image png{.version = PNG_IMAGE_VERSION, .width = width, .height = height, .format = PNG_FORMAT_BGRA};
+  png_image png{.version = PNG_IMAGE_VERSION, .width = width, .height = height};
+  png.format = alpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
+  Bytes samples;
+  for (const uint32_t color : colors) {
+    const ByteSpan bytes = BytesOf(color);
+    samples.insert(samples.end(), bytes.begin(), bytes.begin() + (alpha ? 4 : 3));
+  }
   size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   Bytes file(size);
-  png_image_write_to_memory(&png, file.data(), &size, false, colors.data(), 0, nullptr);
+  png_image_write_to_memory(&png, file.data(), &size, false, samples.data(), 0, nullptr);
   file.resize(size);
   return file;
 }

@@ -18,7 +18,7 @@ Bytes ReadBuiltJpegDecode(const std::string& name);
 Bytes ToRgb(const BltImage& image);
 
 // By libpng, from 0xAARRGGBB colours.
-Bytes EncodePng(unsigned width, const std::vector<uint32_t>& colors);
+Bytes EncodePng(unsigned width, const std::vector<uint32_t>& colors, bool alpha = true);
 
 struct JpegOptions {
   unsigned width = 100;

@@ -9,12 +9,16 @@
 import base64
 import concurrent.futures
 import dataclasses
+import io
 import math
 import pathlib
 import re
 import struct
 import subprocess
 import sys
+import zlib
+
+from PIL import Image
 
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 sys.dont_write_bytecode = True
@@ -119,11 +123,32 @@ def rasterize(svg, options=()):
     return result.stdout
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def unfiltered(png):
+    """The same picture with its rows stored as they are. Undoing the renderer's filters took the driver longer than
+    inflating the rows, and flat drawings like these pack smaller without them."""
+    bit_depth = png[24]
+    with Image.open(io.BytesIO(png)) as picture:
+        color_type = {"RGB": 2, "RGBA": 6}.get(picture.mode)
+        if color_type is None or bit_depth != 8:
+            return png
+        width, height = picture.size
+        rows = picture.tobytes()
+    stride = len(rows) // height
+    stored = b"".join(b"\0" + rows[row * stride:(row + 1) * stride] for row in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, color_type, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(stored, 9))
+            + png_chunk(b"IEND", b""))
+
+
 def render(entry, image_id):
     try:
         svg = expand(entry, image_id - entry.first_id)
         size = [f"--{side}={entry.variables[side]}" for side in ("width", "height") if "size" in entry.variables]
-        return cached("images", f"{size}{svg}", lambda: rasterize(svg, size)).read_bytes()
+        return cached("images", f"unfiltered{size}{svg}", lambda: unfiltered(rasterize(svg, size))).read_bytes()
     except Exception as error:
         raise ImageError(f"{entry.where}: {entry.source.name}: {error}") from None
 

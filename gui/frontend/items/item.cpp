@@ -64,6 +64,9 @@ Item& Item::OnCommit(std::function<void(const ItemValue&)> handler) {
 }
 
 Item& Item::OnFocusChange(std::function<void(bool)> handler) {
+  // Its three events, without growing the list for each: every row of a form has them.
+  constexpr size_t kFocusEvents = 3;
+  handlers_.reserve(handlers_.size() + kFocusEvents);
   On(ItemEvent::FocusGained, [handler](ItemReport&) { handler(true); });
   On(ItemEvent::FocusLost, [handler](ItemReport&) { handler(false); });
   return On(ItemEvent::RowFocus, [handler](ItemReport& report) { handler(report.value != ItemValue(kRowFocusLeft)); });

@@ -93,6 +93,9 @@ void StyleEntry::MergeInto(Merger& merger) const {
 }
 
 void MergeStyle(Style style, std::vector<PropertyRecord>& list) {
+  // Room at once for the records of an item's nested styles, which would otherwise double their way up to it.
+  constexpr size_t kUsualRecords = 32;
+  if (list.empty()) list.reserve(kUsualRecords);
   StyleEntry::Merger merger(list);
   for (const StyleEntry& entry : style) entry.MergeInto(merger);
 }

@@ -157,6 +157,11 @@ TEST_F(InputTest, TheFocusOrderCanBeEditedAndSkipsDisabledViews) {
   group().RemoveViews(std::vector{a});
   EXPECT_EQ(group().GetFocusedView(), nullptr);
   EXPECT_EQ(group().Navigate(Last), extra);
+  // Added again, a removed view comes last; one that is there only changes whether it is enabled.
+  group().Add(*a, true);
+  group().Add(*b, false);
+  EXPECT_EQ(group().Navigate(Last), a);
+  EXPECT_NE(group().Navigate(FirstEnabled), b);
 }
 
 TEST_F(InputTest, ClearingBlursUnlessTheRunIsEnding) {

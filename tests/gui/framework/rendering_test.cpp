@@ -100,8 +100,13 @@ TEST_F(RenderingTest, OnlyWhatChangedIsFlushed) {
   EXPECT_EQ(PixelsFlushedBy([&] { box.SetOutset(4); }), 18u * 18);
   window.SetWindowRoot(true);
   EXPECT_EQ(PixelsFlushedBy([&] { AddBox(window, {0, 90, 100, 700}, kRed); }), 1000u);
+  View& inner = AddBox(box, {0, 0, 5, 5}, kGreen);
   window.SetVisible(false);
   EXPECT_EQ(PixelsFlushedBy([&] { box.SetX(0); }), 0u);
+  EXPECT_EQ(PixelsFlushedBy([&] { inner.SetBackgroundColor(kBlue); }), 0u);
+  // Out of the hidden window, what lies within the box can be seen again.
+  AddBox(layer(), {400, 400, 100, 100}, kBlue).AddChild(&box);
+  EXPECT_EQ(PixelsFlushedBy([&] { inner.SetBackgroundColor(kRed); }), 25u);
 }
 
 TEST_F(RenderingTest, AViewIsPaintedOnceHoweverItIsMovedOrFaded) {

@@ -47,5 +47,14 @@ TEST(ImageDecoder, PremultipliesPngAndRefusesCutFiles) {
   }
 }
 
+// Rows of three samples a pixel become pixels in the bitmap's own memory.
+TEST(ImageDecoder, ReadsPngWithoutAlphaRowByRow) {
+  const std::vector<uint32_t> colors = {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF010203};
+  const Bitmap bitmap = Decode(EncodePng(3, colors, false));
+  ASSERT_EQ(bitmap.height(), 2);
+  EXPECT_EQ(std::vector<uint32_t>(bitmap.pixels().begin(), bitmap.pixels().end()), colors);
+  EXPECT_TRUE(bitmap.opaque());
+}
+
 }  // namespace
 }  // namespace ovi::kit

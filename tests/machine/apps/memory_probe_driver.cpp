@@ -1,4 +1,5 @@
-// Writes to the debug port how much memory the whole firmware has free before and after each large allocation.
+// Writes to the debug port how much memory the whole firmware has free before and after each large allocation, of pool
+// or of pages.
 #include "base/bytes.h"
 #include "base/format.h"
 #include "platform/firmware.h"
@@ -24,14 +25,26 @@ uint64_t FreeMemory() {
   return pages * efi::kPageSize;
 }
 
-void WatchPool() {
-  static const auto allocate = BootServices().AllocatePool;
+void Report(uint64_t before) {
+  for (const char character : Format("free %d %d\n", before, FreeMemory())) hardware::WritePort8(kDebugPort, character);
+}
+
+void WatchAllocations() {
+  static const auto allocate_pool = BootServices().AllocatePool;
   BootServices().AllocatePool = [](efi::MemoryType type, size_t size, void** block) {
-    if (size < kLargeBlock) return allocate(type, size, block);
+    if (size < kLargeBlock) return allocate_pool(type, size, block);
     const uint64_t before = FreeMemory();
-    const Status status = allocate(type, size, block);
-    for (const char character : Format("free %d %d\n", before, FreeMemory()))
-      hardware::WritePort8(kDebugPort, character);
+    const Status status = allocate_pool(type, size, block);
+    Report(before);
+    return status;
+  };
+  static const auto allocate_pages = BootServices().AllocatePages;
+  BootServices().AllocatePages = [](efi::AllocateType how, efi::MemoryType type, size_t pages,
+                                    efi::PhysicalAddress* address) {
+    if (pages * efi::kPageSize < kLargeBlock) return allocate_pages(how, type, pages, address);
+    const uint64_t before = FreeMemory();
+    const Status status = allocate_pages(how, type, pages, address);
+    Report(before);
     return status;
   };
 }
@@ -40,6 +53,6 @@ void WatchPool() {
 }  // namespace ovi
 
 ovi::Status ImageMain(ovi::efi::Handle, ovi::efi::SystemTable*) {
-  ovi::WatchPool();
+  ovi::WatchAllocations();
   return ovi::Status::Success;
 }
