@@ -67,17 +67,35 @@ uint32_t SecondOfHour() {
   return now.minute * 60u + now.second;
 }
 
-uint32_t Drifted(const Drift& drift) {
+// What one look at the instruments goes by: the time that the simulated readings follow, and the faults to try out.
+// A fan's speed follows the processor's temperature, which is read in the same look.
+struct Look {
+  uint32_t second_of_hour;
+  Bytes offsets;
+};
+
+uint32_t Drifted(const Drift& drift, uint32_t second_of_hour) {
   const uint32_t half = drift.period_seconds / 2;
-  const uint32_t phase = SecondOfHour() % drift.period_seconds;
+  const uint32_t phase = second_of_hour % drift.period_seconds;
   const uint32_t rise = phase < half ? phase : drift.period_seconds - phase;
   return drift.low + (drift.high - drift.low) * rise / half;
 }
 
-uint32_t Measure(Sensor sensor) {
-  if (sensor != Sensor::CpuFan && sensor != Sensor::ChassisFan) return Drifted(DriftOf(sensor));
+uint32_t Reading(Sensor sensor, const Look& look);
+
+uint32_t Measure(Sensor sensor, const Look& look) {
+  if (sensor != Sensor::CpuFan && sensor != Sensor::ChassisFan) return Drifted(DriftOf(sensor), look.second_of_hour);
   const efi::FanType fan = sensor == Sensor::CpuFan ? efi::FanType::Cpu : efi::FanType::Chassis;
-  return FanSpeedAt(fan, ReadSensor(Sensor::CpuTemperature));
+  return FanSpeedAt(fan, Reading(Sensor::CpuTemperature, look));
+}
+
+uint32_t Reading(Sensor sensor, const Look& look) {
+  const auto index = static_cast<size_t>(sensor);
+  int64_t reading = Measure(sensor, look);
+  if (sensor == Sensor::CoreVoltage)
+    reading += int64_t{CurrentOperatingPoint().core_millivolts} - kStock.core_millivolts;
+  reading += ReadAt<int32_t>(look.offsets, index * sizeof(int32_t)).value_or(0);
+  return static_cast<uint32_t>(std::max<int64_t>(reading, 0));
 }
 
 }  // namespace
@@ -88,12 +106,7 @@ const OperatingPoint& CurrentOperatingPoint() {
 }
 
 uint32_t ReadSensor(Sensor sensor) {
-  const auto index = static_cast<size_t>(sensor);
-  int64_t reading = Measure(sensor);
-  if (sensor == Sensor::CoreVoltage)
-    reading += int64_t{CurrentOperatingPoint().core_millivolts} - kStock.core_millivolts;
-  reading += ReadAt<int32_t>(ReadVariable(kSensorOffsets).value_or({}), index * sizeof(int32_t)).value_or(0);
-  return static_cast<uint32_t>(std::max<int64_t>(reading, 0));
+  return Reading(sensor, {.second_of_hour = SecondOfHour(), .offsets = ReadVariable(kSensorOffsets).value_or({})});
 }
 
 }  // namespace ovi::board

@@ -19,6 +19,9 @@ class OutlineBuilder {
                                              .cubic_to = Step<&Path::CubicTo>,
                                              .shift = 0,
                                              .delta = 0};
+    // A point adds at most a node of its own and one that lies between two control points, and each contour ends with a
+    // step back to its start.
+    path_.Reserve(2 * (static_cast<size_t>(outline.n_points) + static_cast<size_t>(outline.n_contours)));
     if (FT_Outline_Decompose(&outline, &kSteps, this) != FT_Err_Ok) return {};
     return std::move(path_);
   }

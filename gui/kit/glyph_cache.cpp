@@ -20,7 +20,7 @@ GlyphSet::Placed GlyphSet::Place(char32_t code_point, Fixed pen) {
   const auto phase = static_cast<int>(fraction / kStep);
   Glyph& glyph = Find(code_point);
   std::optional<Mask>& mask = glyph.masks[phase];
-  if (!mask) mask = Render(code_point, phase);
+  if (!mask) mask = Render(OutlineOf(code_point, glyph), phase);
   return {*mask, static_cast<int>((rounded - fraction) / kFixedOne), glyph.advance};
 }
 
@@ -34,8 +34,13 @@ GlyphSet::Glyph& GlyphSet::Find(char32_t code_point) {
   return *entry->glyph;
 }
 
-Mask GlyphSet::Render(char32_t code_point, int phase) const {
-  const Path outline = Outline(code_point).Transformed(Transform::Translation(static_cast<float>(phase) / kPhases, 0));
+const Path& GlyphSet::OutlineOf(char32_t code_point, Glyph& glyph) const {
+  if (!glyph.outline) glyph.outline = face_.Outline(code_point, size_);
+  return *glyph.outline;
+}
+
+Mask GlyphSet::Render(const Path& glyph_outline, int phase) const {
+  const Path outline = glyph_outline.Transformed(Transform::Translation(static_cast<float>(phase) / kPhases, 0));
   Mask mask = RenderMask(outline, RoundOut(outline.Bounds()), true);
   for (uint8_t& coverage : mask.coverage.pixels()) coverage = Embolden(coverage);
   return mask;

@@ -10,7 +10,8 @@
 
 namespace ovi::kit {
 
-// The glyphs of one font at one size. Each is measured and rendered when it is first asked for.
+// The glyphs of one font at one size. Each is measured when it is first asked for, and its outline is loaded once, when
+// it is first drawn, for all the positions that it is rendered at.
 class GlyphSet {
  public:
   struct Placed {
@@ -24,7 +25,7 @@ class GlyphSet {
 
   float size() const { return size_; }
   Fixed Advance(char32_t code_point) { return Find(code_point).advance; }
-  Path Outline(char32_t code_point) const { return face_.Outline(code_point, size_); }
+  const Path& Outline(char32_t code_point) { return OutlineOf(code_point, Find(code_point)); }
   Placed Place(char32_t code_point, Fixed pen);
 
  private:
@@ -33,6 +34,7 @@ class GlyphSet {
 
   struct Glyph {
     Fixed advance = 0;
+    std::optional<Path> outline;
     std::array<std::optional<Mask>, kPhases> masks;
   };
   struct Entry {
@@ -41,7 +43,8 @@ class GlyphSet {
   };
 
   Glyph& Find(char32_t code_point);
-  Mask Render(char32_t code_point, int phase) const;
+  const Path& OutlineOf(char32_t code_point, Glyph& glyph) const;
+  Mask Render(const Path& outline, int phase) const;
 
   const FontFace& face_;
   float size_;

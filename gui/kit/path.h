@@ -30,6 +30,9 @@ class Path {
   // A straight band with square ends at its two points; clockwise.
   Path& AddBand(Point from, Point to, float width);
 
+  // Makes room for that many nodes, when it is known that the path will hold about as many.
+  void Reserve(size_t nodes) { nodes_.reserve(nodes); }
+
   Path Transformed(const Transform& transform) const;
   Rect Bounds() const;
   std::span<const Node> nodes() const { return nodes_; }
