@@ -37,7 +37,10 @@ void* FindGuidTableEntry(const Guid& guid) {
   return nullptr;
 }
 
-RaisedTpl::RaisedTpl(efi::Tpl level) : previous_(BootServices().RaiseTpl(std::max(level, CurrentTpl()))) {}
+// From the highest level any other is reached by a restore, which spares asking for the current level first.
+RaisedTpl::RaisedTpl(efi::Tpl level) : previous_(BootServices().RaiseTpl(efi::Tpl::HighLevel)) {
+  BootServices().RestoreTpl(std::max(level, previous_));
+}
 RaisedTpl::~RaisedTpl() { BootServices().RestoreTpl(previous_); }
 
 LoweredTpl::LoweredTpl() : previous_(BootServices().RaiseTpl(efi::Tpl::HighLevel)) {

@@ -59,19 +59,8 @@ constinit ovi::SmallBlocks small_blocks({TakeSlab, GiveBackSlab});
 
 // Notify functions allocate too, so the slabs change only at the notify level, which is as high as the pool itself
 // may be called from.
-class NotifyLevel {
- public:
-  NotifyLevel() : previous_(ovi::BootServices().RaiseTpl(ovi::efi::Tpl::Notify)) {}
-  NotifyLevel(const NotifyLevel&) = delete;
-  NotifyLevel& operator=(const NotifyLevel&) = delete;
-  ~NotifyLevel() { ovi::BootServices().RestoreTpl(previous_); }
-
- private:
-  ovi::efi::Tpl previous_;
-};
-
 void* AllocateSmall(size_t size) {
-  const NotifyLevel level;
+  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
   const ovi::SmallBlocks::Block block = small_blocks.Allocate(sizeof(BlockHeader) + size);
   return block.at ? new (block.at) BlockHeader{block.slab, size} + 1 : nullptr;
 }
@@ -89,7 +78,7 @@ void* AllocateLarge(size_t size) {
 }  // namespace
 
 void ovi::ReleaseHeapReserve() {
-  const NotifyLevel level;
+  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
   small_blocks.ReleaseEmpty();
 }
 
@@ -101,7 +90,7 @@ void free(void* block) {
   if (!block) return;
   BlockHeader& header = *HeaderOf(block);
   if (IsSmall(header.size)) {
-    const NotifyLevel level;
+    const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
     small_blocks.Free({&header, header.source});
   } else {
     FreeRaw(header.source, header.size + kLargeOverhead);

@@ -88,6 +88,26 @@ TEST_F(BedTest, WaitingEndsWithTheFirstEventSignalled) {
   EXPECT_EQ(woken, (std::vector<size_t>{0, 1}));
 }
 
+// A raised level lasts for its scope, and never lowers one that the caller already holds.
+TEST_F(BedTest, RaisingTheTaskPriorityKeepsAHigherOne) {
+  Start([] {
+    std::vector<efi::Tpl> seen;
+    {
+      const RaisedTpl notify(efi::Tpl::Notify);
+      seen.push_back(CurrentTpl());
+      {
+        const RaisedTpl callback(efi::Tpl::Callback);
+        seen.push_back(CurrentTpl());
+      }
+      seen.push_back(CurrentTpl());
+    }
+    seen.push_back(CurrentTpl());
+    EXPECT_EQ(seen,
+              (std::vector<efi::Tpl>{efi::Tpl::Notify, efi::Tpl::Notify, efi::Tpl::Notify, efi::Tpl::Application}));
+  });
+  ASSERT_TRUE(RunToEnd());
+}
+
 // What the fill leaves out is zeroed, a failed fill gives no array, and a fill that claims more than the array holds
 // cannot reach past it.
 TEST(MemoryTest, AFilledArrayHoldsWhatItsFillWroteAndZeroesTheRest) {
