@@ -20,10 +20,14 @@ void CVerticalListContainer::ApplyProperty(const PropertyRecord& record) {
 }
 
 void CVerticalListContainer::OnPropertiesApplied() {
-  adaptor_.SetLeadingGap(GetApp().ScaleX(GetStyle().placement.leading_gap));
-  adaptor_.SetSpacing(GetApp().ScaleX(GetStyle().placement.spacing));
+  adaptor_.SetLeadingGap(GetLeadingGap());
+  adaptor_.SetSpacing(GetSpacing());
   content_.Relayout();
 }
+
+int CVerticalListContainer::GetLeadingGap() const { return GetApp().ScaleX(GetStyle().placement.leading_gap); }
+
+int CVerticalListContainer::GetSpacing() const { return GetApp().ScaleX(GetStyle().placement.spacing); }
 
 int CVerticalListContainer::GetScrollMargin() const { return GetApp().ScaleY(GetStyle().placement.spacing); }
 
@@ -84,6 +88,8 @@ void CVerticalListContainer::StepFocus(Edge towards) {
 // Gives the view nearest to that end that can take the focus.
 View* CVerticalListContainer::ScrollToEnd(Edge edge) {
   const bool top = edge == Edge::Start;
+  // The rows of a long list may not all have their controls yet.
+  Notify(ItemEvent::ListEnd, top ? ItemValue{} : ItemValue{kLastRows});
   View* row = top ? content_.GetFirstChild() : content_.GetLastChild();
   while (row && !row->GetVisible()) row = top ? row->GetNextSibling() : row->GetPrevSibling();
   if (!row) return nullptr;

@@ -16,6 +16,10 @@ class CVerticalListContainer final : public ListContainer {
   // Scrolls to the last row and refreshes its look, leaving the focus where it is.
   void RevealLastRow();
 
+  // Above the first row, and between two rows.
+  int GetLeadingGap() const;
+  int GetSpacing() const;
+
   bool HandleCommand(BrowserAction action) override;
   void OnCommand(ContainerEvent event) override;
 

@@ -69,14 +69,26 @@ void FocusGroup::RemoveViews(std::span<View* const> views) {
   if (Contains(views, focused_.get())) focused_ = nullptr;
 }
 
+// In one pass over the entries, since a long list of rows gives most of them.
 void FocusGroup::Reorder(std::span<View* const> views) {
+  std::vector<const View*> wanted(views.begin(), views.end());
+  std::sort(wanted.begin(), wanted.end());
+  const auto is_wanted = [&wanted](const View* view) { return std::binary_search(wanted.begin(), wanted.end(), view); };
+  Entries listed;
+  for (const Entry& entry : entries_) {
+    if (entry.view && is_wanted(entry.view.get())) listed.push_back(entry);
+  }
+  const auto by_view = [](const Entry& a, const Entry& b) { return a.view.get() < b.view.get(); };
+  std::sort(listed.begin(), listed.end(), by_view);
   Entries ordered;
-  for (const View* view : views) {
-    if (const auto entry = Find(view); entry != entries_.end()) ordered.push_back(*entry);
+  ordered.reserve(listed.size());
+  for (View* view : views) {
+    const auto entry = std::lower_bound(listed.begin(), listed.end(), Entry{view, false}, by_view);
+    if (entry != listed.end() && entry->view == view) ordered.push_back(*entry);
   }
   auto next = ordered.begin();
   for (Entry& entry : entries_) {
-    if (entry.view && Contains(views, entry.view.get())) entry = *next++;
+    if (entry.view && is_wanted(entry.view.get()) && next != ordered.end()) entry = *next++;
   }
 }
 

@@ -89,9 +89,11 @@ enum class ItemEvent : uint8_t {
   FocusedSetting = 30,  // see ItemReport::subject
   Edited = 31,
   TextClicked = 32,
+  ListEnd = 33,  // no value: a list is about to show its first rows; kLastRows: its last ones
 };
 
 inline constexpr uint64_t kRowFocusLeft = 3;
+inline constexpr uint64_t kLastRows = 1;
 inline constexpr uint64_t kPickerOpened = 3001;
 inline constexpr uint64_t kPickerClosed = 3002;
 // The values with which an icon label or a tree node commits.

@@ -338,6 +338,18 @@ class PropertyRecord {
   constexpr std::u16string_view AsText() const { return Get<std::u16string_view>(); }
   constexpr ByteSpan AsBytes() const { return Get<ByteSpan>(); }
 
+  // The same id and value; bytes are the same when they lie in the same place.
+  bool IsSameAs(const PropertyRecord& other) const {
+    if (id_ != other.id_ || value_.index() != other.value_.index()) return false;
+    if (const ByteSpan* bytes = std::get_if<ByteSpan>(&value_)) {
+      const ByteSpan theirs = std::get<ByteSpan>(other.value_);
+      return bytes->data() == theirs.data() && bytes->size() == theirs.size();
+    }
+    if (const auto* text = std::get_if<std::u16string_view>(&value_)) return *text == other.AsText();
+    if (const Guid* guid = std::get_if<Guid>(&value_)) return *guid == other.AsGuid();
+    return AsInt() == other.AsInt();
+  }
+
  private:
   using Stored = std::variant<int32_t, Guid, std::u16string_view, ByteSpan>;
 

@@ -63,6 +63,17 @@ void View::RemoveChild(View& child) {
   OnChildSetChanged();
 }
 
+void View::TakePlaceOf(View& stand_in) {
+  if (!parent_ || stand_in.parent_ != parent_ || &stand_in == this) return;
+  const Ref<View> self = this;
+  added_serial_ = stand_in.added_serial_;
+  View& parent = *parent_;
+  const size_t place = stand_in.index_in_parent_;
+  // Which arranges the parent again.
+  parent.RemoveChild(stand_in);
+  MoveInParent(place);
+}
+
 void View::RemoveFromParent() {
   if (parent_) parent_->RemoveChild(*this);
 }

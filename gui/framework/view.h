@@ -54,6 +54,8 @@ class View final : public RefCounted {
   void AddChild(Ref<View> child);
   // The child dies, unless someone else holds it.
   void RemoveChild(View& child);
+  // This view, a sibling added later, takes the stand-in's place in both orders, and the stand-in leaves the parent.
+  void TakePlaceOf(View& stand_in);
   void RemoveFromParent();
 
   View* GetParent() const { return parent_; }

@@ -22,6 +22,9 @@ class ItemNode : public RefCounted, public Item {
   ~ItemNode() override;
 
   LayoutTypeId type() const { return type_; }
+  ValueTypeCode value_type() const { return value_type_; }
+  // Its styles merged, in reference pixels.
+  std::span<const PropertyRecord> properties() const { return properties_; }
 
   // The tree. New items appear at the next Refresh; removed ones go at once.
 
@@ -76,6 +79,15 @@ class ItemNode : public RefCounted, public Item {
  protected:
   // Before each refresh of the children, for an item that makes them itself.
   virtual void PrepareChildren() {}
+  // For an item that makes its children's controls only as they come into sight, as a long list does. Asked at each
+  // refresh for every child that has no control yet: true when that one waits.
+  virtual bool LeavesForLater(ItemNode&) { return false; }
+  // A child's control has just been made, and is not styled yet.
+  virtual void OnChildMade(ItemNode&) {}
+  // A child without a control is to take the focus or to be revealed: it needs its control now.
+  virtual void MakeNow(ItemNode&) {}
+  // Makes the controls that these children lack, and brings them up to date, as one batch.
+  void MakeChildren(std::span<ItemNode* const> children);
 
  private:
   friend class Page;

@@ -39,6 +39,7 @@ void ItemNode::Refresh() {
 }
 
 bool ItemNode::Focus() {
+  if (!view_ && parent_) parent_->MakeNow(*this);
   if (!view_ || !page() || !page()->IsShown() || shown_state_ != ControlState::Normal) return false;
   if (!view_->GetFocusable()) {
     for (const Ref<ItemNode>& child : children_) {
@@ -54,6 +55,7 @@ bool ItemNode::Focus() {
 }
 
 void ItemNode::Reveal() {
+  if (!view_ && parent_) parent_->MakeNow(*this);
   if (const Ref<View> view = view_) RevealView(*view);
 }
 
@@ -97,10 +99,24 @@ void ItemNode::RefreshSubtree() {
       std::any_of(children_.begin(), children_.end(), [](const auto& child) { return !child->view_; });
   std::optional<ChangeBatch> batch;
   if (makes_controls) batch.emplace(control() ? control()->GetContentView() : *view_);
-  for (const Ref<ItemNode>& child : children_) child->RefreshSubtree();
+  for (const Ref<ItemNode>& child : children_) {
+    if (child->view_ || !LeavesForLater(*child)) child->RefreshSubtree();
+  }
   if (!shown_value_) UpdateWidget();
   if (!batch) return;
   batch.reset();
+  if (control()) control()->OnContentBuilt();
+}
+
+void ItemNode::MakeChildren(std::span<ItemNode* const> children) {
+  if (!view_ || children.empty()) return;
+  const Ref<ItemNode> self = this;
+  {
+    const ChangeBatch batch(control() ? control()->GetContentView() : *view_);
+    for (ItemNode* child : children) {
+      if (!child->view_) child->RefreshSubtree();
+    }
+  }
   if (control()) control()->OnContentBuilt();
 }
 
@@ -109,6 +125,7 @@ void ItemNode::CreateWidgetForItem() {
   View* holder = &run.app().GetPageLayer();
   if (parent_) holder = parent_->control() ? &parent_->control()->GetContentView() : parent_->view();
   view_ = CreateWidget(type_, *holder, run.control_host());
+  if (parent_ && view_) parent_->OnChildMade(*this);
   // A scroll list's value names the items that it has when it is given.
   if (parent_ && parent_->type_ == LayoutTypeId::ScrollList) parent_->shown_value_.reset();
   if (!control()) return;

@@ -43,8 +43,8 @@ void Page::Build(const ItemSpec& table) {
 }
 
 void Page::OnUnusedEvent(ItemReport& report) {
-  // The root's own timer is no key.
-  if (report.event == ItemEvent::Tick) return;
+  // The root's own timer is no key, and neither is a list's notice that it goes to an end.
+  if (report.event == ItemEvent::Tick || report.event == ItemEvent::ListEnd) return;
   const KeyRecord key = run().app().GetKey();
   if (key.scan_code != efi::ScanCode::None) FinishTyping(run().app());
   const bool taken = report.event == ItemEvent::Cancel ? OnClose() : OnKey(key);

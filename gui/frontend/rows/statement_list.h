@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "gui/frontend/rows/row_heights.h"
 #include "gui/frontend/rows/setup_row.h"
 
 namespace ovi {
 
 // The rows of a form. They are made when the list can first be seen, and again after any form set has changed. Items
-// that the table gives it, such as a back row, stay above them.
+// that the table gives it, such as a back row, stay above them. A row's controls are made as it comes near the sight,
+// and stay; until then a bare view of the row's height stands in its place.
 class StatementList final : public ItemNode {
  public:
   struct Source {
@@ -44,11 +46,30 @@ class StatementList final : public ItemNode {
     bool operator==(const RowKey&) const = default;
   };
 
+  // How far from the sight rows are made, in heights of the sight, so that a step or a page finds them made.
+  static constexpr int kMadeAround = 1;
+
   void PrepareChildren() override;
+  bool LeavesForLater(ItemNode& child) override;
+  void OnChildMade(ItemNode& child) override;
+  void MakeNow(ItemNode& child) override;
 
   bool IsOutOfDate() const;
   void BuildRows(size_t first_control);
   void AddRow(Ref<SetupRow> row);
+
+  View* content() const;
+  int Sight() const;
+  bool NearSight(int top, int height) const;
+  // The top of the row, counted from the one before, which the walk reached last, or else from the first.
+  int TopOf(size_t row);
+  int HeightOf(size_t row) const;
+  View& StandInOf(size_t row);
+  void MakeRowsInSight();
+  void MakeRowsAtEnd(bool last);
+  void MakeRows(std::vector<size_t> rows);
+  void LearnMadeRows();
+  void OrderFocus();
 
   SetupRun& run_;
   const Source source_;
@@ -57,6 +78,24 @@ class StatementList final : public ItemNode {
   std::vector<size_t> first_rows_;  // for each control, the number of rows before its own
   std::vector<Ref<SetupRow>> rows_;
   std::optional<RowKey> remembered_;
+
+  struct StandIn {
+    Ref<View> view;
+    std::optional<int> height;  // once known
+  };
+
+  RowHeights heights_;
+  std::vector<StandIn> stand_ins_;  // for each row; empty once its controls are made
+  std::vector<size_t> making_;      // the rows whose controls are being made
+  std::vector<size_t> unlearnt_;    // rows made since the heights last learnt from them
+  struct Walk {
+    size_t next = 0;  // the row whose top is known
+    int top = 0;
+  };
+  std::optional<Walk> walk_;
+  Weak<View> observed_;
+  Ref<DeferredCall> sight_observer_;
+  bool focus_out_of_order_ = false;
 };
 
 }  // namespace ovi
