@@ -41,8 +41,10 @@ std::optional<int> RowHeights::Find(const ItemNode& row) {
   return std::nullopt;
 }
 
+// A hidden row has not made its parts.
 void RowHeights::Learn(const ItemNode& row) {
-  if (!row.view() || Find(row)) return;
+  const auto made = [](const Ref<ItemNode>& part) { return part->view() != nullptr; };
+  if (!row.view() || !row.view()->GetVisible() || !std::ranges::all_of(row.children(), made) || Find(row)) return;
   const std::optional<std::vector<int>> measures = MeasureParts(row);
   if (!measures) return;
   Shape& shape = shapes_.emplace_back(

@@ -22,7 +22,11 @@ class RowHeights {
   std::optional<int> Find(const ItemNode& row);
   // Of a row whose controls have been made.
   void Learn(const ItemNode& row);
-  void Forget() { shapes_.clear(); }
+  // As when the screen's scale may have changed.
+  void Forget() {
+    shapes_.clear();
+    rulers_.clear();
+  }
 
  private:
   struct Part {

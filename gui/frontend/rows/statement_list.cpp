@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/languages.h"
 #include "gui/controls/vertical_list_container.h"
 #include "gui/framework/gui_app.h"
 #include "gui/frontend/items/page.h"
@@ -69,10 +70,19 @@ void StatementList::PrepareChildren() {
   walk_.reset();
   making_.clear();
   View* list = content();
+  // A list made anew may be made at another scale.
   if (list && observed_.get() != list) {
     observed_ = list;
     sight_observer_ = list->AddObserver(ViewChange::Y | ViewChange::Height, [this] { MakeRowsInSight(); });
+    ForgetHeights();
   }
+  if (CurrentLanguage() != measured_in_) ForgetHeights();
+}
+
+void StatementList::ForgetHeights() {
+  heights_.Forget();
+  for (StandIn& stand_in : stand_ins_) stand_in.height.reset();
+  measured_in_ = CurrentLanguage();
 }
 
 // A row that is hidden, or far from the sight and of a known height, waits.
@@ -128,7 +138,6 @@ void StatementList::BuildRows(size_t first_control) {
   rows_.resize(kept_rows);
   stand_ins_.resize(kept_rows);
   first_rows_.resize(first_control);
-  if (first_control == 0) heights_.Forget();
   unlearnt_.clear();
   walk_.reset();
 

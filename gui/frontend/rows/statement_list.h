@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gui/frontend/rows/row_heights.h"
@@ -69,6 +70,8 @@ class StatementList final : public ItemNode {
   void MakeRowsAtEnd(bool last);
   void MakeRows(std::vector<size_t> rows);
   void LearnMadeRows();
+  // Those of the stand-ins, and all that was learnt of the rows' shapes.
+  void ForgetHeights();
   void OrderFocus();
 
   SetupRun& run_;
@@ -85,6 +88,7 @@ class StatementList final : public ItemNode {
   };
 
   RowHeights heights_;
+  std::string measured_in_;         // the language of the texts that the heights were measured in
   std::vector<StandIn> stand_ins_;  // for each row; empty once its controls are made
   std::vector<size_t> making_;      // the rows whose controls are being made
   std::vector<size_t> unlearnt_;    // rows made since the heights last learnt from them

@@ -1,7 +1,9 @@
 // A long form makes the controls of its rows only as they come near the sight.
 #include "base/format.h"
+#include "gui/frontend/advanced/advanced_frame.h"
 #include "gui/frontend/rows/statement_list.h"
 #include "tests/bed/display.h"
+#include "tests/gui/frontend/advanced_fixture.h"
 #include "tests/gui/frontend/plain_setup.h"
 
 namespace ovi::bed {
@@ -20,6 +22,25 @@ constexpr uint16_t kFirstId = 100;
 constexpr size_t kOwnStorage[] = {32, 0, 34, 42, 46};
 
 std::u16string Prompt(int row) { return Format(u"Setting %d", row); }
+
+StatementList& Rows() { return *TheRun().roles().advanced_page->CurrentRows(); }
+View& Content() { return Rows().control()->GetContentView(); }
+
+size_t MadeRows() {
+  const auto rows = Rows().rows();
+  return std::count_if(rows.begin(), rows.end(), [](const Ref<SetupRow>& row) { return row->view(); });
+}
+
+// Where each page of the way down lands.
+std::vector<std::pair<std::u16string, int>> PageThrough() {
+  std::vector<std::pair<std::u16string, int>> stops;
+  do {
+    Press(ScanCode::PageDown);
+    Settle();
+    stops.emplace_back(FocusedPrompt(), Content().GetY());
+  } while (stops.size() < 2 || stops.back() != stops[stops.size() - 2]);
+  return stops;
+}
 
 class LongFormTest : public PlainSetupTest {
  protected:
@@ -72,25 +93,6 @@ class LongFormTest : public PlainSetupTest {
       default:
         return ifr.Password(spec, 0, 4);
     }
-  }
-
-  static StatementList& Rows() { return *TheRun().roles().advanced_page->CurrentRows(); }
-  static View& Content() { return Rows().control()->GetContentView(); }
-
-  static size_t MadeRows() {
-    const auto rows = Rows().rows();
-    return std::count_if(rows.begin(), rows.end(), [](const Ref<SetupRow>& row) { return row->view(); });
-  }
-
-  // Where each page of the way down lands.
-  static std::vector<std::pair<std::u16string, int>> PageThrough() {
-    std::vector<std::pair<std::u16string, int>> stops;
-    do {
-      Press(ScanCode::PageDown);
-      Settle();
-      stops.emplace_back(FocusedPrompt(), Content().GetY());
-    } while (stops.size() < 2 || stops.back() != stops[stops.size() - 2]);
-    return stops;
   }
 
   board::QuestionSpec master_;
@@ -185,6 +187,34 @@ TEST_F(LongFormTest, ConditionsThatChangeBeforeARowIsMadeShowWhenItIs) {
   EXPECT_EQ(std::count(when_off.begin(), when_off.end(), hidden), 1);
   EXPECT_EQ(std::count(when_off.begin(), when_off.end(), gray), 1);
   EXPECT_EQ(Content().GetHeight(), height);
+}
+
+using LongFormLanguageTest = SetupTest;
+
+TEST_F(LongFormLanguageTest, RowsNotMadeYetTakeTheHeightsOfTheirTextsInTheLanguageChosen) {
+  SampleForms forms({{"en-US", u"English"}, {"de-DE", u"Deutsch"}});
+  forms.Write([&forms](IfrBuilder& ifr) {
+    for (int row = 1; row <= kRows; ++row) {
+      const std::u16string english = Prompt(row);
+      const std::u16string german =
+          english + (row % 3 ? u"" : u" mit einem Namen, der auf Deutsch so lang ist, dass er umbricht");
+      board::QuestionSpec question = forms.Question(english, row % SampleForms::kSize);
+      question.prompt = forms.Text(std::array<std::u16string_view, 2>{english, german});
+      question.id = static_cast<uint16_t>(kFirstId + row);
+      forms.Level(ifr, question);
+    }
+  });
+  EnterSetup();
+  OpenTab(u"Advanced");
+  FollowLink(u"Sample");
+  const int english = Content().GetHeight();
+  ClickView(*The<AdvancedPage>().item(advanced::Id::Language).view());
+  ClickText(u"Deutsch");
+  Settle();
+  const int german = Content().GetHeight();
+  EXPECT_GT(german, english);
+  PageThrough();
+  EXPECT_EQ(Content().GetHeight(), german);
 }
 
 }  // namespace

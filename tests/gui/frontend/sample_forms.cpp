@@ -6,7 +6,8 @@
 
 namespace ovi::bed {
 
-SampleForms::SampleForms() : FormDriver(kGuid) {
+SampleForms::SampleForms(std::vector<board::StringTable::Language> languages)
+    : FormDriver(kGuid), strings_(std::move(languages)) {
   AddVarstore(varstore_);
   title = Text(u"Sample");
   help = Text(u"About the samples");

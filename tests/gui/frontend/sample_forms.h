@@ -19,13 +19,16 @@ class SampleForms final : public board::FormDriver {
   using Writer = std::function<void(board::IfrBuilder& ifr)>;
   using FormDriver::Call;
 
-  SampleForms();
+  // Its texts are in these languages, English alone unless told.
+  explicit SampleForms(std::vector<board::StringTable::Language> languages = {{"en-US", u"English"}});
 
   // `first_form` writes the contents of the form "Sample", and `further_forms` whole forms. A second call is an update,
   // which can use only the texts that were there for the first.
   void Write(const Writer& first_form, const Writer& further_forms = {});
 
   StringToken Text(std::u16string_view text) { return strings_.Add(text); }
+  // One for each language, in their order.
+  StringToken Text(std::span<const std::u16string_view> texts) { return strings_.Add(texts); }
   // Its id is `offset` + 1, and its help "About <prompt>".
   board::QuestionSpec Question(std::u16string_view prompt, size_t offset, uint8_t flags = 0);
   // With the options "Off", "Low" and "High" for 0, 1 and 2.
