@@ -87,6 +87,8 @@ void StatementList::ForgetHeights() {
 
 // A row that is hidden, or far from the sight and of a known height, waits.
 bool StatementList::LeavesForLater(ItemNode& child) {
+  const std::span<const Ref<ItemNode>> others = children().first(children().size() - rows_.size());
+  if (std::find(others.begin(), others.end(), &child) != others.end()) return false;
   const auto is_child = [&child](const Ref<SetupRow>& row) { return row.get() == &child; };
   auto place = std::find_if(rows_.begin() + static_cast<ptrdiff_t>(walk_ ? walk_->next : 0), rows_.end(), is_child);
   if (place == rows_.end()) place = std::find_if(rows_.begin(), rows_.end(), is_child);
@@ -110,8 +112,9 @@ bool StatementList::LeavesForLater(ItemNode& child) {
 
 // A row made in its turn follows the others already; one made later takes the place of its stand-in.
 void StatementList::OnChildMade(ItemNode& child) {
-  const auto made =
-      std::find_if(making_.begin(), making_.end(), [&](size_t row) { return rows_[row].get() == &child; });
+  // A driver that the new row asks may have had the rows made anew meanwhile.
+  const auto made = std::find_if(making_.begin(), making_.end(),
+                                 [&](size_t row) { return row < rows_.size() && rows_[row].get() == &child; });
   if (made == making_.end()) return;
   const Ref<View> stand_in = std::exchange(stand_ins_[*made], {}).view;
   making_.erase(made);
