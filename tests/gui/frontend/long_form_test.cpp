@@ -143,6 +143,16 @@ TEST_F(LongFormTest, TheKeysTheWheelAndTheScrollBarFindTheRowsMade) {
   EXPECT_FALSE(Shows(Prompt(60)));
   EXPECT_GT(rows_in_sight(), 6);
 
+  // As when a question is looked for, or the favourites lead to it.
+  WithinSetup([] {
+    for (const Ref<SetupRow>& row : Rows().rows()) {
+      if (row->prompt().value() == ItemValue{Prompt(250)}) EXPECT_TRUE(row->Focus());
+    }
+  });
+  Settle();
+  EXPECT_EQ(FocusedPrompt(), Prompt(250));
+  EXPECT_GT(rows_in_sight(), 6);
+
   // The thumb, down to the foot of the list.
   Press(ScanCode::Home);
   Settle();
