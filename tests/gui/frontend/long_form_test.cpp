@@ -125,6 +125,14 @@ TEST_F(LongFormTest, TheKeysTheWheelAndTheScrollBarFindTheRowsMade) {
   Press(ScanCode::Home);
   Settle();
   EXPECT_EQ(FocusedPrompt(), kMaster);
+  // A key that cuts the scroll to an end short finds the rows there made.
+  for (const ScanCode end : {ScanCode::End, ScanCode::Home}) {
+    QueueKey(end);
+    QueueKey(end == ScanCode::End ? ScanCode::PageUp : ScanCode::PageDown, Milliseconds(20));
+    Settle();
+    EXPECT_TRUE(Shows(FocusedPrompt()));
+    EXPECT_NE(FocusedPrompt(), end == ScanCode::End ? Prompt(kRows) : kMaster);
+  }
   MoveFocusTo(Prompt(60));
   Press(ScanCode::PageUp);
   Settle();
