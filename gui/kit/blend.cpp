@@ -94,24 +94,44 @@ void Prefetch(const Pixel* row, ptrdiff_t ahead) {
   if (ahead != 0) __builtin_prefetch(row + ahead, 1);
 }
 
+// Fills write two cache lines at a time.
+constexpr int kLines = 8 * kQuad;
+
+void StoreLines(Pixel* at, Quad quad) {
+  Store(at, quad);
+  Store(at + kQuad, quad);
+  Store(at + 2 * kQuad, quad);
+  Store(at + 3 * kQuad, quad);
+  Store(at + 4 * kQuad, quad);
+  Store(at + 5 * kQuad, quad);
+  Store(at + 6 * kQuad, quad);
+  Store(at + 7 * kQuad, quad);
+}
+
+bool Aligned(const Pixel* at) { return reinterpret_cast<uintptr_t>(at) % sizeof(Quad) == 0; }
+
 void FillAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
   // A store that straddles two cache lines costs two, so the quads start on a boundary of their size.
-  for (; count > 0 && reinterpret_cast<uintptr_t>(row) % sizeof(Quad) != 0; --count) *row++ = pixel;
+  for (; count > 0 && !Aligned(row); --count) *row++ = pixel;
   const Quad quad = Repeat(pixel);
-  // Two cache lines at a time.
-  for (; count >= 8 * kQuad; count -= 8 * kQuad, row += 8 * kQuad) {
+  for (; count >= kLines; count -= kLines, row += kLines) {
     Prefetch(row, ahead);
     Prefetch(row + 4 * kQuad, ahead);
-    Store(row, quad);
-    Store(row + kQuad, quad);
-    Store(row + 2 * kQuad, quad);
-    Store(row + 3 * kQuad, quad);
-    Store(row + 4 * kQuad, quad);
-    Store(row + 5 * kQuad, quad);
-    Store(row + 6 * kQuad, quad);
-    Store(row + 7 * kQuad, quad);
+    StoreLines(row, quad);
   }
   for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad);
+  for (int i = 0; i < count; ++i) row[i] = pixel;
+}
+
+// From the end to the start. A fill larger than the cache leaves in it only what it wrote last, which is then its
+// start: there the drawing that follows begins, as it goes down the screen. The fill itself begins where the drawing
+// before it ended, which is still in the cache too.
+void FillBackwards(Pixel* row, int count, Pixel pixel) {
+  Pixel* end = row + count;
+  for (; count > 0 && !Aligned(end); --count) *--end = pixel;
+  const Quad quad = Repeat(pixel);
+  for (; count >= kLines; count -= kLines) StoreLines(end -= kLines, quad);
+  for (; count >= kQuad; count -= kQuad) Store(end -= kQuad, quad);
   for (int i = 0; i < count; ++i) row[i] = pixel;
 }
 
@@ -135,7 +155,7 @@ void BlendColorAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
 
 }  // namespace
 
-void FillRow(Pixel* row, int count, Pixel pixel) { FillAhead(row, count, pixel, 0); }
+void FillRow(Pixel* row, int count, Pixel pixel) { FillBackwards(row, count, pixel); }
 
 void CopyRow(Pixel* row, int count, const Pixel* source) {
   __builtin_memcpy(row, source, static_cast<size_t>(count) * sizeof(Pixel));
@@ -161,7 +181,8 @@ void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const 
 void BlendColor(Pixel* row, int count, Pixel pixel) { BlendColorAhead(row, count, pixel, 0); }
 
 void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel) {
-  // Whole rows lie back to back, as one long row.
+  // Whole rows lie back to back, as one long row, which may well outgrow the cache.
+  if (count == stride && AlphaOf(pixel) == kOpaque) return FillRow(row, count * rows, pixel);
   if (count == stride) return BlendColor(row, count * rows, pixel);
   for (int y = 0; y < rows; ++y, row += stride) BlendColorAhead(row, count, pixel, y + 1 < rows ? stride : 0);
 }

@@ -52,6 +52,20 @@ TEST(Canvas, BlendsSourceOverDestination) {
   }
 }
 
+// Whole rows are filled as one long run. Odd widths start and end it off the boundaries that its stores align to.
+TEST(Canvas, FillsWholeRowsToTheirEnds) {
+  for (const int width : {1, 3, 5, 37, 1031}) {
+    const Bitmap result = Draw(width, 4, [width](Canvas& canvas) {
+      canvas.DrawColor(kGreen);
+      canvas.ClipRect(ToRect(IntRect::FromXYWH(0, 1, width, 2)));
+      canvas.DrawColor(kRed);
+    });
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < width; ++x) ASSERT_EQ(result.At(x, y), y == 1 || y == 2 ? kRed : kGreen) << width;
+    }
+  }
+}
+
 TEST(Canvas, DrawsSharpShapesOnExactPixels) {
   const std::pair<std::function<void(Canvas&)>, Sketch> kCases[] = {
       {[](Canvas& canvas) {
