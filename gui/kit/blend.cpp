@@ -60,26 +60,44 @@ void BlendQuad(Pixel* to, const Pixel* from, Lanes weights) {
   Store(to, Over(kFaded ? Scale(pixels, weights) : pixels, Load<Quad>(to)));
 }
 
+// Whether a pixel alone rules out the shortcuts for the group of eight that it starts: a translucent one does, as every
+// pixel of a veil or of a soft edge is, and when faded so does an opaque one.
+template <bool kFaded>
+bool RulesOutShortcuts(Pixel pixel) {
+  // Opaque pixels are those from opaque black up.
+  return pixel != kTransparent && (kFaded || pixel < kBlack);
+}
+
+// Skips a group of eight pixels that are all transparent, or unless faded copies one that is all opaque, and tells
+// whether it did.
+template <bool kFaded>
+bool TakeShortcut(Pixel* to, const Pixel* from) {
+  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
+  const auto a = Load<uint64_t>(from);
+  const auto b = Load<uint64_t>(from + 2);
+  const auto c = Load<uint64_t>(from + 4);
+  const auto d = Load<uint64_t>(from + 6);
+  if ((a | b | c | d) == 0) return true;
+  if (kFaded || (a & b & c & d & kTwoAlphas) != kTwoAlphas) return false;
+  Store(to, Load<Quad>(from));
+  Store(to + kQuad, Load<Quad>(from + kQuad));
+  return true;
+}
+
 // Blends a row eight pixels at a time, then four, and returns how many it blended. Most of a view's surface is either
 // untouched or solid, and one test for two quads costs less than one for each. The paint's alpha is tested once for
 // the row, outside the loops.
 template <bool kFaded>
 int BlendQuads(Pixel* row, int count, const Pixel* source, Lanes weights) {
-  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
+  // Whether the group before was blended. Groups come in runs, and in a run of blended ones the first pixel of a group
+  // mostly tells alone that it is blended too, without the test of all eight.
+  bool blending = false;
   int done = 0;
   for (; done + 2 * kQuad <= count; done += 2 * kQuad) {
     const Pixel* from = source + done;
     Pixel* to = row + done;
-    const auto a = Load<uint64_t>(from);
-    const auto b = Load<uint64_t>(from + 2);
-    const auto c = Load<uint64_t>(from + 4);
-    const auto d = Load<uint64_t>(from + 6);
-    if ((a | b | c | d) == 0) continue;
-    if (!kFaded && (a & b & c & d & kTwoAlphas) == kTwoAlphas) {
-      Store(to, Load<Quad>(from));
-      Store(to + kQuad, Load<Quad>(from + kQuad));
-      continue;
-    }
+    if (!blending || !RulesOutShortcuts<kFaded>(from[0])) blending = !TakeShortcut<kFaded>(to, from);
+    if (!blending) continue;
     BlendQuad<kFaded>(to, from, weights);
     BlendQuad<kFaded>(to + kQuad, from + kQuad, weights);
   }

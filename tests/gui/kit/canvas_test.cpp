@@ -26,14 +26,17 @@ Bitmap Draw(int width, int height, const std::function<void(Canvas&)>& scene) {
 
 std::vector<Pixel> PixelsOf(const Bitmap& bitmap) { return {bitmap.pixels().begin(), bitmap.pixels().end()}; }
 
-// Widths that are no multiple of eight reach the loops over two quads and over one, and the tail.
+// Widths that are no multiple of eight reach the loops over two quads and over one, and the tail. Runs of transparent,
+// opaque and translucent pixels, shorter and longer than the groups that the loops test at once, reach their
+// shortcuts and each change from one kind of group to another.
 TEST(Canvas, BlendsSourceOverDestination) {
   constexpr int kWidth = 1031;
   std::mt19937 random;
   Bitmap source(kWidth, 1);
   for (int x = 0; x < kWidth; ++x) {
-    const uint8_t alphas[] = {0, kOpaque, static_cast<uint8_t>(random())};
-    source.Row(0)[x] = Premultiply(WithAlpha(random(), alphas[x / 6 % 3]));
+    const uint8_t alphas[] = {static_cast<uint8_t>(random()), 0, kOpaque};
+    const int run = x < kWidth / 2 ? x / 6 : x / 21;
+    source.Row(0)[x] = Premultiply(WithAlpha(random(), alphas[run % 3]));
   }
   constexpr Color kGround = 0xFF20C0F0;
   for (const uint8_t alpha : {255, 200, 1, 0}) {
