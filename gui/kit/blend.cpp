@@ -188,12 +188,14 @@ void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t
   for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weight));
 }
 
-void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const uint32_t* weights) {
-  for (; count >= kQuad; count -= kQuad, row += kQuad, from += kQuad, to += kQuad, weights += kQuad) {
-    const auto to_weights = Load<Quad>(weights);
-    Store(row, MixQuads(Load<Lanes>(from), Load<Lanes>(to), Spread(kFullWeight - to_weights), Spread(to_weights)));
+void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const uint32_t* from_weights,
+               const uint32_t* to_weights) {
+  int x = 0;
+  for (; x + kQuad <= count; x += kQuad) {
+    Store(row + x, MixQuads(Load<Lanes>(from + x), Load<Lanes>(to + x), Load<Lanes>(from_weights + x),
+                            Load<Lanes>(to_weights + x)));
   }
-  for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weights[i]));
+  for (; x < count; ++x) row[x] = Narrow(Mix(Widen(from[x]), Widen(to[x]), to_weights[x] & 0xFFFF));
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel) { BlendColorAhead(row, count, pixel, 0); }

@@ -79,7 +79,8 @@ StretchShader::StretchShader(const Bitmap& bitmap, const IntRect& source, const 
     const Taps taps(position, source.left, source.right);
     columns_.Row(kBefore)[x] = static_cast<uint32_t>(taps.before);
     columns_.Row(kAfter)[x] = static_cast<uint32_t>(taps.after);
-    columns_.Row(kWeight)[x] = taps.weight;
+    columns_.Row(kBeforeWeight)[x] = SpreadWeight(kFullWeight - taps.weight);
+    columns_.Row(kAfterWeight)[x] = SpreadWeight(taps.weight);
     position += step;
   }
 }
@@ -102,11 +103,12 @@ const Pixel* StretchShader::StretchedRow(int source_row) {
   Pixel* afters = rows_.Row(kAfters);
   const uint32_t* before = columns_.Row(kBefore);
   const uint32_t* after = columns_.Row(kAfter);
-  for (int x = 0; x < rows_.width(); ++x) {
+  const int width = rows_.width();
+  for (int x = 0; x < width; ++x) {
     befores[x] = from[before[x]];
     afters[x] = from[after[x]];
   }
-  MixPixels(row, rows_.width(), befores, afters, columns_.Row(kWeight));
+  MixPixels(row, width, befores, afters, columns_.Row(kBeforeWeight), columns_.Row(kAfterWeight));
   return row;
 }
 
