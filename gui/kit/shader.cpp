@@ -81,6 +81,7 @@ StretchShader::StretchShader(const Bitmap& bitmap, const IntRect& source, const 
     columns_.Row(kAfter)[x] = static_cast<uint32_t>(taps.after);
     columns_.Row(kBeforeWeight)[x] = SpreadWeight(kFullWeight - taps.weight);
     columns_.Row(kAfterWeight)[x] = SpreadWeight(taps.weight);
+    if (paired_columns_ == x && taps.after == taps.before + 1) ++paired_columns_;
     position += step;
   }
 }
@@ -104,7 +105,21 @@ const Pixel* StretchShader::StretchedRow(int source_row) {
   const uint32_t* before = columns_.Row(kBefore);
   const uint32_t* after = columns_.Row(kAfter);
   const int width = rows_.width();
-  for (int x = 0; x < width; ++x) {
+  const int paired = paired_columns_;
+  // One load fetches two pixels side by side, the first in the lower half; two columns at a time.
+  const auto fetch_pair = [&](int x) {
+    uint64_t pair;
+    __builtin_memcpy(&pair, from + before[x], sizeof pair);
+    befores[x] = static_cast<Pixel>(pair);
+    afters[x] = static_cast<Pixel>(pair >> 32);
+  };
+  int x = 0;
+  for (; x + 2 <= paired; x += 2) {
+    fetch_pair(x);
+    fetch_pair(x + 1);
+  }
+  if (x < paired) fetch_pair(x++);
+  for (; x < width; ++x) {
     befores[x] = from[before[x]];
     afters[x] = from[after[x]];
   }

@@ -64,6 +64,9 @@ class StretchShader final : public Shader {
   Transform to_bitmap_;
   int left_;
   Raster<uint32_t> columns_;
+  // How many columns, from the left, have their two source columns side by side: all but those past the picture's
+  // right edge, where it repeats.
+  int paired_columns_ = 0;
   Bitmap rows_;
   // Which source rows the even and the odd row hold.
   std::array<int, 2> row_numbers_{-1, -1};
