@@ -195,7 +195,7 @@ void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const 
     Store(row + x, MixQuads(Load<Lanes>(from + x), Load<Lanes>(to + x), Load<Lanes>(from_weights + x),
                             Load<Lanes>(to_weights + x)));
   }
-  for (; x < count; ++x) row[x] = Narrow(Mix(Widen(from[x]), Widen(to[x]), to_weights[x] & 0xFFFF));
+  for (; x < count; ++x) row[x] = Narrow(Mix(Widen(from[x]), Widen(to[x]), static_cast<uint16_t>(to_weights[x])));
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel) { BlendColorAhead(row, count, pixel, 0); }
