@@ -60,26 +60,44 @@ void BlendQuad(Pixel* to, const Pixel* from, Lanes weights) {
   Store(to, Over(kFaded ? Scale(pixels, weights) : pixels, Load<Quad>(to)));
 }
 
+// Whether a pixel alone rules out the shortcuts for the group of eight that it starts: a translucent one does, as every
+// pixel of a veil or of a soft edge is, and when faded so does an opaque one.
+template <bool kFaded>
+bool RulesOutShortcuts(Pixel pixel) {
+  // Opaque pixels are those from opaque black up.
+  return pixel != kTransparent && (kFaded || pixel < kBlack);
+}
+
+// Skips a group of eight pixels that are all transparent, or unless faded copies one that is all opaque, and tells
+// whether it did.
+template <bool kFaded>
+bool TakeShortcut(Pixel* to, const Pixel* from) {
+  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
+  const auto a = Load<uint64_t>(from);
+  const auto b = Load<uint64_t>(from + 2);
+  const auto c = Load<uint64_t>(from + 4);
+  const auto d = Load<uint64_t>(from + 6);
+  if ((a | b | c | d) == 0) return true;
+  if (kFaded || (a & b & c & d & kTwoAlphas) != kTwoAlphas) return false;
+  Store(to, Load<Quad>(from));
+  Store(to + kQuad, Load<Quad>(from + kQuad));
+  return true;
+}
+
 // Blends a row eight pixels at a time, then four, and returns how many it blended. Most of a view's surface is either
 // untouched or solid, and one test for two quads costs less than one for each. The paint's alpha is tested once for
 // the row, outside the loops.
 template <bool kFaded>
 int BlendQuads(Pixel* row, int count, const Pixel* source, Lanes weights) {
-  constexpr uint64_t kTwoAlphas = 0xFF000000FF000000;
+  // Whether the group before was blended. Groups come in runs, and in a run of blended ones the first pixel of a group
+  // mostly tells alone that it is blended too, without the test of all eight.
+  bool blending = false;
   int done = 0;
   for (; done + 2 * kQuad <= count; done += 2 * kQuad) {
     const Pixel* from = source + done;
     Pixel* to = row + done;
-    const auto a = Load<uint64_t>(from);
-    const auto b = Load<uint64_t>(from + 2);
-    const auto c = Load<uint64_t>(from + 4);
-    const auto d = Load<uint64_t>(from + 6);
-    if ((a | b | c | d) == 0) continue;
-    if (!kFaded && (a & b & c & d & kTwoAlphas) == kTwoAlphas) {
-      Store(to, Load<Quad>(from));
-      Store(to + kQuad, Load<Quad>(from + kQuad));
-      continue;
-    }
+    if (!blending || !RulesOutShortcuts<kFaded>(from[0])) blending = !TakeShortcut<kFaded>(to, from);
+    if (!blending) continue;
     BlendQuad<kFaded>(to, from, weights);
     BlendQuad<kFaded>(to + kQuad, from + kQuad, weights);
   }
@@ -94,24 +112,44 @@ void Prefetch(const Pixel* row, ptrdiff_t ahead) {
   if (ahead != 0) __builtin_prefetch(row + ahead, 1);
 }
 
+// Fills write two cache lines at a time.
+constexpr int kLines = 8 * kQuad;
+
+void StoreLines(Pixel* at, Quad quad) {
+  Store(at, quad);
+  Store(at + kQuad, quad);
+  Store(at + 2 * kQuad, quad);
+  Store(at + 3 * kQuad, quad);
+  Store(at + 4 * kQuad, quad);
+  Store(at + 5 * kQuad, quad);
+  Store(at + 6 * kQuad, quad);
+  Store(at + 7 * kQuad, quad);
+}
+
+bool Aligned(const Pixel* at) { return reinterpret_cast<uintptr_t>(at) % sizeof(Quad) == 0; }
+
 void FillAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
   // A store that straddles two cache lines costs two, so the quads start on a boundary of their size.
-  for (; count > 0 && reinterpret_cast<uintptr_t>(row) % sizeof(Quad) != 0; --count) *row++ = pixel;
+  for (; count > 0 && !Aligned(row); --count) *row++ = pixel;
   const Quad quad = Repeat(pixel);
-  // Two cache lines at a time.
-  for (; count >= 8 * kQuad; count -= 8 * kQuad, row += 8 * kQuad) {
+  for (; count >= kLines; count -= kLines, row += kLines) {
     Prefetch(row, ahead);
     Prefetch(row + 4 * kQuad, ahead);
-    Store(row, quad);
-    Store(row + kQuad, quad);
-    Store(row + 2 * kQuad, quad);
-    Store(row + 3 * kQuad, quad);
-    Store(row + 4 * kQuad, quad);
-    Store(row + 5 * kQuad, quad);
-    Store(row + 6 * kQuad, quad);
-    Store(row + 7 * kQuad, quad);
+    StoreLines(row, quad);
   }
   for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad);
+  for (int i = 0; i < count; ++i) row[i] = pixel;
+}
+
+// From the end to the start. A fill larger than the cache leaves in it only what it wrote last, which is then its
+// start: there the drawing that follows begins, as it goes down the screen. The fill itself begins where the drawing
+// before it ended, which is still in the cache too.
+void FillBackwards(Pixel* row, int count, Pixel pixel) {
+  Pixel* end = row + count;
+  for (; count > 0 && !Aligned(end); --count) *--end = pixel;
+  const Quad quad = Repeat(pixel);
+  for (; count >= kLines; count -= kLines) StoreLines(end -= kLines, quad);
+  for (; count >= kQuad; count -= kQuad) Store(end -= kQuad, quad);
   for (int i = 0; i < count; ++i) row[i] = pixel;
 }
 
@@ -135,7 +173,7 @@ void BlendColorAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
 
 }  // namespace
 
-void FillRow(Pixel* row, int count, Pixel pixel) { FillAhead(row, count, pixel, 0); }
+void FillRow(Pixel* row, int count, Pixel pixel) { FillBackwards(row, count, pixel); }
 
 void CopyRow(Pixel* row, int count, const Pixel* source) {
   __builtin_memcpy(row, source, static_cast<size_t>(count) * sizeof(Pixel));
@@ -150,18 +188,21 @@ void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t
   for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weight));
 }
 
-void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const uint32_t* weights) {
-  for (; count >= kQuad; count -= kQuad, row += kQuad, from += kQuad, to += kQuad, weights += kQuad) {
-    const auto to_weights = Load<Quad>(weights);
-    Store(row, MixQuads(Load<Lanes>(from), Load<Lanes>(to), Spread(kFullWeight - to_weights), Spread(to_weights)));
+void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const uint32_t* from_weights,
+               const uint32_t* to_weights) {
+  int x = 0;
+  for (; x + kQuad <= count; x += kQuad) {
+    Store(row + x, MixQuads(Load<Lanes>(from + x), Load<Lanes>(to + x), Load<Lanes>(from_weights + x),
+                            Load<Lanes>(to_weights + x)));
   }
-  for (int i = 0; i < count; ++i) row[i] = Narrow(Mix(Widen(from[i]), Widen(to[i]), weights[i]));
+  for (; x < count; ++x) row[x] = Narrow(Mix(Widen(from[x]), Widen(to[x]), static_cast<uint16_t>(to_weights[x])));
 }
 
 void BlendColor(Pixel* row, int count, Pixel pixel) { BlendColorAhead(row, count, pixel, 0); }
 
 void BlendColor(Pixel* row, int count, int rows, ptrdiff_t stride, Pixel pixel) {
-  // Whole rows lie back to back, as one long row.
+  // Whole rows lie back to back, as one long row, which may well outgrow the cache.
+  if (count == stride && AlphaOf(pixel) == kOpaque) return FillRow(row, count * rows, pixel);
   if (count == stride) return BlendColor(row, count * rows, pixel);
   for (int y = 0; y < rows; ++y, row += stride) BlendColorAhead(row, count, pixel, y + 1 < rows ? stride : 0);
 }

@@ -12,8 +12,10 @@ namespace ovi::kit {
 void FillRow(Pixel* row, int count, Pixel pixel);
 void CopyRow(Pixel* row, int count, const Pixel* source);
 void MixRows(Pixel* row, int count, const Pixel* from, const Pixel* to, uint32_t weight);
-// With a weight for each pixel.
-void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const uint32_t* weights);
+// With weights for each pixel, of `from` and of `to`, which add up to kFullWeight, each spread as SpreadWeight spreads
+// it.
+void MixPixels(Pixel* row, int count, const Pixel* from, const Pixel* to, const uint32_t* from_weights,
+               const uint32_t* to_weights);
 
 // One colour, everywhere or weighted per pixel.
 void BlendColor(Pixel* row, int count, Pixel pixel);
@@ -35,6 +37,8 @@ void BlendRow(Pixel* row, int count, const Pixel* source, const uint8_t* coverag
 // Weights run from 0 to 256, so that dividing is a shift and both ends are exact.
 inline constexpr uint32_t kFullWeight = 256;
 constexpr uint32_t WeightOf(uint8_t alpha) { return alpha + (alpha >> 7); }
+// A weight in both halves of a pixel's word, as the loops multiply two channels by it at once.
+constexpr uint32_t SpreadWeight(uint32_t weight) { return weight | weight << 16; }
 
 // A pixel with each channel in 16 bits of its own, so that one multiplication weights all four.
 using WidePixel = uint64_t;

@@ -79,7 +79,9 @@ StretchShader::StretchShader(const Bitmap& bitmap, const IntRect& source, const 
     const Taps taps(position, source.left, source.right);
     columns_.Row(kBefore)[x] = static_cast<uint32_t>(taps.before);
     columns_.Row(kAfter)[x] = static_cast<uint32_t>(taps.after);
-    columns_.Row(kWeight)[x] = taps.weight;
+    columns_.Row(kBeforeWeight)[x] = SpreadWeight(kFullWeight - taps.weight);
+    columns_.Row(kAfterWeight)[x] = SpreadWeight(taps.weight);
+    if (paired_columns_ == x && taps.after == taps.before + 1) ++paired_columns_;
     position += step;
   }
 }
@@ -102,11 +104,26 @@ const Pixel* StretchShader::StretchedRow(int source_row) {
   Pixel* afters = rows_.Row(kAfters);
   const uint32_t* before = columns_.Row(kBefore);
   const uint32_t* after = columns_.Row(kAfter);
-  for (int x = 0; x < rows_.width(); ++x) {
+  const int width = rows_.width();
+  const int paired = paired_columns_;
+  // One load fetches two pixels side by side, the first in the lower half; two columns at a time.
+  const auto fetch_pair = [&](int x) {
+    uint64_t pair;
+    __builtin_memcpy(&pair, from + before[x], sizeof pair);
+    befores[x] = static_cast<Pixel>(pair);
+    afters[x] = static_cast<Pixel>(pair >> 32);
+  };
+  int x = 0;
+  for (; x + 2 <= paired; x += 2) {
+    fetch_pair(x);
+    fetch_pair(x + 1);
+  }
+  if (x < paired) fetch_pair(x++);
+  for (; x < width; ++x) {
     befores[x] = from[before[x]];
     afters[x] = from[after[x]];
   }
-  MixPixels(row, rows_.width(), befores, afters, columns_.Row(kWeight));
+  MixPixels(row, width, befores, afters, columns_.Row(kBeforeWeight), columns_.Row(kAfterWeight));
   return row;
 }
 

@@ -51,8 +51,8 @@ class StretchShader final : public Shader {
   void Shade(int x, int y, std::span<Pixel> out) override;
 
  private:
-  // The rows of `columns_`: for each column of the area, the two source columns beside it and the weight of the second.
-  enum ColumnRow { kBefore, kAfter, kWeight, kColumnRows };
+  // The rows of `columns_`: for each column of the area, the two source columns beside it and their weights, spread.
+  enum ColumnRow { kBefore, kAfter, kBeforeWeight, kAfterWeight, kColumnRows };
   // The rows of `rows_`: the last even and the last odd source row that were stretched, then, while one is stretched,
   // its pixels in the two columns beside each column of the area.
   enum RowSlot { kEven, kOdd, kBefores, kAfters, kRowSlots };
@@ -64,6 +64,9 @@ class StretchShader final : public Shader {
   Transform to_bitmap_;
   int left_;
   Raster<uint32_t> columns_;
+  // How many columns, from the left, have their two source columns side by side: all but those past the picture's
+  // right edge, where it repeats.
+  int paired_columns_ = 0;
   Bitmap rows_;
   // Which source rows the even and the odd row hold.
   std::array<int, 2> row_numbers_{-1, -1};

@@ -26,14 +26,17 @@ Bitmap Draw(int width, int height, const std::function<void(Canvas&)>& scene) {
 
 std::vector<Pixel> PixelsOf(const Bitmap& bitmap) { return {bitmap.pixels().begin(), bitmap.pixels().end()}; }
 
-// Widths that are no multiple of eight reach the loops over two quads and over one, and the tail.
+// Widths that are no multiple of eight reach the loops over two quads and over one, and the tail. Runs of transparent,
+// opaque and translucent pixels, shorter and longer than the groups that the loops test at once, reach their
+// shortcuts and each change from one kind of group to another.
 TEST(Canvas, BlendsSourceOverDestination) {
   constexpr int kWidth = 1031;
   std::mt19937 random;
   Bitmap source(kWidth, 1);
   for (int x = 0; x < kWidth; ++x) {
-    const uint8_t alphas[] = {0, kOpaque, static_cast<uint8_t>(random())};
-    source.Row(0)[x] = Premultiply(WithAlpha(random(), alphas[x / 6 % 3]));
+    const uint8_t alphas[] = {static_cast<uint8_t>(random()), 0, kOpaque};
+    const int run = x < kWidth / 2 ? x / 6 : x / 21;
+    source.Row(0)[x] = Premultiply(WithAlpha(random(), alphas[run % 3]));
   }
   constexpr Color kGround = 0xFF20C0F0;
   for (const uint8_t alpha : {255, 200, 1, 0}) {
@@ -48,6 +51,20 @@ TEST(Canvas, BlendsSourceOverDestination) {
       for (const auto channel : {RedOf, GreenOf, BlueOf}) {
         ASSERT_NEAR(channel(result.At(x, 0)), channel(source.At(x, 0)) * weight + channel(kGround) * remainder, 2) << x;
       }
+    }
+  }
+}
+
+// Whole rows are filled as one long run. Odd widths start and end it off the boundaries that its stores align to.
+TEST(Canvas, FillsWholeRowsToTheirEnds) {
+  for (const int width : {1, 3, 5, 37, 1031}) {
+    const Bitmap result = Draw(width, 4, [width](Canvas& canvas) {
+      canvas.DrawColor(kGreen);
+      canvas.ClipRect(ToRect(IntRect::FromXYWH(0, 1, width, 2)));
+      canvas.DrawColor(kRed);
+    });
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < width; ++x) ASSERT_EQ(result.At(x, y), y == 1 || y == 2 ? kRed : kGreen) << width;
     }
   }
 }
