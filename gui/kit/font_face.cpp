@@ -10,7 +10,11 @@ namespace {
 class OutlineBuilder {
  public:
   OutlineBuilder(float scale, float x_height, float cap_height)
-      : scale_(scale), x_height_(x_height * scale), cap_height_(cap_height * scale) {}
+      : scale_(scale),
+        x_height_(x_height * scale),
+        cap_height_(cap_height * scale),
+        fitted_x_(static_cast<float>(Round(x_height_ + kTallBias))),
+        fitted_cap_(static_cast<float>(Round(cap_height_))) {}
 
   Path Build(FT_Outline& outline) {
     static constexpr FT_Outline_Funcs kSteps{.move_to = Step<&Path::MoveTo>,
@@ -46,19 +50,21 @@ class OutlineBuilder {
   }
 
   float Fit(float height) const {
-    // Small letters read better a little too tall than a little too short.
-    constexpr float kTallBias = 0.15f;
-    const auto fitted_x = static_cast<float>(Round(x_height_ + kTallBias));
-    const auto fitted_cap = static_cast<float>(Round(cap_height_));
-    if (height <= 0 || x_height_ <= 0 || cap_height_ <= x_height_ || fitted_cap <= fitted_x) return height;
-    if (height <= x_height_) return height * fitted_x / x_height_;
-    if (height >= cap_height_) return height - cap_height_ + fitted_cap;
-    return fitted_x + (height - x_height_) * (fitted_cap - fitted_x) / (cap_height_ - x_height_);
+    if (height <= 0 || x_height_ <= 0 || cap_height_ <= x_height_ || fitted_cap_ <= fitted_x_) return height;
+    if (height <= x_height_) return height * fitted_x_ / x_height_;
+    if (height >= cap_height_) return height - cap_height_ + fitted_cap_;
+    return fitted_x_ + (height - x_height_) * (fitted_cap_ - fitted_x_) / (cap_height_ - x_height_);
   }
+
+  // Small letters read better a little too tall than a little too short.
+  static constexpr float kTallBias = 0.15f;
 
   float scale_;
   float x_height_;
   float cap_height_;
+  // The heights that the bands are stretched to, whole pixels.
+  float fitted_x_;
+  float fitted_cap_;
   Path path_;
 };
 

@@ -7,12 +7,6 @@ namespace {
 
 constexpr float kQuarterTurnDegrees = 90;
 
-// Written so that a NaN ends at the lower limit.
-float Limit(float value) {
-  constexpr float kLimit = kMaxCoordinate;
-  return value > -kLimit ? std::min(value, kLimit) : -kLimit;
-}
-
 // The point at this angle on the unit circle. Whole quarter turns are taken out first, which keeps them exact and
 // leaves at most 45 degrees for the power series.
 Point UnitVector(float degrees) {
@@ -31,20 +25,6 @@ Point UnitVector(float degrees) {
 }
 
 }  // namespace
-
-int Floor(float value) {
-  value = Limit(value);
-  const int truncated = static_cast<int>(value);
-  return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
-}
-
-int Ceil(float value) { return -Floor(-value); }
-
-int Round(float value) { return Floor(value + 0.5f); }
-
-IntRect Round(const Rect& rect) { return {Round(rect.left), Round(rect.top), Round(rect.right), Round(rect.bottom)}; }
-
-IntRect RoundOut(const Rect& rect) { return {Floor(rect.left), Floor(rect.top), Ceil(rect.right), Ceil(rect.bottom)}; }
 
 Transform Transform::Rotation(float degrees, Point pivot) {
   const auto [cosine, sine] = UnitVector(degrees);

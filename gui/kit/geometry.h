@@ -66,14 +66,25 @@ constexpr Rect ToRect(const IntRect& rect) {
 // Coordinates are clamped to this magnitude when they become integers, so that sums of them cannot overflow.
 inline constexpr int kMaxCoordinate = 1 << 22;
 
-int Floor(float value);
-int Ceil(float value);
-int Round(float value);
+// In line, for they are called for every point of every outline that is filled.
+inline int Floor(float value) {
+  constexpr float kLimit = kMaxCoordinate;
+  // Written so that a NaN ends at the lower limit.
+  value = value > -kLimit ? std::min(value, kLimit) : -kLimit;
+  const int truncated = static_cast<int>(value);
+  return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
+}
+inline int Ceil(float value) { return -Floor(-value); }
+inline int Round(float value) { return Floor(value + 0.5f); }
 
 // Each edge moves to the nearest pixel boundary.
-IntRect Round(const Rect& rect);
+inline IntRect Round(const Rect& rect) {
+  return {Round(rect.left), Round(rect.top), Round(rect.right), Round(rect.bottom)};
+}
 // The pixels that the rectangle touches.
-IntRect RoundOut(const Rect& rect);
+inline IntRect RoundOut(const Rect& rect) {
+  return {Floor(rect.left), Floor(rect.top), Ceil(rect.right), Ceil(rect.bottom)};
+}
 
 // x' = xx * x + xy * y + dx, y' = yx * x + yy * y + dy.
 struct Transform {

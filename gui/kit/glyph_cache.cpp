@@ -40,8 +40,7 @@ const Path& GlyphSet::OutlineOf(char32_t code_point, Glyph& glyph) const {
 }
 
 Mask GlyphSet::Render(const Path& glyph_outline, int phase) const {
-  const Path outline = glyph_outline.Transformed(Transform::Translation(static_cast<float>(phase) / kPhases, 0));
-  Mask mask = RenderMask(outline, RoundOut(outline.Bounds()), true);
+  Mask mask = RenderShiftedMask(glyph_outline, static_cast<float>(phase) / kPhases);
   for (uint8_t& coverage : mask.coverage.pixels()) coverage = Embolden(coverage);
   return mask;
 }

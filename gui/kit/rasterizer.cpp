@@ -13,15 +13,17 @@ constexpr float kSubpixels = 64;
 // A path in the form that FreeType's rasteriser reads.
 class Outline {
  public:
-  // The rasteriser reports 16-bit positions, so it works relative to the area's corner.
-  Outline(const Path& path, const IntRect& area) {
+  // The rasteriser reports 16-bit positions, so it works relative to the area's corner. The path is moved right by
+  // `shift` on the way, exactly as Transformed would move it: adding zero changes no position.
+  Outline(const Path& path, const IntRect& area, float shift) {
     const Rect origin = ToRect(area);
     points_.reserve(path.nodes().size());
     tags_.reserve(path.nodes().size());
     for (const auto& [point, kind] : path.nodes()) {
       if (kind == Path::NodeKind::Start || contour_ends_.empty()) contour_ends_.emplace_back();
       contour_ends_.back() = static_cast<ContourEnd>(points_.size());
-      points_.push_back({Round((point.x - origin.left) * kSubpixels), Round((point.y - origin.top) * kSubpixels)});
+      const float x = point.x + shift;
+      points_.push_back({Round((x - origin.left) * kSubpixels), Round((point.y - origin.top) * kSubpixels)});
       tags_.push_back(TagOf(kind));
     }
   }
@@ -74,13 +76,11 @@ class MaskWriter final : public SpanSink {
   Mask& mask_;
 };
 
-}  // namespace
-
-void RasterizePath(const Path& path, const IntRect& area, bool anti_alias, SpanSink& sink) {
-  SpanRoute route{area.Intersection(RoundOut(path.Bounds())), anti_alias, sink};
+void Rasterize(const Path& path, float shift, const IntRect& area, bool anti_alias, SpanSink& sink) {
+  SpanRoute route{area.Intersection(RoundOut(path.Bounds().Offset(shift, 0))), anti_alias, sink};
   if (route.area.empty() || path.nodes().size() > FT_OUTLINE_POINTS_MAX) return;
 
-  Outline outline(path, route.area);
+  Outline outline(path, route.area, shift);
   FT_Outline view = outline.View();
   FT_Raster_Params params{};
   params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
@@ -90,11 +90,25 @@ void RasterizePath(const Path& path, const IntRect& area, bool anti_alias, SpanS
   FT_Outline_Render(FreeTypeLibrary(), &view, &params);
 }
 
-Mask RenderMask(const Path& path, const IntRect& area, bool anti_alias) {
+Mask RenderInto(const Path& path, float shift, const IntRect& area, bool anti_alias) {
   Mask mask(area);
   MaskWriter writer(mask);
-  RasterizePath(path, mask.area, anti_alias, writer);
+  Rasterize(path, shift, mask.area, anti_alias, writer);
   return mask;
+}
+
+}  // namespace
+
+void RasterizePath(const Path& path, const IntRect& area, bool anti_alias, SpanSink& sink) {
+  Rasterize(path, 0, area, anti_alias, sink);
+}
+
+Mask RenderMask(const Path& path, const IntRect& area, bool anti_alias) {
+  return RenderInto(path, 0, area, anti_alias);
+}
+
+Mask RenderShiftedMask(const Path& path, float shift) {
+  return RenderInto(path, shift, RoundOut(path.Bounds().Offset(shift, 0)), true);
 }
 
 }  // namespace ovi::kit

@@ -20,5 +20,8 @@ class SpanSink {
 void RasterizePath(const Path& path, const IntRect& area, bool anti_alias, SpanSink& sink);
 
 Mask RenderMask(const Path& path, const IntRect& area, bool anti_alias);
+// All that the path covers once moved right by `shift`, anti-aliased, as if it had been moved first; a glyph is drawn
+// at a few such phases of its pen position, which need no copies of its outline then.
+Mask RenderShiftedMask(const Path& path, float shift);
 
 }  // namespace ovi::kit

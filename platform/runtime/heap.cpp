@@ -1,4 +1,5 @@
-// The general-purpose allocator: small blocks from slabs of our own, large ones from the firmware.
+// The general-purpose allocator: small blocks from slabs of our own, large ones from the firmware, through a few that
+// were freed lately.
 #include "platform/runtime/heap.h"
 
 #include <bits/functexcept.h>
@@ -9,6 +10,7 @@
 
 #include "platform/firmware.h"
 #include "platform/small_blocks.h"
+#include "platform/spare_blocks.h"
 
 namespace {
 
@@ -28,32 +30,50 @@ bool IsSmall(size_t size) { return ovi::SmallBlocks::Serves(sizeof(BlockHeader) 
 // Large blocks, such as the pixels of a view, come from whole pages: the pool takes far longer over a large block than
 // the page allocator does over the same pages, and these are allocated and freed with every page that is drawn.
 constexpr size_t kPagedFrom = 16 * 1024;
+// Smaller ones are asked of the pool in steps of this, so that a freed block can serve the next of nearly its size.
+constexpr size_t kPoolStep = 1024;
+// Freed large blocks wait for the next request of their size up to this much in all: about the pixels of a page.
+constexpr size_t kMostSpareBytes = 8 * 1024 * 1024;
 
-size_t PagesFor(size_t bytes) { return (bytes + ovi::efi::kPageSize - 1) / ovi::efi::kPageSize; }
+size_t RoundUp(size_t bytes, size_t step) { return (bytes + step - 1) / step * step; }
 
-void* AllocateRaw(size_t bytes) {
-  if (bytes < kPagedFrom) {
+// What the firmware is asked for, and given back, for a block of that many bytes.
+size_t RawSizeOf(size_t bytes) {
+  return bytes < kPagedFrom ? RoundUp(bytes, kPoolStep) : RoundUp(bytes, ovi::efi::kPageSize);
+}
+
+void* AllocateRaw(size_t size) {
+  if (size < kPagedFrom) {
     void* block = nullptr;
-    return Succeeded(ovi::BootServices().AllocatePool(ovi::efi::MemoryType::BootServicesData, bytes, &block)) ? block
-                                                                                                              : nullptr;
+    return Succeeded(ovi::BootServices().AllocatePool(ovi::efi::MemoryType::BootServicesData, size, &block)) ? block
+                                                                                                             : nullptr;
   }
   ovi::efi::PhysicalAddress address = 0;
   const ovi::Status status = ovi::BootServices().AllocatePages(
-      ovi::efi::AllocateType::AnyPages, ovi::efi::MemoryType::BootServicesData, PagesFor(bytes), &address);
+      ovi::efi::AllocateType::AnyPages, ovi::efi::MemoryType::BootServicesData, size / ovi::efi::kPageSize, &address);
   return Succeeded(status) ? reinterpret_cast<void*>(address) : nullptr;
 }
 
 // Either fails only for a block that the firmware never gave, and then there is nothing left to release.
-void FreeRaw(void* block, size_t bytes) {
-  if (bytes < kPagedFrom) {
+void FreeRaw(void* block, size_t size) {
+  if (size < kPagedFrom) {
     (void)ovi::BootServices().FreePool(block);
   } else {
-    (void)ovi::BootServices().FreePages(reinterpret_cast<ovi::efi::PhysicalAddress>(block), PagesFor(bytes));
+    (void)ovi::BootServices().FreePages(reinterpret_cast<ovi::efi::PhysicalAddress>(block), size / ovi::efi::kPageSize);
   }
 }
 
-void* TakeSlab() { return AllocateRaw(ovi::SmallBlocks::kSlabSize); }
-void GiveBackSlab(void* slab) { FreeRaw(slab, ovi::SmallBlocks::kSlabSize); }
+constinit ovi::SpareBlocks spare_blocks(kMostSpareBytes, FreeRaw);
+
+// Both run at the notify level, for the spare blocks as for the slabs.
+void* AllocateRawOrSpare(size_t size) {
+  void* spare = spare_blocks.Take(size);
+  return spare ? spare : AllocateRaw(size);
+}
+void FreeRawToSpares(void* block, size_t size) { spare_blocks.Keep(block, size); }
+
+void* TakeSlab() { return AllocateRawOrSpare(ovi::SmallBlocks::kSlabSize); }
+void GiveBackSlab(void* slab) { FreeRawToSpares(slab, ovi::SmallBlocks::kSlabSize); }
 
 constinit ovi::SmallBlocks small_blocks({TakeSlab, GiveBackSlab});
 
@@ -66,8 +86,12 @@ void* AllocateSmall(size_t size) {
 }
 
 void* AllocateLarge(size_t size) {
-  if (size > SIZE_MAX - kLargeOverhead) return nullptr;
-  void* held = AllocateRaw(size + kLargeOverhead);
+  if (size > SIZE_MAX - kLargeOverhead - ovi::efi::kPageSize) return nullptr;
+  void* held = nullptr;
+  {
+    const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+    held = AllocateRawOrSpare(RawSizeOf(size + kLargeOverhead));
+  }
   if (!held) return nullptr;
   const uintptr_t aligned = (reinterpret_cast<uintptr_t>(held) + kLargeOverhead) & ~(alignof(BlockHeader) - 1);
   void* block = reinterpret_cast<void*>(aligned);
@@ -75,11 +99,17 @@ void* AllocateLarge(size_t size) {
   return block;
 }
 
+void FreeLarge(BlockHeader& header) {
+  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+  FreeRawToSpares(header.source, RawSizeOf(header.size + kLargeOverhead));
+}
+
 }  // namespace
 
 void ovi::ReleaseHeapReserve() {
   const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
   small_blocks.ReleaseEmpty();
+  spare_blocks.ReleaseAll();
 }
 
 extern "C" {
@@ -93,7 +123,7 @@ void free(void* block) {
     const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
     small_blocks.Free({&header, header.source});
   } else {
-    FreeRaw(header.source, header.size + kLargeOverhead);
+    FreeLarge(header);
   }
 }
 
