@@ -87,12 +87,15 @@ ByteSpan LatestData(ByteSpan store, size_t offset, NvarRecord record) {
 }  // namespace
 
 NvarStore::NvarStore(ByteSpan store) {
-  for (size_t offset = 0; const size_t size = RecordBytes(store, offset).size(); offset += size) {
+  size_t offset = 0;
+  for (ByteSpan bytes = RecordBytes(store, offset); !bytes.empty(); bytes = RecordBytes(store, offset)) {
     std::optional<NvarRecord> record = ValidRecordAt(store, offset);
-    if (!record || !record->Has(NvarHeader::kInUse) || record->Has(NvarHeader::kDataOnly)) continue;
-    const Guid guid = record->guid;
-    std::u16string name = std::move(record->name);
-    variables_.push_back({guid, std::move(name), LatestData(store, offset, std::move(*record))});
+    if (record && record->Has(NvarHeader::kInUse) && !record->Has(NvarHeader::kDataOnly)) {
+      const Guid guid = record->guid;
+      std::u16string name = std::move(record->name);
+      variables_.push_back({guid, std::move(name), LatestData(store, offset, std::move(*record))});
+    }
+    offset += bytes.size();
   }
 }
 
