@@ -96,7 +96,7 @@ TEST_F(Strings, DuringARunTheDriversTextsComeFromOneCopyThatKeepsUpWithItsWrites
     size_t size = text.size() * sizeof(char16_t);
     const Status status =
         Hii().string->GetString(Hii().string, code, DriverHiiHandle(), id, text.data(), &size, nullptr);
-    return Succeeded(status) ? std::optional(std::u16string(text.c_str())) : std::nullopt;
+    return Succeeded(status) ? std::optional(text.substr(0, text.find(u'\0'))) : std::nullopt;
   };
   const StringToken kIds[] = {StringId::LanguageName, StringId::MainTitle, StringId::VersionLine};
   // An export asks for the size first.
