@@ -21,6 +21,17 @@ void AppendDigits(std::u16string& text, Unit unit, std::u16string_view digits) {
   }
 }
 
+// The value's digits from its last byte to its first, written in place: a store's value may be kilobytes long.
+void AppendValueDigits(std::u16string& config, ByteSpan value) {
+  const size_t start = config.size();
+  config.resize(start + value.size() * kDigitsPerByte);
+  char16_t* digit = config.data() + start;
+  for (size_t i = value.size(); i-- > 0;) {
+    *digit++ = kUpperDigits[value[i] >> kBitsPerDigit];
+    *digit++ = kUpperDigits[value[i] % kUpperDigits.size()];
+  }
+}
+
 }  // namespace
 
 std::u16string BuildConfigHdr(const Guid& guid, std::u16string_view name, ByteSpan device_path) {
@@ -39,12 +50,13 @@ void AppendOffsetWidth(std::u16string& config, size_t offset, size_t width) {
 
 void AppendBlock(std::u16string& config, size_t offset, ByteSpan value) {
   AppendOffsetWidth(config, offset, value.size());
-  config += u"&VALUE=" + EncodeConfigValue(value);
+  config += u"&VALUE=";
+  AppendValueDigits(config, value);
 }
 
 std::u16string EncodeConfigValue(ByteSpan value) {
   std::u16string digits;
-  for (size_t i = value.size(); i-- > 0;) AppendDigits(digits, value[i], kUpperDigits);
+  AppendValueDigits(digits, value);
   return digits;
 }
 

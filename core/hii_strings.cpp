@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "core/languages.h"
+#include "core/own_strings.h"
 #include "platform/firmware.h"
 #include "platform/protocols.h"
 
@@ -53,6 +54,9 @@ std::string LanguagesOf(efi::HiiHandle package) {
 // so most strings should take only one.
 std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, const std::string& code) {
   if (code.empty()) return std::nullopt;
+  if (package == own_package) {
+    if (std::optional<std::u16string> text = ReadOwnString(package, id, code)) return text;
+  }
   return ReadGrowing<char16_t>([&](char16_t* text, size_t* size) {
     return protocols.string->GetString(protocols.string, code.c_str(), package, id, text, size, nullptr);
   });
@@ -69,7 +73,9 @@ StringToken WriteString(efi::HiiHandle package, StringToken id, std::string_view
   const Status status =
       id == kNewString ? strings->NewString(strings, package, &id, code.c_str(), nullptr, terminated.c_str(), nullptr)
                        : strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
-  return Failed(status) ? kNoString : id;
+  if (Failed(status)) return kNoString;
+  if (package == own_package) NoteOwnStringWritten(package, id, language, text);
+  return id;
 }
 
 // The language that a reader of `wanted` gets from a package: so it is also the one that a writer must set.
@@ -121,6 +127,7 @@ const HiiProtocols& Hii() { return protocols; }
 Status RegisterDriverStrings(efi::Handle image) {
   const auto* list = HandleProtocol<efi::HiiPackageListHeader>(image);
   if (!list || !protocols.database) return Status::NotFound;
+  ForgetOwnStrings();
   return protocols.database->NewPackageList(protocols.database, list, nullptr, &own_package);
 }
 

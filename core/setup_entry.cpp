@@ -10,6 +10,7 @@
 #include "core/forms/refresh.h"
 #include "core/hooks.h"
 #include "core/links.h"
+#include "core/own_strings.h"
 #include "core/status_codes.h"
 #include "core/string_width.h"
 #include "core/variables/variable_cache.h"
@@ -30,7 +31,11 @@ bool SetupRunning() { return setup_running; }
 
 SetupRunningScope::SetupRunningScope() : was_running_(std::exchange(setup_running, true)) {}
 
-SetupRunningScope::~SetupRunningScope() { setup_running = was_running_; }
+SetupRunningScope::~SetupRunningScope() {
+  setup_running = was_running_;
+  // The copy of the driver's texts is only for the run.
+  if (!setup_running) ForgetOwnStrings();
+}
 
 bool SetupEntered() { return setup_entered; }
 

@@ -13,8 +13,10 @@ namespace ovi::board {
 // One string package for each of the nine languages, back to back.
 ByteSpan BoardStringPackages();
 
-// For a text that needs no translation. An id of 0 adds a string; the result is its id.
-StringToken SetTextInAllLanguages(efi::HiiHandle package, StringToken id, std::u16string_view text);
+// For a text that needs no translation, such as a reading or a version. It is written in English alone: the other
+// languages leave such ids empty, and a browser shows the English text of a string that a language leaves empty. Each
+// write costs the database a copy of the whole package, so one language instead of nine spares it eight.
+void SetUntranslatedText(efi::HiiHandle package, StringToken id, std::u16string_view text);
 
 // The board's texts of these ids in every one of its languages, in a table of their own, for a form set that shows only
 // a few of them: publishing all of them costs the database time with every change. Each id becomes the table's.

@@ -122,7 +122,7 @@ class MainFormDriver : public FormDriver {
     return SetBrowserData(Served(store::kSetup), *setup);
   }
 
-  void SetText(StringToken id, std::u16string_view text) const { SetTextInAllLanguages(hii_handle(), id, text); }
+  void SetText(StringToken id, std::u16string_view text) const { SetUntranslatedText(hii_handle(), id, text); }
 
   Event setup_entry_;
   bool prepared_ = false;

@@ -35,11 +35,12 @@ void CopyControlDefaults(const ControlRecord& control) {
 }
 
 void CopyFromStore(const VariableName& store_name, VariableCache& defaults) {
-  const Bytes store = ReadVariable(store_name).value_or({});
+  const Bytes bytes = ReadVariable(store_name).value_or({});
+  const NvarStore store(bytes);
   for (size_t position = 0; position < defaults.size(); ++position) {
     const VariableIndex index = VariableAt(position);
     const VariableRecord& record = *Tables().Variable(index);
-    const ByteSpan value = NvarFindVariable(store, record.name, record.guid).value_or(ByteSpan());
+    const ByteSpan value = store.Find(record.name, record.guid).value_or(ByteSpan());
     const size_t kept = index == VariableIndex::Passwords ? kPasswordBytes : 0;
     // A variable that the store lacks is refused here, and keeps the defaults that its questions gave it.
     (void)defaults.WriteField(index, kept, Slice(value, kept));

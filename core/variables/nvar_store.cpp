@@ -86,13 +86,28 @@ ByteSpan LatestData(ByteSpan store, size_t offset, NvarRecord record) {
 
 }  // namespace
 
-std::optional<ByteSpan> NvarFindVariable(ByteSpan store, std::u16string_view name, const Guid& guid) {
-  for (size_t offset = 0; const size_t size = RecordBytes(store, offset).size(); offset += size) {
-    const std::optional<NvarRecord> record = ValidRecordAt(store, offset);
-    const bool usable = record && record->Has(NvarHeader::kInUse) && !record->Has(NvarHeader::kDataOnly);
-    if (usable && record->guid == guid && record->name == name) return LatestData(store, offset, *record);
+NvarStore::NvarStore(ByteSpan store) {
+  size_t offset = 0;
+  for (ByteSpan bytes = RecordBytes(store, offset); !bytes.empty(); bytes = RecordBytes(store, offset)) {
+    std::optional<NvarRecord> record = ValidRecordAt(store, offset);
+    if (record && record->Has(NvarHeader::kInUse) && !record->Has(NvarHeader::kDataOnly)) {
+      const Guid guid = record->guid;
+      std::u16string name = std::move(record->name);
+      variables_.push_back({guid, std::move(name), LatestData(store, offset, std::move(*record))});
+    }
+    offset += bytes.size();
+  }
+}
+
+std::optional<ByteSpan> NvarStore::Find(std::u16string_view name, const Guid& guid) const {
+  for (const Variable& variable : variables_) {
+    if (variable.guid == guid && variable.name == name) return variable.data;
   }
   return std::nullopt;
+}
+
+std::optional<ByteSpan> NvarFindVariable(ByteSpan store, std::u16string_view name, const Guid& guid) {
+  return NvarStore(store).Find(name, guid);
 }
 
 }  // namespace ovi

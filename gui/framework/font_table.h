@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/guid.h"
@@ -24,14 +25,26 @@ class FontTable {
 
   // Data that is no font is left out.
   void Add(const Guid& file, PoolBytes data);
+  // Files of the firmware volume, each read when a drawing first asks for its font: a page may never use some of them.
+  // Their order is that of the choice for a drawing that names none.
+  void AddFromVolume(std::span<const Guid> files);
   void Clear();
+  // The fonts read so far.
   size_t size() const { return entries_.size(); }
 
-  // The typeface of that file; without a key or a match, the first one; in an empty table, the built-in font (Latin
-  // and Cyrillic only). Valid until Clear, so ask again for each drawing.
+  // The typeface of that file; without a key or a match, that of the first file that holds one; in an empty table, the
+  // built-in font (Latin and Cyrillic only). Valid until Clear, so ask again for each drawing.
   const kit::Typeface* Find(const Guid* key);
 
  private:
+  struct VolumeFile {
+    Guid file;
+    bool read = false;
+  };
+
+  const kit::Typeface* Loaded(const Guid& file);
+  const kit::Typeface* Read(VolumeFile& file);
+
   struct FontFileEntry {
     Guid file;
     PoolBytes data;
@@ -39,12 +52,13 @@ class FontTable {
   };
 
   std::vector<FontFileEntry> entries_;
+  std::vector<VolumeFile> volume_files_;
   std::unique_ptr<kit::Typeface> built_in_;
 };
 
 FontTable& GuiGetFontTable();
 
-// Fills the font table with those of the three files that a firmware volume holds.
+// Lists the three font files in the table, to be read from the firmware volume as they are needed.
 void LoadFvDataFiles();
 void ReleaseFvDataFiles();
 

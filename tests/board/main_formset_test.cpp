@@ -22,6 +22,8 @@
 #include "platform/board/defaults_store.h"
 #include "platform/hii_packages.h"
 #include "platform/uefi/load_option.h"
+#include "resources/board_strings/main.h"
+#include "tests/bed/faults.h"
 #include "tests/driver/setup_run.h"
 
 namespace ovi::bed {
@@ -131,6 +133,23 @@ TEST_F(MainFormset, ItsDriverShowsReadingsAndAppliesPresets) {
   EXPECT_EQ(Cached(BOARD_FIELD(memory_frequency)), 3200u);
   EXPECT_EQ(Cached(BOARD_FIELD(base_clock)), 101u);
   EXPECT_EQ(Stored(BOARD_FIELD(memory_frequency)), 0u);
+}
+
+// A reading or a version reads the same in every language, and costs one write of the package, not one per language.
+TEST_F(MainFormset, ItsValuesAreWrittenOnceAndShowInEveryLanguage) {
+  const efi::HiiHandle package = BoardPage(FormId::Root).handle;
+  const size_t writes = CallCount(Call::SetString);
+  CallFormCallBackForAll(FormAction::Retrieve);
+  EXPECT_EQ(CallCount(Call::SetString) - writes, board::SensorRows().size());
+
+  for (const StringToken value : {board::Text::BiosVersionValue, board::Text::TotalMemoryValue,
+                                  board::SensorRows()[0].reading, board::SensorRows().back().reading}) {
+    const std::u16string english = *HiiGetStringForLanguage(package, value, "en-US");
+    EXPECT_NE(english, u"-");
+    for (const char* language : {"fr-FR", "ja-JP", "ru-RU"}) {
+      EXPECT_EQ(HiiGetStringForLanguage(package, value, language), english) << value << " " << language;
+    }
+  }
 }
 
 TEST_F(MainFormset, TheRemovalPageOffersTheBootOptionsByName) {

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "platform/board/defaults_store.h"
+#include "tests/bed/printers.h"
 
 namespace ovi {
 namespace {
@@ -71,6 +72,32 @@ TEST(NvarStore, FindsTheLatestValidData) {
     // Under the sanitizers: no cut may make it read outside.
     for (size_t size = 0; size < store.size(); ++size)
       NvarFindVariable(ToVector(store.bytes().first(size)), u"A", kVendor);
+  }
+}
+
+// One walk serves every look-up, and finds what a look-up of its own would.
+TEST(NvarStore, AnswersManyLookUpsFromOneWalk) {
+  constexpr Guid kOther = MakeGuid("66666666-7777-8888-9999-AAAAAAAAAAAA");
+  ByteWriter store;
+  store.Append(Record(kNamed, {0, 'A', 0, 1}, kUpdatedByNext)).Append(Record(kUpdate, {2}));
+  store.Append(Record(kNamed, {0, 'B', 0, 3})).Append(Record(kNamed, {0, 'A', 0, 4}));
+  store.Append(Record(NvarHeader::kInUse | NvarHeader::kInlineGuid,
+                      ByteWriter().Write(kOther).TerminatedUtf16(u"B").U8(5).Finish()));
+  store.Fill(sizeof(NvarHeader), 0xFF).Write(kVendor);
+
+  const NvarStore variables(store.bytes());
+  const struct {
+    std::u16string_view name;
+    Guid guid;
+    std::optional<Bytes> data;
+  } kCases[] = {{u"A", kVendor, Bytes{2}},
+                {u"B", kVendor, Bytes{3}},
+                {u"B", kOther, Bytes{5}},
+                {u"A", kOther, std::nullopt},
+                {u"C", kVendor, std::nullopt}};
+  for (const auto& [name, guid, data] : kCases) {
+    const std::optional<ByteSpan> found = variables.Find(name, guid);
+    EXPECT_EQ(found ? std::optional(ToVector(*found)) : std::nullopt, data) << bed::ToUtf8(name);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "board/string_table.h"
 #include "core/hii_strings.h"
 #include "core/languages.h"
+#include "core/setup_entry.h"
 #include "core/string_width.h"
 #include "core/version_strings.h"
 #include "platform/board/platform_version.h"
@@ -85,6 +86,44 @@ TEST_F(Strings, AnAddedStringReadsTheSameInEveryLanguageEvenAfterARefusal) {
     return call == Call::SetString && ++writes % 2 == 0 ? Status::NotFound : Status::Success;
   });
   EXPECT_NE(HiiAddOrUpdateString(nullptr, u"ends"), kNoString);
+}
+
+// While setup runs, the driver's texts come from one copy of its package, which also holds what the driver wrote since.
+TEST_F(Strings, DuringARunTheDriversTextsComeFromOneCopyThatKeepsUpWithItsWrites) {
+  Load("en-US;fr-FR;de-DE", "fr-FR");
+  const auto stored = [](StringToken id, const char* code) {
+    std::u16string text(200, u'\0');
+    size_t size = text.size() * sizeof(char16_t);
+    const Status status =
+        Hii().string->GetString(Hii().string, code, DriverHiiHandle(), id, text.data(), &size, nullptr);
+    return Succeeded(status) ? std::optional(text.substr(0, text.find(u'\0'))) : std::nullopt;
+  };
+  const StringToken kIds[] = {StringId::LanguageName, StringId::MainTitle, StringId::VersionLine};
+  // An export asks for the size first.
+  const auto exports = [start = CallCount(Call::ExportPackageLists)] {
+    return (CallCount(Call::ExportPackageLists) - start) / 2;
+  };
+  {
+    const SetupRunningScope running;
+    for (const char* code : {"en-US", "fr-FR", "de-DE"}) {
+      for (const StringToken id : kIds) EXPECT_EQ(HiiGetStringForLanguage(nullptr, id, code), stored(id, code)) << code;
+    }
+    EXPECT_EQ(exports(), 1u);
+
+    HiiSetOrAddString(nullptr, StringId::MainTitle, "de-DE", u"Neu");
+    const StringToken added = HiiAddOrUpdateString(nullptr, u"SATA6G_1");
+    for (const char* code : {"en-US", "fr-FR", "de-DE"}) {
+      EXPECT_EQ(HiiGetStringForLanguage(nullptr, StringId::MainTitle, code), stored(StringId::MainTitle, code));
+      EXPECT_EQ(HiiGetStringForLanguage(nullptr, added, code), u"SATA6G_1") << code;
+    }
+    EXPECT_EQ(OwnText(StringId::MainTitle), stored(StringId::MainTitle, "fr-FR"));
+    EXPECT_EQ(HiiGetStringForLanguage(nullptr, StringId::MainTitle, "de-DE"), u"Neu");
+    EXPECT_EQ(exports(), 1u);
+  }
+  // The copy is only for the run.
+  const SetupRunningScope next_run;
+  EXPECT_EQ(OwnText(StringId::MainTitle), stored(StringId::MainTitle, "fr-FR"));
+  EXPECT_EQ(exports(), 2u);
 }
 
 TEST_F(Strings, TheVersionLineHasBuiltInDigitsWithoutThePlatformsService) {

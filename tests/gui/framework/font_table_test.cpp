@@ -16,10 +16,12 @@ TEST_F(FontTableTest, UsesTheBuiltInFontOutsideARun) {
   const bed::Holdings before = bed::CurrentHoldings();
 
   LoadFvDataFiles();
-  EXPECT_EQ(fonts.size(), 3u);
   EXPECT_EQ(fonts.Find(nullptr), fonts.Find(&kRegularFont));
   EXPECT_NE(fonts.Find(nullptr), fonts.Find(&kBoldFont));
+  // A font that no drawing has asked for is not read.
+  EXPECT_EQ(fonts.size(), 2u);
   EXPECT_TRUE(fonts.Find(&kCondensedFont)->HasGlyph(U'한'));
+  EXPECT_EQ(fonts.size(), 3u);
 
   ReleaseFvDataFiles();
   EXPECT_EQ(fonts.Find(nullptr), built_in);
@@ -30,8 +32,11 @@ TEST_F(FontTableTest, SkipsMissingAndDamagedFiles) {
   bed::RemoveVolumeFile(kRegularFont);
   bed::SetVolumeFile(kBoldFont, Bytes(100, 7));
   LoadFvDataFiles();
+  // Whatever is asked for, the first font that there is.
+  EXPECT_EQ(GuiGetFontTable().Find(&kBoldFont), GuiGetFontTable().Find(&kCondensedFont));
+  EXPECT_EQ(GuiGetFontTable().Find(&kRegularFont), GuiGetFontTable().Find(nullptr));
   EXPECT_EQ(GuiGetFontTable().size(), 1u);
-  EXPECT_EQ(GuiGetFontTable().Find(&kRegularFont), GuiGetFontTable().Find(&kCondensedFont));
+  EXPECT_TRUE(GuiGetFontTable().Find(nullptr)->HasGlyph(U'한'));
 }
 
 }  // namespace
