@@ -68,20 +68,14 @@ class StableList {
     return *element;
   }
 
-  // Destroys the elements from `size` on, the last first. Their blocks stay, for the elements that come next.
-  void truncate(size_t size) {
-    for (; size_ > size; --size_) std::destroy_at(At(size_ - 1));
-  }
-
   void clear() {
-    truncate(0);
+    for (size_t position = size_; position > 0; --position) std::destroy_at(At(position - 1));
+    size_ = 0;
     blocks_.clear();
   }
 
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  T& operator[](size_t position) { return *At(position); }
-  const T& operator[](size_t position) const { return *At(position); }
 
   iterator begin() { return {this, 0}; }
   iterator end() { return {this, size_}; }
