@@ -68,6 +68,9 @@ class OutlineBuilder {
   Path path_;
 };
 
+// Tabs, line ends and the other control characters show as spaces.
+char32_t Shown(char32_t code_point) { return std::max(code_point, U' '); }
+
 }  // namespace
 
 void FontFace::Closer::operator()(FT_Face face) const { FT_Done_Face(face); }
@@ -93,9 +96,15 @@ FontMetrics FontFace::Metrics(float size) const {
           .leading = (face_->height - face_->ascender + face_->descender) * scale};
 }
 
+// From the font's table of metrics, without loading the glyph: unscaled and unhinted, as the fonts are drawn, a glyph's
+// advance is the one that the table gives.
 Fixed FontFace::Advance(char32_t code_point, float size) const {
-  if (!LoadGlyph(code_point)) return 0;
-  return static_cast<Fixed>(static_cast<float>(face_->glyph->advance.x) * PixelsPerUnit(size) * kFixedOne);
+  FT_Fixed advance = 0;
+  if (FT_Get_Advance(face_.get(), FT_Get_Char_Index(face_.get(), Shown(code_point)), FT_LOAD_NO_SCALE, &advance) !=
+      FT_Err_Ok) {
+    return 0;
+  }
+  return static_cast<Fixed>(static_cast<float>(advance) * PixelsPerUnit(size) * kFixedOne);
 }
 
 Path FontFace::Outline(char32_t code_point, float size) const {
@@ -104,8 +113,7 @@ Path FontFace::Outline(char32_t code_point, float size) const {
 }
 
 bool FontFace::LoadGlyph(char32_t code_point) const {
-  // Tabs, line ends and the other control characters show as spaces.
-  return FT_Load_Char(face_.get(), std::max(code_point, U' '), FT_LOAD_NO_SCALE) == FT_Err_Ok;
+  return FT_Load_Char(face_.get(), Shown(code_point), FT_LOAD_NO_SCALE) == FT_Err_Ok;
 }
 
 float FontFace::PixelsPerUnit(float size) const { return size / face_->units_per_EM; }
