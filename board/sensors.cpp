@@ -5,6 +5,7 @@
 #include "base/bytes.h"
 #include "board/fan_controller.h"
 #include "board/main_formset/varstores.h"
+#include "platform/event.h"
 #include "platform/firmware.h"
 
 namespace ovi::board {
@@ -60,11 +61,22 @@ OperatingPoint StoredOperatingPoint() {
   return point;
 }
 
+// The instruments are sampled once a period, as a monitor chip samples its inputs, and the simulated readings take
+// their time from the clock at each sample: a page of readings asks for them one by one, and the clock makes each read
+// that meets its update wait for it.
+constexpr Duration kSamplePeriod = Seconds(1);
+
 uint32_t SecondOfHour() {
+  static Event next_sample;
+  static uint32_t second_of_hour = 0;
+  if (next_sample && !next_sample.IsSignaled()) return second_of_hour;
+  // Without the timer, each reading is a sample of its own.
+  if (!next_sample) (void)next_sample.StartPeriodicTimer(kSamplePeriod);
   efi::Time now{};
   // A clock that cannot be read reads as the top of the hour, which only shifts the simulated readings.
   (void)RuntimeServices().GetTime(&now, nullptr);
-  return now.minute * 60u + now.second;
+  second_of_hour = now.minute * 60u + now.second;
+  return second_of_hour;
 }
 
 // What one look at the instruments goes by: the time that the simulated readings follow, and the faults to try out.

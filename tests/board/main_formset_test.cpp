@@ -152,6 +152,20 @@ TEST_F(MainFormset, ItsValuesAreWrittenOnceAndShowInEveryLanguage) {
   }
 }
 
+// The clock waits out its update whenever a read meets it, so a page of readings must not read it for each one.
+TEST_F(MainFormset, ItsReadingsSampleTheClockOnceASecond) {
+  LetClockRun();
+  const auto clock_reads = [] {
+    const size_t before = CallCount(Call::GetTime);
+    CallFormCallBackForAll(FormAction::Retrieve);
+    return CallCount(Call::GetTime) - before;
+  };
+  (void)clock_reads();
+  EXPECT_EQ(clock_reads(), 0u);
+  RunFor(Seconds(1));
+  EXPECT_EQ(clock_reads(), 1u);
+}
+
 TEST_F(MainFormset, TheRemovalPageOffersTheBootOptionsByName) {
   const ControlRecord& question = *Tables().pages.back().controls.at(0);
   EXPECT_EQ(question.variable, VariableIndex::DeleteBootOption);
