@@ -29,6 +29,12 @@ std::u16string ByteReader::TerminatedUtf16() {
   return failed_ ? std::u16string() : text;
 }
 
+ByteReader& ByteReader::SkipTerminatedUtf16() {
+  while (Read<char16_t>() != 0) {
+  }
+  return *this;
+}
+
 std::string ByteReader::TerminatedAscii() {
   std::string text = ReadUpToTerminator<char>(*this);
   return failed_ ? std::string() : text;

@@ -51,6 +51,8 @@ class ByteReader {
   // Both consume the terminator, and fail without one.
   std::u16string TerminatedUtf16();
   std::string TerminatedAscii();
+  // Steps over a text without copying it.
+  ByteReader& SkipTerminatedUtf16();
 
   size_t position() const { return position_; }
   size_t remaining() const { return bytes_.size() - position_; }

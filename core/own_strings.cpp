@@ -14,14 +14,6 @@ namespace {
 
 constexpr uint32_t kNotHeld = 0;
 
-// The bytes of a text and its terminator, without copying it; nothing when it has no end.
-std::optional<size_t> TerminatedLength(ByteSpan rest) {
-  for (size_t end = 0; end + sizeof(char16_t) <= rest.size(); end += sizeof(char16_t)) {
-    if (rest[end] == 0 && rest[end + 1] == 0) return end + sizeof(char16_t);
-  }
-  return std::nullopt;
-}
-
 // One language's package in the copy, walked only as far as the ids that have been asked for: a language that is read
 // once costs no more than the database's own walk. The walk stops for good at any kind of block other than a plain
 // text or a skip, and leaves the ids from there on to the database.
@@ -63,11 +55,9 @@ class IndexedLanguage {
       next_id_ += walk_.U16();
     } else if (block == efi::HiiStringBlock::Ucs2) {
       const size_t start = offset_ + walk_.position();
-      const std::optional<size_t> length = TerminatedLength(list_.subspan(start));
-      if (!length || start > UINT32_MAX) return walk_.Fail();
+      if (start > UINT32_MAX || walk_.SkipTerminatedUtf16().Failed()) return walk_.Fail();
       texts_.resize(next_id_, kNotHeld);
       texts_[next_id_ - 1] = static_cast<uint32_t>(start);
-      walk_.Skip(*length);
       ++next_id_;
     } else {
       walk_.Fail();

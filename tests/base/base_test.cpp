@@ -32,6 +32,11 @@ TEST(ByteReader, WantsATerminatorWhereAFieldDoesNot) {
   EXPECT_EQ(in.TerminatedUtf16(), u"");
   EXPECT_TRUE(in.Failed());
   EXPECT_EQ(Utf16InField(bytes), u"ab");
+
+  const Bytes texts = {'a', 0, 0, 0, 'b', 0};
+  ByteReader skipping(texts);
+  EXPECT_EQ(skipping.SkipTerminatedUtf16().position(), 4u);
+  EXPECT_TRUE(skipping.SkipTerminatedUtf16().Failed());
 }
 
 TEST(Format, Converts) {
