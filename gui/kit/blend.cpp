@@ -126,31 +126,58 @@ void StoreLines(Pixel* at, Quad quad) {
   Store(at + 7 * kQuad, quad);
 }
 
-bool Aligned(const Pixel* at) { return reinterpret_cast<uintptr_t>(at) % sizeof(Quad) == 0; }
-
-void FillAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
-  // A store that straddles two cache lines costs two, so the quads start on a boundary of their size.
-  for (; count > 0 && !Aligned(row); --count) *row++ = pixel;
-  const Quad quad = Repeat(pixel);
-  for (; count >= kLines; count -= kLines, row += kLines) {
-    Prefetch(row, ahead);
-    Prefetch(row + 4 * kQuad, ahead);
-    StoreLines(row, quad);
-  }
-  for (; count >= kQuad; count -= kQuad, row += kQuad) Store(row, quad);
-  for (int i = 0; i < count; ++i) row[i] = pixel;
+// The start of the quad that holds `at`. A pixel is a word, so it never straddles two quads.
+Pixel* QuadStart(Pixel* at) {
+  return reinterpret_cast<Pixel*>(reinterpret_cast<uintptr_t>(at) & ~uintptr_t{sizeof(Quad) - 1});
 }
 
-// From the end to the start. A fill larger than the cache leaves in it only what it wrote last, which is then its
-// start: there the drawing that follows begins, as it goes down the screen. The fill itself begins where the drawing
-// before it ended, which is still in the cache too.
-void FillBackwards(Pixel* row, int count, Pixel pixel) {
-  Pixel* end = row + count;
-  for (; count > 0 && !Aligned(end); --count) *--end = pixel;
+// A fill of a quad or more stores one quad flush with each of its ends, and between them the quads that start on a
+// boundary of their size, as a store that straddles two cache lines costs two; the last line of those is stored flush
+// with their end too. What is stored flush overlaps its neighbour, and so some pixels are stored twice, which costs
+// less than the steps of a pixel or a quad at a time at the ends: a fill of four to eight pixels is just two stores.
+void FillAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {
+  if (count < kQuad) {
+    for (int i = 0; i < count; ++i) row[i] = pixel;
+    return;
+  }
   const Quad quad = Repeat(pixel);
-  for (; count >= kLines; count -= kLines) StoreLines(end -= kLines, quad);
-  for (; count >= kQuad; count -= kQuad) Store(end -= kQuad, quad);
-  for (int i = 0; i < count; ++i) row[i] = pixel;
+  Store(row, quad);
+  Store(row + count - kQuad, quad);
+  Pixel* at = QuadStart(row + kQuad);
+  Pixel* const end = QuadStart(row + count);
+  if (end - at < kLines) {
+    for (; at < end; at += kQuad) Store(at, quad);
+    return;
+  }
+  const auto lines = [&](Pixel* from) {
+    Prefetch(from, ahead);
+    Prefetch(from + 4 * kQuad, ahead);
+    StoreLines(from, quad);
+  };
+  Pixel* const last = end - kLines;
+  for (; at < last; at += kLines) lines(at);
+  lines(last);
+}
+
+// From the end to the start, in the same steps. A fill larger than the cache leaves in it only what it wrote last,
+// which is then its start: there the drawing that follows begins, as it goes down the screen. The fill itself begins
+// where the drawing before it ended, which is still in the cache too.
+void FillBackwards(Pixel* row, int count, Pixel pixel) {
+  if (count < kQuad) {
+    for (int i = 0; i < count; ++i) row[i] = pixel;
+    return;
+  }
+  const Quad quad = Repeat(pixel);
+  Store(row + count - kQuad, quad);
+  Pixel* const first = QuadStart(row + kQuad);
+  Pixel* at = QuadStart(row + count);
+  if (at - first < kLines) {
+    while (at > first) Store(at -= kQuad, quad);
+  } else {
+    for (Pixel* const second = first + kLines; at > second;) StoreLines(at -= kLines, quad);
+    StoreLines(first, quad);
+  }
+  Store(row, quad);
 }
 
 void BlendColorAhead(Pixel* row, int count, Pixel pixel, ptrdiff_t ahead) {

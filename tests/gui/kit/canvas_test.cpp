@@ -55,9 +55,10 @@ TEST(Canvas, BlendsSourceOverDestination) {
   }
 }
 
-// Whole rows are filled as one long run. Odd widths start and end it off the boundaries that its stores align to.
+// Whole rows are filled as one long run. Odd widths start and end it off the boundaries that its stores align to, and
+// the runs of two rows span a few pixels, one quad and two, a line, and more.
 TEST(Canvas, FillsWholeRowsToTheirEnds) {
-  for (const int width : {1, 3, 5, 37, 1031}) {
+  for (const int width : {1, 2, 3, 5, 18, 19, 37, 1031}) {
     const Bitmap result = Draw(width, 4, [width](Canvas& canvas) {
       canvas.DrawColor(kGreen);
       canvas.ClipRect(ToRect(IntRect::FromXYWH(0, 1, width, 2)));
@@ -65,6 +66,26 @@ TEST(Canvas, FillsWholeRowsToTheirEnds) {
     });
     for (int y = 0; y < 4; ++y) {
       for (int x = 0; x < width; ++x) ASSERT_EQ(result.At(x, y), y == 1 || y == 2 ? kRed : kGreen) << width;
+    }
+  }
+}
+
+// A fill stores quads flush with its ends, over others, and must stop there whatever boundary an end falls on: a fill
+// of a few pixels, of one quad to two, of less than a line and of more, started on each pixel of a quad.
+TEST(Canvas, FillsRectanglesToTheirEdges) {
+  constexpr int kWidth = 132;
+  for (int left = 0; left < 4; ++left) {
+    for (const int width : {1, 3, 4, 5, 8, 9, 35, 36, 37, 40, 41, 67, 68, 100, 128}) {
+      const Bitmap result = Draw(kWidth, 3, [&](Canvas& canvas) {
+        canvas.DrawColor(kGreen);
+        canvas.DrawRect(ToRect(IntRect::FromXYWH(left, 1, width, 2)), {.color = kRed});
+      });
+      for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const bool inside = y > 0 && x >= left && x < left + width;
+          ASSERT_EQ(result.At(x, y), inside ? kRed : kGreen) << left << ", " << width << " at " << x << ", " << y;
+        }
+      }
     }
   }
 }
