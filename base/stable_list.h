@@ -69,6 +69,11 @@ class StableList {
     return *element;
   }
 
+  // Destroys the elements from `size` on, the last first. Their blocks stay, for the elements that come next.
+  void truncate(size_t size) {
+    for (; size_ > size; --size_) std::destroy_at(At(size_ - 1));
+  }
+
   // Destroys the elements in the order they were added, a block at a time, and frees each block once it is empty: a
   // walk in the order of the memory, which the processor reads ahead of it, matters for a list of tens of thousands.
   void clear() {
@@ -83,6 +88,8 @@ class StableList {
 
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  T& operator[](size_t position) { return *At(position); }
+  const T& operator[](size_t position) const { return *At(position); }
 
   iterator begin() { return {this, 0}; }
   iterator end() { return {this, size_}; }
