@@ -1,5 +1,7 @@
 // Bytes that are mostly a number's few. A value of up to `kInPlace` bytes is kept inside the object, so that a record
-// of many of them takes no allocation for each; only a longer one has memory of its own.
+// of many of them takes no allocation for each; only a longer one has memory of its own. The object takes 12 bytes and
+// the alignment of its size, so that two of them in a record leave no room unused; its values, which come from forms
+// packages and their questions, are far shorter than the 4 GiB that the size can count.
 #pragma once
 
 #include <algorithm>
@@ -45,7 +47,7 @@ class ShortBytes {
     return fitted;
   }
 
-  const uint8_t* data() const { return in_place() ? in_place_ : elsewhere_; }
+  const uint8_t* data() const { return in_place() ? bytes_ : elsewhere(); }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   operator ByteSpan() const { return {data(), size_}; }  // NOLINT(google-explicit-constructor)
@@ -56,13 +58,20 @@ class ShortBytes {
 
  private:
   bool in_place() const { return size_ <= kInPlace; }
-  uint8_t* data() { return in_place() ? in_place_ : elsewhere_; }
+  uint8_t* data() { return in_place() ? bytes_ : elsewhere(); }
+  // A longer value's address is kept in the bytes, which need not be aligned for it.
+  uint8_t* elsewhere() const {
+    uint8_t* address;
+    std::memcpy(&address, bytes_, sizeof(address));
+    return address;
+  }
+  void set_elsewhere(uint8_t* address) { std::memcpy(bytes_, &address, sizeof(address)); }
 
   // Leaves the object holding `size` bytes that are not yet set.
   void Allocate(size_t size) {
     Release();
-    size_ = size;
-    if (!in_place()) elsewhere_ = new uint8_t[size];
+    size_ = static_cast<uint32_t>(size);
+    if (!in_place()) set_elsewhere(new uint8_t[size]);
   }
   // The source may lie inside this object's own bytes.
   void Assign(ByteSpan bytes) {
@@ -73,22 +82,17 @@ class ShortBytes {
   }
   void Take(ShortBytes& other) {
     size_ = std::exchange(other.size_, 0);
-    if (in_place()) {
-      std::memcpy(in_place_, other.in_place_, kInPlace);
-    } else {
-      elsewhere_ = other.elsewhere_;
-    }
+    std::memcpy(bytes_, other.bytes_, kInPlace);  // The value, or the address of it.
   }
   void Release() {
-    if (!in_place()) delete[] elsewhere_;
+    if (!in_place()) delete[] elsewhere();
     size_ = 0;
   }
 
-  size_t size_ = 0;
-  union {
-    uint8_t in_place_[kInPlace] = {};
-    uint8_t* elsewhere_;
-  };
+  uint32_t size_ = 0;
+  uint8_t bytes_[kInPlace] = {};
 };
+
+static_assert(sizeof(ShortBytes) == sizeof(uint32_t) + ShortBytes::kInPlace);
 
 }  // namespace ovi

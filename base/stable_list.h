@@ -2,6 +2,7 @@
 // deque of records of a few hundred bytes would make an allocation for every one or two.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -68,14 +69,27 @@ class StableList {
     return *element;
   }
 
+  // Destroys the elements from `size` on, the last first. Their blocks stay, for the elements that come next.
+  void truncate(size_t size) {
+    for (; size_ > size; --size_) std::destroy_at(At(size_ - 1));
+  }
+
+  // Destroys the elements in the order they were added, a block at a time, and frees each block once it is empty: a
+  // walk in the order of the memory, which the processor reads ahead of it, matters for a list of tens of thousands.
   void clear() {
-    for (size_t position = size_; position > 0; --position) std::destroy_at(At(position - 1));
+    for (size_t block = 0; block < blocks_.size(); ++block) {
+      const size_t count = std::min(kBlockLength, size_ - std::min(size_, block * kBlockLength));
+      std::destroy_n(blocks_[block]->at(0), count);
+      blocks_[block].reset();
+    }
     size_ = 0;
     blocks_.clear();
   }
 
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  T& operator[](size_t position) { return *At(position); }
+  const T& operator[](size_t position) const { return *At(position); }
 
   iterator begin() { return {this, 0}; }
   iterator end() { return {this, size_}; }

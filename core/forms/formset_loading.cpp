@@ -115,9 +115,13 @@ class PrivateStorage {
 // fresh from the parser.
 class FormsetConnection {
  public:
+  // The package has counted its questions and references, so that the lists grow once: for a large form set, each
+  // time they grew would copy them to memory that is not yet in the cache.
   explicit FormsetConnection(FormsetEntry& entry) : entry_(entry), storage_(entry.handle) {
     entry.questions.clear();
+    entry.questions.reserve(entry.ifr->question_count());
     entry.references.clear();
+    entry.references.reserve(entry.ifr->Listed(IfrPackage::Kind::Ref).size());
   }
 
   void Connect(const PageRecord& page) {

@@ -106,15 +106,10 @@ void ParseQuestionScope(ControlRecord& control, PageFlags page_flags) {
 
 class FormWalk {
  public:
-  FormWalk(const FormsetSource& source, PageFlags page_flags) : source_(source), page_flags_(page_flags) {}
+  FormWalk(const FormsetSource& source, PageFlags page_flags, StableList<ControlRecord>& controls)
+      : source_(source), page_flags_(page_flags), controls_(controls) {}
 
-  std::vector<ControlRecord> Run(const IfrOp& form) {
-    // An opcode directly in the form mostly makes a control or more. A record is large, and regrowing the list would
-    // move each one several times. The count reads the opcodes in a row rather than hop from sibling to sibling, so
-    // that no read waits for the one before it; the walk below then finds them in the cache.
-    const std::span<const IfrOp> scope = form.scope();
-    controls_.reserve(static_cast<size_t>(
-        std::count_if(scope.begin(), scope.end(), [&](const IfrOp& op) { return op.parent() == &form; })));
+  size_t Run(const IfrOp& form) {
     for (const IfrOp* op = &form + 1; op != form.scope_end();) {
       const std::optional<ControlType> type = ControlTypeOf(*op);
       if (op->Is(IfrOpcode::Locked)) locked_ = true;
@@ -127,16 +122,17 @@ class FormWalk {
       }
       op = owns_scope ? op->scope_end() : op + 1;
     }
-    return std::move(controls_);
+    return added_;
   }
 
  private:
+  // A record is made where it is kept, and so is written once.
   ControlRecord& Add(ControlType type) {
     ControlRecord& control = controls_.emplace_back();
     control.handle = source_.handle;
     control.ifr = source_.ifr;
     control.type = type;
-    control.key = static_cast<uint16_t>(controls_.size() - 1);
+    control.key = static_cast<uint16_t>(added_++);
     if (locked_) control.flags.Set(ControlFlag::ReadOnly);
     return control;
   }
@@ -169,13 +165,15 @@ class FormWalk {
   const FormsetSource& source_;
   const PageFlags page_flags_;
   bool locked_ = false;  // A LOCKED outside any question holds for the rest of the form.
-  std::vector<ControlRecord> controls_;
+  StableList<ControlRecord>& controls_;
+  size_t added_ = 0;
 };
 
 }  // namespace
 
-std::vector<ControlRecord> ParseFormControls(const FormsetSource& source, const IfrOp& form, PageFlags page_flags) {
-  return FormWalk(source, page_flags).Run(form);
+size_t ParseFormControls(const FormsetSource& source, const IfrOp& form, PageFlags page_flags,
+                         StableList<ControlRecord>& controls) {
+  return FormWalk(source, page_flags, controls).Run(form);
 }
 
 ControlType CheckboxControlType(const IfrOp& checkbox) {

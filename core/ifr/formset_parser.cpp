@@ -48,16 +48,17 @@ PageRecord ReadForm(const IfrPackage& ifr, const IfrOp& form) {
   return page;
 }
 
-// Filling a vacant page in place keeps the page's number, and the addresses of its controls, across an update.
-PageRecord& AppendPageRecord(SetupTables& tables, PageRecord page, std::vector<ControlRecord> controls,
-                             std::vector<PageIndex>& vacant) {
+// The page's controls are the records of the tables from `first` on, just parsed and on no page yet. Filling a vacant
+// page in place keeps the page's number, and the addresses of its controls, across an update.
+PageRecord& AppendPageRecord(SetupTables& tables, PageRecord page, size_t first, std::vector<PageIndex>& vacant) {
+  const size_t count = tables.controls.size() - first;
   const auto place = std::find_if(vacant.begin(), vacant.end(), [&](PageIndex index) {
-    return tables.pages[index].form_id == page.form_id && tables.pages[index].controls.size() == controls.size();
+    return tables.pages[index].form_id == page.form_id && tables.pages[index].controls.size() == count;
   });
   if (place == vacant.end()) {
     PageRecord& added = tables.AddPage(std::move(page));
-    added.controls.reserve(controls.size());
-    for (ControlRecord& control : controls) tables.AddControl(added, std::move(control));
+    added.controls.reserve(count);
+    for (size_t i = first; i < tables.controls.size(); ++i) tables.PlaceControl(added, tables.controls[i]);
     return added;
   }
 
@@ -66,10 +67,12 @@ PageRecord& AppendPageRecord(SetupTables& tables, PageRecord page, std::vector<C
   page.index = reused.index;
   page.controls = std::move(reused.controls);
   reused = std::move(page);
-  for (size_t i = 0; i < controls.size(); ++i) {
-    controls[i].page = reused.index;
-    *reused.controls[i] = std::move(controls[i]);
+  for (size_t i = 0; i < count; ++i) {
+    ControlRecord& control = tables.controls[first + i];
+    control.page = reused.index;
+    *reused.controls[i] = std::move(control);
   }
+  tables.controls.truncate(first);
   return reused;
 }
 
@@ -120,12 +123,14 @@ Result<std::vector<PageIndex>> ParseFormset(SetupTables& tables, const FormsetSo
     PageRecord page = ReadForm(*source.ifr, forms.form(form));
     page.handle = source.handle;
     page.formset_index = formset_index;
-    std::vector<ControlRecord> controls = ParseFormControls(source, forms.form(form), page.flags);
-    for (ControlRecord& control : controls) {
+    const size_t first = tables.controls.size();
+    const size_t count = ParseFormControls(source, forms.form(form), page.flags, tables.controls);
+    for (size_t i = first; i < first + count; ++i) {
+      ControlRecord& control = tables.controls[i];
       if (IfrIsQuestion(control.opcode) && control.type != ControlType::Reference)
         varstores.FindQuestionVariable(control);
     }
-    const PageRecord& added = AppendPageRecord(tables, std::move(page), std::move(controls), vacant);
+    const PageRecord& added = AppendPageRecord(tables, std::move(page), first, vacant);
     pages.push_back(added.index);
     for (ControlRecord* control : added.controls) {
       if (control->type == ControlType::Reference) references.push_back({form, control});

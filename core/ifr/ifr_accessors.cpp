@@ -27,24 +27,7 @@ uint64_t NumericBound(const IfrOp* op, Bound bound) {
 
 }  // namespace
 
-bool IfrIsQuestion(const IfrOp* op) {
-  if (!op) return false;
-  switch (op->code()) {
-    case IfrOpcode::OneOf:
-    case IfrOpcode::Checkbox:
-    case IfrOpcode::Numeric:
-    case IfrOpcode::Password:
-    case IfrOpcode::Action:
-    case IfrOpcode::Ref:
-    case IfrOpcode::Date:
-    case IfrOpcode::Time:
-    case IfrOpcode::String:
-    case IfrOpcode::OrderedList:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IfrIsQuestion(const IfrOp* op) { return op && IsQuestionOpcode(op->code()); }
 
 bool IfrIsCondition(const IfrOp* op) {
   return Is(op, IfrOpcode::SuppressIf) || Is(op, IfrOpcode::GrayOutIf) || Is(op, IfrOpcode::DisableIf);

@@ -87,6 +87,7 @@ constexpr std::optional<IfrPackage::Kind> ListedKind(IfrOpcode code) {
 // What the check asks of each opcode, by its code, so that it takes one load and not two searches.
 struct OpcodeRule {
   uint8_t minimum_length = 0;
+  bool question = false;
   std::optional<IfrPackage::Kind> listed;
 };
 
@@ -96,7 +97,7 @@ constexpr std::array<OpcodeRule, kOpcodeCodes> kOpcodeRules = [] {
   std::array<OpcodeRule, kOpcodeCodes> rules{};
   for (size_t code = 0; code < kOpcodeCodes; ++code) {
     const auto opcode = static_cast<IfrOpcode>(code);
-    rules[code] = {static_cast<uint8_t>(MinimumLength(opcode)), ListedKind(opcode)};
+    rules[code] = {static_cast<uint8_t>(MinimumLength(opcode)), IsQuestionOpcode(opcode), ListedKind(opcode)};
   }
   return rules;
 }();
@@ -169,6 +170,7 @@ bool IfrPackage::Index() {
     if (op.has_scope()) open_scopes.push_back(ops_.size());
     if (open_scopes.size() > kMaxDepth || ops_.size() == kMaxOpcodes) return false;
     if (rule.listed) listed_[static_cast<size_t>(*rule.listed)].push_back(static_cast<uint32_t>(ops_.size()));
+    question_count_ += rule.question;
     ops_.push_back(op);
   } while (!open_scopes.empty());
   return true;

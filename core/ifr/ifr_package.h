@@ -107,6 +107,7 @@ class IfrOpList {
   IfrOpList(const IfrOp* ops, std::span<const uint32_t> positions) : ops_(ops), positions_(positions) {}
   Iterator begin() const { return {ops_, positions_.data()}; }
   Iterator end() const { return {ops_, positions_.data() + positions_.size()}; }
+  size_t size() const { return positions_.size(); }
   // The first of them inside `scope`, at any depth.
   const IfrOp* FirstWithin(const IfrOp& scope) const;
 
@@ -114,6 +115,25 @@ class IfrOpList {
   const IfrOp* ops_;
   std::span<const uint32_t> positions_;
 };
+
+// The opcodes that ask a question of the user.
+constexpr bool IsQuestionOpcode(efi::IfrOpcode code) {
+  switch (code) {
+    case efi::IfrOpcode::OneOf:
+    case efi::IfrOpcode::Checkbox:
+    case efi::IfrOpcode::Numeric:
+    case efi::IfrOpcode::Password:
+    case efi::IfrOpcode::Action:
+    case efi::IfrOpcode::Ref:
+    case efi::IfrOpcode::Date:
+    case efi::IfrOpcode::Time:
+    case efi::IfrOpcode::String:
+    case efi::IfrOpcode::OrderedList:
+      return true;
+    default:
+      return false;
+  }
+}
 
 class IfrPackage : public RefCounted {
  public:
@@ -140,6 +160,8 @@ class IfrPackage : public RefCounted {
   const IfrOp& formset() const { return ops_.front(); }
   // The VARSTOREs of every kind, the GUIDs, the REFs or the MODAL_TAGs of the form set.
   IfrOpList Listed(Kind kind) const { return {ops_.data(), listed_[static_cast<size_t>(kind)]}; }
+  // The questions of the form set, at any depth: at least as many as its pages can show.
+  size_t question_count() const { return question_count_; }
 
   // Offsets count from the package header, so 0 can stand for no opcode.
   const IfrOp* At(size_t offset) const;
@@ -152,6 +174,7 @@ class IfrPackage : public RefCounted {
   ByteSpan bytes_;  // The package, inside `storage_`.
   std::vector<IfrOp> ops_;
   std::array<std::vector<uint32_t>, kKinds> listed_;  // Positions in `ops_`.
+  size_t question_count_ = 0;
 };
 
 }  // namespace ovi

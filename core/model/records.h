@@ -98,10 +98,11 @@ struct ControlRecord {
   // among the small fields, so that a record takes no room for alignment: a form set may have tens of thousands.
   std::optional<uint16_t> list_position;
 
-  Ref<IfrPackage> ifr;  // Keeps the two opcodes alive.
   const IfrOp* opcode = nullptr;
   const IfrOp* condition = nullptr;
 
+  // What the record owns comes last and together, so that freeing a model of many records reads little of each.
+  Ref<IfrPackage> ifr;  // Keeps the two opcodes alive.
   // Empty when the question gives none.
   ShortBytes manufacturing_default;
   ShortBytes standard_default;

@@ -10,8 +10,14 @@ PageRecord& SetupTables::AddPage(PageRecord page) {
 }
 
 ControlRecord& SetupTables::AddControl(PageRecord& page, ControlRecord control) {
+  ControlRecord& added = controls.emplace_back(std::move(control));
+  PlaceControl(page, added);
+  return added;
+}
+
+void SetupTables::PlaceControl(PageRecord& page, ControlRecord& control) {
   control.page = page.index;
-  return *page.controls.emplace_back(&controls.emplace_back(std::move(control)));
+  page.controls.push_back(&control);
 }
 
 VariableIndex SetupTables::AddVariable(VariableRecord variable) {

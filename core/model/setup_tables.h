@@ -11,7 +11,8 @@
 namespace ovi {
 
 // One generation of the model. Records are only ever added, and none moves while the tables live, so the user
-// interface may keep pointers to them for a whole setup run.
+// interface may keep pointers to them for a whole setup run. The parser alone takes back controls: those that it has
+// just made and that a vacant page takes in their place.
 struct SetupTables {
   SetupTables() = default;
   SetupTables(SetupTables&&) = default;
@@ -21,6 +22,8 @@ struct SetupTables {
   PageRecord& AddPage(PageRecord page);
   // Appends a control to one of these tables' pages.
   ControlRecord& AddControl(PageRecord& page, ControlRecord control);
+  // Puts a record that is already in `controls`, and on no page, at the end of the page.
+  void PlaceControl(PageRecord& page, ControlRecord& control);
   VariableIndex AddVariable(VariableRecord variable);
 
   // Null for an index outside the list.

@@ -121,6 +121,16 @@ TEST(StableList, KeepsElementsInPlaceAndDestroysEachOnce) {
   }
   EXPECT_EQ(expected, kCount);
 
+  // Taking back the last elements, past a block's end, leaves their places to the next ones.
+  constexpr size_t kKept = kBlock + 1;
+  list.truncate(kKept);
+  EXPECT_EQ(std::pair(list.size(), alive), std::pair(kKept, static_cast<int>(kKept)));
+  for (size_t position = kKept; position < kCount; ++position) {
+    EXPECT_EQ(&list.emplace_back(static_cast<int>(position), alive), addresses[position]);
+  }
+  EXPECT_EQ(list[kKept].value, static_cast<int>(kKept));
+  EXPECT_EQ(alive, kCount);
+
   StableList<Counted, kBlock> moved = std::move(list);
   EXPECT_TRUE(list.empty());  // NOLINT(bugprone-use-after-move): a moved list is left empty.
   EXPECT_EQ(&*moved.begin(), addresses.front());

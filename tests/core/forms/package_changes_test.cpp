@@ -77,6 +77,7 @@ TEST_F(PackageChangesTest, UpdateFromACallbackWaitsAndKeepsEditsAndPages) {
   Start();
   const ControlRecord* question = &Control(1);
   const PageIndex first = Page(1).index;
+  const size_t records = Tables().controls.size();
   shown = Page(2).index;
   EXPECT_EQ(EditControlNumber(Control(3), 6), Status::Success);
   driver.callback = [&](const TestDriver::Call&) {
@@ -88,6 +89,8 @@ TEST_F(PackageChangesTest, UpdateFromACallbackWaitsAndKeepsEditsAndPages) {
 
   EXPECT_TRUE(ReplayPackageNotifications());
   EXPECT_EQ(std::pair(Page(1).index, question), std::pair(first, static_cast<const ControlRecord*>(&Control(1))));
+  // Form 1 takes its old records back; only form 2, which has grown, needs records of its own.
+  EXPECT_EQ(Tables().controls.size(), records + 2);
   EXPECT_EQ(Page(2).controls.size(), 2u);
   EXPECT_EQ(Control(2).target_page, Page(2).index);
   EXPECT_EQ(shown, Page(2).index);
