@@ -235,4 +235,11 @@ StringToken HiiAddOrUpdateString(efi::HiiHandle package, std::u16string_view tex
   return id == kNoString ? id : HiiAddStringAllLanguages(package, id, text);
 }
 
+StringToken HiiAddUniformString(efi::HiiHandle package, std::u16string_view text) {
+  package = Resolve(package);
+  const std::string supported = LanguagesOf(package);
+  const std::string_view english = BestLanguage(supported, kDefaultLanguage);
+  return english.empty() ? HiiAddOrUpdateString(package, text) : WriteString(package, kNewString, english, text);
+}
+
 }  // namespace ovi
