@@ -28,6 +28,10 @@ void WriteMsr(uint32_t index, uint64_t value);
 
 uint64_t ReadTimeStampCounter();
 
+// Holds interrupts off, and with them every notify function, and tells whether they were enabled before.
+bool DisableInterrupts();
+void RestoreInterrupts(bool enabled);
+
 // Stops the machine for good.
 [[noreturn]] void Halt();
 

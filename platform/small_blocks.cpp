@@ -63,10 +63,19 @@ SmallBlocks::Block SmallBlocks::Allocate(size_t bytes) {
 
 void SmallBlocks::Free(Block block) {
   Slab& slab = *static_cast<Slab*>(block.slab);
+  const bool gives_back = FreeGivesBackSlab(block);
   const bool was_full = !slab.HasRoom();
   slab.Put(block.at);
   if (was_full) Link(slab);
-  if (slab.used == 0 && (with_room_[slab.size_class] != &slab || slab.next)) GiveBack(slab);
+  if (gives_back) GiveBack(slab);
+}
+
+bool SmallBlocks::FreeGivesBackSlab(Block block) const {
+  const Slab& slab = *static_cast<const Slab*>(block.slab);
+  if (slab.used != 1) return false;
+  // A slab with one block in use has room, and so is linked, since each holds at least two.
+  static_assert(kSlabSize - sizeof(Slab) >= 2 * kLargest);
+  return with_room_[slab.size_class] != &slab || slab.next;
 }
 
 void SmallBlocks::ReleaseEmpty() {

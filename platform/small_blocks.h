@@ -42,6 +42,11 @@ class SmallBlocks {
   // Gives back the slabs that stay for the next block, for an image that is leaving.
   void ReleaseEmpty();
 
+  // Only a slab taken or given back calls the source: Allocate with room for the bytes, and a Free that does not give
+  // back, do not.
+  bool HasRoomFor(size_t bytes) const { return with_room_[ClassOf(bytes)] != nullptr; }
+  bool FreeGivesBackSlab(Block block) const;
+
   // Slabs held now; for tests.
   size_t slabs() const { return slabs_; }
 

@@ -35,6 +35,17 @@ void WriteMsr(uint32_t index, uint64_t value) {
 
 uint64_t ReadTimeStampCounter() { return __builtin_ia32_rdtsc(); }
 
+bool DisableInterrupts() {
+  constexpr uint64_t kInterruptFlag = 0x200;
+  uint64_t flags;
+  asm volatile("pushfq; popq %0; cli" : "=r"(flags) : : "memory");
+  return (flags & kInterruptFlag) != 0;
+}
+
+void RestoreInterrupts(bool enabled) {
+  if (enabled) asm volatile("sti" : : : "memory");
+}
+
 void Halt() {
   for (;;) asm volatile("cli; hlt");
 }

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/firmware.h"
+#include "platform/hardware.h"
 #include "platform/small_blocks.h"
 #include "platform/spare_blocks.h"
 
@@ -77,12 +78,46 @@ void GiveBackSlab(void* slab) { FreeRawToSpares(slab, ovi::SmallBlocks::kSlabSiz
 
 constinit ovi::SmallBlocks small_blocks({TakeSlab, GiveBackSlab});
 
-// Notify functions allocate too, so the slabs change only at the notify level, which is as high as the pool itself
-// may be called from.
+// Notify functions allocate too, so the slabs change only while they are kept out: at the notify level, which is as
+// high as the pool itself may be called from, where a slab is taken or given back, and otherwise with interrupts held
+// off, for a fraction of the cost. That is enough only where no firmware service is called, since a service lowers the
+// level again as it returns and lets them in.
+class InterruptsHeld {
+ public:
+  InterruptsHeld() : enabled_(ovi::hardware::DisableInterrupts()) {}
+  ~InterruptsHeld() { ovi::hardware::RestoreInterrupts(enabled_); }
+  InterruptsHeld(const InterruptsHeld&) = delete;
+  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+ private:
+  bool enabled_;
+};
+
 void* AllocateSmall(size_t size) {
-  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
-  const ovi::SmallBlocks::Block block = small_blocks.Allocate(sizeof(BlockHeader) + size);
+  const size_t bytes = sizeof(BlockHeader) + size;
+  ovi::SmallBlocks::Block block;
+  {
+    const InterruptsHeld held;
+    if (small_blocks.HasRoomFor(bytes)) block = small_blocks.Allocate(bytes);
+  }
+  if (!block.at) {
+    const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+    block = small_blocks.Allocate(bytes);
+  }
   return block.at ? new (block.at) BlockHeader{block.slab, size} + 1 : nullptr;
+}
+
+void FreeSmall(BlockHeader& header) {
+  const ovi::SmallBlocks::Block block{&header, header.source};
+  {
+    const InterruptsHeld held;
+    if (!small_blocks.FreeGivesBackSlab(block)) {
+      small_blocks.Free(block);
+      return;
+    }
+  }
+  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+  small_blocks.Free(block);
 }
 
 void* AllocateLarge(size_t size) {
@@ -120,8 +155,7 @@ void free(void* block) {
   if (!block) return;
   BlockHeader& header = *HeaderOf(block);
   if (IsSmall(header.size)) {
-    const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
-    small_blocks.Free({&header, header.source});
+    FreeSmall(header);
   } else {
     FreeLarge(header);
   }

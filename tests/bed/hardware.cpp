@@ -59,6 +59,10 @@ void WriteMsr(uint32_t index, uint64_t value) { ModelSpecific(index) = value; }
 
 uint64_t ReadTimeStampCounter() { return bed::Now().hundreds_of_nanoseconds * kCyclesPerTimerUnit; }
 
+// The bed's timers fire only when the code under test lets them, so there is nothing to hold off.
+bool DisableInterrupts() { return true; }
+void RestoreInterrupts(bool) {}
+
 void Halt() { bed::StopMachine(std::nullopt); }
 
 }  // namespace ovi::hardware

@@ -100,6 +100,31 @@ TEST_F(SmallBlocksTest, EmptySlabsGoBackButTheLastOfTheirSize) {
   EXPECT_EQ(Slabs::held, std::set<void*>{other_size.slab});
 }
 
+// The heap keeps notify functions out more cheaply where the slab source is not called; a wrong answer would call it
+// unguarded.
+TEST_F(SmallBlocksTest, TellsWhenTheSlabSourceIsCalled) {
+  std::vector<SmallBlocks::Block> taken;
+  for (int round = 0; round < 3; ++round) {
+    for (const size_t bytes : {size_t{64}, size_t{1000}, size_t{1000}}) {
+      const bool has_room = heap.HasRoomFor(bytes);
+      const size_t slabs = heap.slabs();
+      taken.push_back(heap.Allocate(bytes));
+      EXPECT_EQ(has_room, heap.slabs() == slabs) << bytes;
+    }
+  }
+  // Full and partly used slabs, freed in an order that empties each kind.
+  while (heap.slabs() < 4) taken.push_back(heap.Allocate(1000));
+  for (const size_t order : {0, 1}) {
+    for (size_t index = order; index < taken.size(); index += 2) {
+      const bool gives_back = heap.FreeGivesBackSlab(taken[index]);
+      const size_t slabs = heap.slabs();
+      heap.Free(taken[index]);
+      EXPECT_EQ(gives_back, heap.slabs() < slabs) << index;
+    }
+  }
+  EXPECT_LE(heap.slabs(), 2u);
+}
+
 TEST_F(SmallBlocksTest, NoSlabNoBlock) {
   Slabs::refuse = true;
   EXPECT_EQ(Take(16).at, nullptr);
