@@ -44,6 +44,9 @@ std::optional<std::basic_string<Char>> ReadGrowing(Read read) {
 // The codes of the package's languages, separated by semicolons.
 std::string LanguagesOf(efi::HiiHandle package) {
   if (!protocols.string || !package) return {};
+  if (package == own_package) {
+    if (std::optional<std::string> codes = OwnLanguages(package)) return std::move(*codes);
+  }
   return ReadGrowing<char>([package](char* codes, size_t* size) {
            return protocols.string->GetLanguages(protocols.string, package, codes, size);
          })
