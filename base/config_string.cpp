@@ -1,5 +1,7 @@
 #include "base/config_string.h"
 
+#include <array>
+
 #include "base/bytes.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -13,6 +15,20 @@ constexpr size_t kDigitsPerCharacter = kDigitsPerByte * sizeof(char16_t);
 
 constexpr std::u16string_view kLowerDigits = u"0123456789abcdef";
 constexpr std::u16string_view kUpperDigits = u"0123456789ABCDEF";
+
+// The value of each character that is a hexadecimal digit, by its code; above `kHighestDigit` for any other.
+constexpr uint8_t kHighestDigit = 0xF;
+constexpr std::array<uint8_t, 128> kDigitValues = [] {
+  std::array<uint8_t, 128> values{};
+  for (size_t code = 0; code < values.size(); ++code) {
+    values[code] = HexDigitValue(static_cast<char16_t>(code)).value_or(UINT8_MAX);
+  }
+  return values;
+}();
+
+constexpr uint8_t DigitValue(char16_t character) {
+  return character < kDigitValues.size() ? kDigitValues[character] : UINT8_MAX;
+}
 
 template <typename Unit>
 void AppendDigits(std::u16string& text, Unit unit, std::u16string_view digits) {
@@ -68,12 +84,23 @@ std::u16string EncodeConfigText(std::u16string_view text) {
 
 std::optional<Bytes> DecodeConfigValue(std::u16string_view digits, size_t width) {
   Bytes value(width);
-  for (size_t place = 0; place < digits.size(); ++place) {
-    const std::optional<uint8_t> digit = HexDigitValue(digits[digits.size() - 1 - place]);
-    if (!digit) return std::nullopt;
-    const size_t byte = place / kDigitsPerByte;
-    if (byte < width) value[byte] |= static_cast<uint8_t>(*digit << (place % kDigitsPerByte * kBitsPerDigit));
+  // A byte at a time from the last digit, the low half of the first byte, with one check at the end: a store's value
+  // may be kilobytes long.
+  const char16_t* digit = digits.data() + digits.size();
+  uint8_t seen = 0;
+  for (size_t byte = 0; byte < digits.size() / kDigitsPerByte; ++byte) {
+    digit -= kDigitsPerByte;
+    const uint8_t high = DigitValue(digit[0]);
+    const uint8_t low = DigitValue(digit[1]);
+    seen |= high | low;
+    if (byte < width) value[byte] = static_cast<uint8_t>(high << kBitsPerDigit | low);
   }
+  if (digit != digits.data()) {
+    const uint8_t low = DigitValue(digits.front());
+    seen |= low;
+    if (digits.size() / kDigitsPerByte < width) value[digits.size() / kDigitsPerByte] = low;
+  }
+  if (seen > kHighestDigit) return std::nullopt;
   return value;
 }
 

@@ -24,9 +24,9 @@ class GeneratedStrings {
     if (known == tokens_.end()) known = tokens_.insert(known, Entry{key});
     // The id is trusted only while it holds our text: the package may have been replaced under the same handle.
     if (known->token == kNoString || HiiText(package, known->token) != known->text) {
-      known->token = HiiAddOrUpdateString(package, text);
+      known->token = IsUniform(role) ? HiiAddUniformString(package, text) : HiiAddOrUpdateString(package, text);
     } else if (known->text != text) {
-      known->token = HiiAddStringAllLanguages(package, known->token, text);
+      known->token = Rewrite(package, role, known->token, text);
     }
     known->text = text;
     return known->token;
@@ -46,6 +46,14 @@ class GeneratedStrings {
     StringToken token = kNoString;
     std::u16string text = {};
   };
+
+  // A text copied from the question's package in the current language is one text for every language.
+  static bool IsUniform(Role role) { return role == Role::LanguagePrompt || role == Role::LanguageHelp; }
+
+  static StringToken Rewrite(efi::HiiHandle package, Role role, StringToken token, std::u16string_view text) {
+    if (IsUniform(role) && HiiSetOrAddString(package, token, kDefaultLanguage, text) != kNoString) return token;
+    return HiiAddStringAllLanguages(package, token, text);
+  }
 
   std::vector<Entry> tokens_;
 };

@@ -44,6 +44,9 @@ std::optional<std::basic_string<Char>> ReadGrowing(Read read) {
 // The codes of the package's languages, separated by semicolons.
 std::string LanguagesOf(efi::HiiHandle package) {
   if (!protocols.string || !package) return {};
+  if (package == own_package) {
+    if (std::optional<std::string> codes = OwnLanguages(package)) return std::move(*codes);
+  }
   return ReadGrowing<char>([package](char* codes, size_t* size) {
            return protocols.string->GetLanguages(protocols.string, package, codes, size);
          })
@@ -233,6 +236,13 @@ StringToken HiiAddOrUpdateString(efi::HiiHandle package, std::u16string_view tex
     added_in = *refusing;
   }
   return id == kNoString ? id : HiiAddStringAllLanguages(package, id, text);
+}
+
+StringToken HiiAddUniformString(efi::HiiHandle package, std::u16string_view text) {
+  package = Resolve(package);
+  const std::string supported = LanguagesOf(package);
+  const std::string_view english = BestLanguage(supported, kDefaultLanguage);
+  return english.empty() ? HiiAddOrUpdateString(package, text) : WriteString(package, kNewString, english, text);
 }
 
 }  // namespace ovi

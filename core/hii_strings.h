@@ -57,6 +57,11 @@ void HiiSetStringAllLanguages(efi::HiiHandle package, StringToken id, std::u16st
 // Adds a string in every language. Gives its id, or `kNoString`.
 StringToken HiiAddOrUpdateString(efi::HiiHandle package, std::u16string_view text);
 
+// Adds a text that reads the same in every language, such as one copied from another package in the current language.
+// It is written in English alone, which a reader falls back on where its own language holds nothing under the id: one
+// write, where a package of many languages takes one for each. Gives its id, or `kNoString`.
+StringToken HiiAddUniformString(efi::HiiHandle package, std::u16string_view text);
+
 inline constexpr StringToken kNewString = 0;
 
 }  // namespace ovi

@@ -92,10 +92,29 @@ std::optional<size_t> BlocksOfLanguage(ByteSpan list, std::string_view code) {
   return found;
 }
 
+// The codes of the list's string packages, separated by semicolons, in the order in which the database gives them.
+std::string LanguagesOfList(ByteSpan list) {
+  std::string codes;
+  ByteReader packages(list);
+  packages.Skip(sizeof(efi::HiiPackageListHeader));
+  while (!packages.AtEnd()) {
+    const auto header = ByteReader(packages).Read<efi::HiiPackageHeader>();
+    if (header.type() == efi::HiiPackageType::End || header.length() < sizeof(header)) break;
+    ByteReader package(packages.Take(header.length()));
+    if (header.type() != efi::HiiPackageType::Strings) continue;
+    package.Skip(sizeof(efi::HiiStringPackageHeader));
+    const std::string code = package.TerminatedAscii();
+    if (package.Failed() || code.empty()) continue;
+    codes += codes.empty() ? code : ";" + code;
+  }
+  return codes;
+}
+
 struct OwnCopy {
   efi::HiiHandle list_handle = nullptr;
   std::optional<Buffer> list;
   std::vector<IndexedLanguage> languages;
+  std::optional<std::string> codes;
 
   IndexedLanguage& Language(std::string_view code) {
     const auto known = std::ranges::find(languages, code, &IndexedLanguage::code);
@@ -115,19 +134,33 @@ std::atomic<bool> written_in_notification = false;
 
 bool AtApplicationLevel() { return CurrentTpl() == efi::Tpl::Application; }
 
-}  // namespace
-
-std::optional<std::u16string> ReadOwnString(efi::HiiHandle own, StringToken id, std::string_view language) {
+// The copy of the list, taken now when there is none; nothing outside setup and in notifications.
+OwnCopy* CurrentCopy(efi::HiiHandle own) {
   OwnCopy& copy = Copy();
-  if (!SetupRunning() || !own || id == 0 || !AtApplicationLevel()) return std::nullopt;
+  if (!SetupRunning() || !own || !AtApplicationLevel()) return nullptr;
   if (written_in_notification.exchange(false)) ForgetOwnStrings();
   if (copy.list_handle != own) {
     ForgetOwnStrings();
     copy.list = ExportPackageList(own);
-    if (!copy.list) return std::nullopt;
+    if (!copy.list) return nullptr;
     copy.list_handle = own;
   }
-  return copy.Language(language).Read(id);
+  return &copy;
+}
+
+}  // namespace
+
+std::optional<std::u16string> ReadOwnString(efi::HiiHandle own, StringToken id, std::string_view language) {
+  OwnCopy* copy = id != 0 ? CurrentCopy(own) : nullptr;
+  if (!copy) return std::nullopt;
+  return copy->Language(language).Read(id);
+}
+
+std::optional<std::string> OwnLanguages(efi::HiiHandle own) {
+  OwnCopy* copy = CurrentCopy(own);
+  if (!copy) return std::nullopt;
+  if (!copy->codes) copy->codes = LanguagesOfList(*copy->list);
+  return copy->codes;
 }
 
 void NoteOwnStringWritten(efi::HiiHandle own, StringToken id, std::string_view language, std::u16string_view text) {

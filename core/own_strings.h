@@ -20,6 +20,10 @@ std::optional<std::u16string> ReadOwnString(efi::HiiHandle own, StringToken id, 
 // A text that this system has written into the list, in that language, with the database's consent.
 void NoteOwnStringWritten(efi::HiiHandle own, StringToken id, std::string_view language, std::u16string_view text);
 
+// The languages of the list as the database gives them, separated by semicolons; nothing where there is no copy. This
+// system adds no language to the list, so the copy's stay right for the run.
+std::optional<std::string> OwnLanguages(efi::HiiHandle own);
+
 void ForgetOwnStrings();
 
 }  // namespace ovi

@@ -26,6 +26,7 @@ enum class Call {
   ExtractConfig,
   RouteConfig,
   SetString,
+  GetLanguages,
   ExportPackageLists,
   Blt,
 };

@@ -279,6 +279,7 @@ Status SetString(efi::HiiStringProtocol*, efi::HiiHandle handle, StringToken id,
 }
 
 Status GetLanguages(efi::HiiStringProtocol*, efi::HiiHandle handle, char* out, size_t* size) {
+  if (const Status fault = Injected(Call::GetLanguages); Failed(fault)) return fault;
   if (!FindList(handle) || FindList(handle)->languages.empty()) return Status::NotFound;
   std::string codes;
   for (const Language& language : FindList(handle)->languages) codes += (codes.empty() ? "" : ";") + language.code;

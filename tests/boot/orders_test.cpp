@@ -194,5 +194,37 @@ TEST_F(OrdersTest, LanguageQuestionRewritesOnlyANameThatChanged) {
   EXPECT_EQ(OwnText(french.name_id), u"Français");
 }
 
+// The prompt and help are copied in the current language. Written in each of the driver's nine languages, the copies
+// took most of the start form's time on a board; one copy in English reads the same in all of them.
+TEST_F(OrdersTest, LanguageQuestionCopiesItsTextsOnceForEveryLanguage) {
+  constexpr uint16_t kQuestion = 0x4C51;
+  const auto build = [] {
+    ControlRecord control{.handle = DriverHiiHandle(),
+                          .question_id = kQuestion,
+                          .prompt = StringId::EnterSetup,
+                          .help = StringId::UsbDevice};
+    LanguageQuestionBuildOptions(control);
+    return control;
+  };
+  const auto reads_everywhere = [](StringToken id, std::u16string_view text) {
+    for (const LanguageEntry& language : Languages()) {
+      EXPECT_EQ(HiiGetStringForLanguage(DriverHiiHandle(), id, language.code), text) << language.code;
+    }
+  };
+
+  const size_t writes = bed::CallCount(bed::Call::SetString);
+  const ControlRecord english = build();
+  EXPECT_EQ(bed::CallCount(bed::Call::SetString), writes + 2);
+  reads_everywhere(english.prompt, u"Enter Setup");
+  reads_everywhere(english.help, u"USB");
+
+  SetCurrentLanguage("fr-FR");
+  const size_t french_writes = bed::CallCount(bed::Call::SetString);
+  const ControlRecord french = build();
+  EXPECT_EQ(bed::CallCount(bed::Call::SetString), french_writes + 1);
+  EXPECT_EQ(french.prompt, english.prompt);
+  reads_everywhere(french.prompt, u"Ouvrir la configuration");
+}
+
 }  // namespace
 }  // namespace ovi

@@ -105,10 +105,13 @@ TEST_F(Strings, DuringARunTheDriversTextsComeFromOneCopyThatKeepsUpWithItsWrites
   };
   {
     const SetupRunningScope running;
+    // Nor are its languages asked for each text.
+    const size_t asked = CallCount(Call::GetLanguages);
     for (const char* code : {"en-US", "fr-FR", "de-DE"}) {
       for (const StringToken id : kIds) EXPECT_EQ(HiiGetStringForLanguage(nullptr, id, code), stored(id, code)) << code;
     }
     EXPECT_EQ(exports(), 1u);
+    EXPECT_EQ(CallCount(Call::GetLanguages), asked);
 
     HiiSetOrAddString(nullptr, StringId::MainTitle, "de-DE", u"Neu");
     const StringToken added = HiiAddOrUpdateString(nullptr, u"SATA6G_1");
