@@ -63,6 +63,19 @@ void FreeRaw(void* block, size_t size) {
   }
 }
 
+// Every caller runs at the notify level at most, as the pool requires of its own callers, so one raise reaches it: the
+// general form, by way of the highest level, would cost a third call of the firmware on every block.
+class AtNotifyLevel {
+ public:
+  AtNotifyLevel() : previous_(ovi::BootServices().RaiseTpl(ovi::efi::Tpl::Notify)) {}
+  AtNotifyLevel(const AtNotifyLevel&) = delete;
+  AtNotifyLevel& operator=(const AtNotifyLevel&) = delete;
+  ~AtNotifyLevel() { ovi::BootServices().RestoreTpl(previous_); }
+
+ private:
+  ovi::efi::Tpl previous_;
+};
+
 constinit ovi::SpareBlocks spare_blocks(kMostSpareBytes, FreeRaw);
 
 // Both run at the notify level, for the spare blocks as for the slabs.
@@ -80,7 +93,7 @@ constinit ovi::SmallBlocks small_blocks({TakeSlab, GiveBackSlab});
 // Notify functions allocate too, so the slabs change only at the notify level, which is as high as the pool itself
 // may be called from.
 void* AllocateSmall(size_t size) {
-  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+  const AtNotifyLevel level;
   const ovi::SmallBlocks::Block block = small_blocks.Allocate(sizeof(BlockHeader) + size);
   return block.at ? new (block.at) BlockHeader{block.slab, size} + 1 : nullptr;
 }
@@ -89,7 +102,7 @@ void* AllocateLarge(size_t size) {
   if (size > SIZE_MAX - kLargeOverhead - ovi::efi::kPageSize) return nullptr;
   void* held = nullptr;
   {
-    const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+    const AtNotifyLevel level;
     held = AllocateRawOrSpare(RawSizeOf(size + kLargeOverhead));
   }
   if (!held) return nullptr;
@@ -100,14 +113,14 @@ void* AllocateLarge(size_t size) {
 }
 
 void FreeLarge(BlockHeader& header) {
-  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+  const AtNotifyLevel level;
   FreeRawToSpares(header.source, RawSizeOf(header.size + kLargeOverhead));
 }
 
 }  // namespace
 
 void ovi::ReleaseHeapReserve() {
-  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+  const AtNotifyLevel level;
   small_blocks.ReleaseEmpty();
   spare_blocks.ReleaseAll();
 }
@@ -120,7 +133,7 @@ void free(void* block) {
   if (!block) return;
   BlockHeader& header = *HeaderOf(block);
   if (IsSmall(header.size)) {
-    const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+    const AtNotifyLevel level;
     small_blocks.Free({&header, header.source});
   } else {
     FreeLarge(header);
