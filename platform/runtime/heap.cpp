@@ -95,7 +95,7 @@ constinit ovi::SmallBlocks small_blocks({TakeSlab, GiveBackSlab});
 // They go back to their slabs at the next allocation, which holds the notify level anyway: a free then costs no call of
 // the firmware. A notify function may free a block while the main line is adding another, so the list changes only by
 // exchanges that no interrupt can split.
-std::atomic<BlockHeader*> freed_small{nullptr};
+constinit std::atomic<BlockHeader*> freed_small{nullptr};
 
 BlockHeader*& NextFreed(BlockHeader& header) { return *reinterpret_cast<BlockHeader**>(&header + 1); }
 
