@@ -12,8 +12,9 @@ class SmallBlocks {
  public:
   static constexpr size_t kSlabSize = 32 * 1024;
   static constexpr size_t kAlignment = 16;
-  // Larger requests are not served here.
-  static constexpr size_t kLargest = 1024;
+  // Larger requests are not served here. The common ones up to it, such as a property list of 32 records, which takes
+  // a little more than 1 KiB with its header, would each cost a call of the pool.
+  static constexpr size_t kLargest = 2048;
 
   // Where slabs of kSlabSize bytes, aligned to kAlignment, come from and go back to. Take may fail with null.
   struct SlabSource {
@@ -48,8 +49,8 @@ class SmallBlocks {
  private:
   struct FreeSlot;
   struct Slab;
-  static constexpr std::array<uint16_t, 19> kSlotSizes = {32,  48,  64,  80,  96,  112, 128, 160, 192, 224,
-                                                          256, 320, 384, 448, 512, 640, 768, 896, 1024};
+  static constexpr std::array<uint16_t, 22> kSlotSizes = {32,  48,  64,  80,  96,  112, 128, 160,  192,  224,  256,
+                                                          320, 384, 448, 512, 640, 768, 896, 1024, 1280, 1536, 2048};
 
   static size_t ClassOf(size_t bytes);
   void Link(Slab& slab);

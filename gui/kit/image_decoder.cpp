@@ -56,7 +56,8 @@ Bitmap DecodePng(ByteSpan file) {
   png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   const bool has_alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   png.format = has_alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-  Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+  // Every row is written by the decoder and then every pixel by the conversion.
+  Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height), UnfilledCells{});
   const auto row_samples = static_cast<png_int_32>(png.width * kSamplesPerPixel);
   if (bitmap.empty() || !png_image_finish_read(&png, nullptr, bitmap.Row(0), row_samples, nullptr)) return {};
   if (has_alpha) {
@@ -71,7 +72,7 @@ template <Result<BltImage> (*kConvert)(ByteSpan)>
 Bitmap DecodeOpaque(ByteSpan file) {
   const Result<BltImage> image = kConvert(file);
   if (!image) return {};
-  Bitmap bitmap(static_cast<int>(image->width()), static_cast<int>(image->height()));
+  Bitmap bitmap(static_cast<int>(image->width()), static_cast<int>(image->height()), UnfilledCells{});
   if (bitmap.empty()) return {};
   std::transform(image->pixels().begin(), image->pixels().end(), bitmap.Row(0),
                  [](uint32_t pixel) { return WithAlpha(pixel, kOpaque); });

@@ -1,5 +1,6 @@
 #include "gui/kit/rasterizer.h"
 
+#include <array>
 #include <vector>
 
 #include "gui/kit/freetype.h"
@@ -10,28 +11,48 @@ namespace {
 // FreeType's outlines count in 1/64 pixel.
 constexpr float kSubpixels = 64;
 
+// Room for `count` values, on the stack when they are few: a glyph or the edge of a control has a few dozen points,
+// and only a long line takes memory of its own.
+template <typename T>
+class Scratch {
+ public:
+  explicit Scratch(size_t count) {
+    if (count > kOnStack) spilled_.resize(count);
+  }
+
+  T* data() { return spilled_.empty() ? on_stack_.data() : spilled_.data(); }
+
+ private:
+  static constexpr size_t kOnStack = 128;
+  std::array<T, kOnStack> on_stack_;
+  std::vector<T> spilled_;
+};
+
 // A path in the form that FreeType's rasteriser reads.
 class Outline {
  public:
   // The rasteriser reports 16-bit positions, so it works relative to the area's corner. The path is moved right by
   // `shift` on the way, exactly as Transformed would move it: adding zero changes no position.
-  Outline(const Path& path, const IntRect& area, float shift) {
+  Outline(const Path& path, const IntRect& area, float shift)
+      : points_(path.nodes().size()), tags_(path.nodes().size()), contour_ends_(path.nodes().size()) {
     const Rect origin = ToRect(area);
-    points_.reserve(path.nodes().size());
-    tags_.reserve(path.nodes().size());
+    FT_Vector* points = points_.data();
+    Tag* tags = tags_.data();
+    ContourEnd* contour_ends = contour_ends_.data();
     for (const auto& [point, kind] : path.nodes()) {
-      if (kind == Path::NodeKind::Start || contour_ends_.empty()) contour_ends_.emplace_back();
-      contour_ends_.back() = static_cast<ContourEnd>(points_.size());
+      if (kind == Path::NodeKind::Start || contours_ == 0) ++contours_;
+      contour_ends[contours_ - 1] = static_cast<ContourEnd>(count_);
       const float x = point.x + shift;
-      points_.push_back({Round((x - origin.left) * kSubpixels), Round((point.y - origin.top) * kSubpixels)});
-      tags_.push_back(TagOf(kind));
+      points[count_] = {Round((x - origin.left) * kSubpixels), Round((point.y - origin.top) * kSubpixels)};
+      tags[count_] = TagOf(kind);
+      ++count_;
     }
   }
 
   FT_Outline View() {
     FT_Outline outline{};
-    outline.n_contours = static_cast<decltype(outline.n_contours)>(contour_ends_.size());
-    outline.n_points = static_cast<decltype(outline.n_points)>(points_.size());
+    outline.n_contours = static_cast<decltype(outline.n_contours)>(contours_);
+    outline.n_points = static_cast<decltype(outline.n_points)>(count_);
     outline.points = points_.data();
     outline.tags = tags_.data();
     outline.contours = contour_ends_.data();
@@ -47,9 +68,11 @@ class Outline {
     return kind == Path::NodeKind::CubicControl ? FT_CURVE_TAG_CUBIC : FT_CURVE_TAG_ON;
   }
 
-  std::vector<FT_Vector> points_;
-  std::vector<Tag> tags_;
-  std::vector<ContourEnd> contour_ends_;
+  Scratch<FT_Vector> points_;
+  Scratch<Tag> tags_;
+  Scratch<ContourEnd> contour_ends_;
+  size_t count_ = 0;
+  size_t contours_ = 0;
 };
 
 struct SpanRoute {

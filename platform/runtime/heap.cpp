@@ -4,6 +4,7 @@
 
 #include <bits/functexcept.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -63,6 +64,19 @@ void FreeRaw(void* block, size_t size) {
   }
 }
 
+// Every caller runs at the notify level at most, as the pool requires of its own callers, so one raise reaches it: the
+// general form, by way of the highest level, would cost a third call of the firmware on every block.
+class AtNotifyLevel {
+ public:
+  AtNotifyLevel() : previous_(ovi::BootServices().RaiseTpl(ovi::efi::Tpl::Notify)) {}
+  AtNotifyLevel(const AtNotifyLevel&) = delete;
+  AtNotifyLevel& operator=(const AtNotifyLevel&) = delete;
+  ~AtNotifyLevel() { ovi::BootServices().RestoreTpl(previous_); }
+
+ private:
+  ovi::efi::Tpl previous_;
+};
+
 constinit ovi::SpareBlocks spare_blocks(kMostSpareBytes, FreeRaw);
 
 // Both run at the notify level, for the spare blocks as for the slabs.
@@ -77,11 +91,38 @@ void GiveBackSlab(void* slab) { FreeRawToSpares(slab, ovi::SmallBlocks::kSlabSiz
 
 constinit ovi::SmallBlocks small_blocks({TakeSlab, GiveBackSlab});
 
+// Small blocks that free() has handed back without raising the level, linked through the bytes that were the caller's.
+// They go back to their slabs at the next allocation, which holds the notify level anyway: a free then costs no call of
+// the firmware. A notify function may free a block while the main line is adding another, so the list changes only by
+// exchanges that no interrupt can split.
+constinit std::atomic<BlockHeader*> freed_small{nullptr};
+
+BlockHeader*& NextFreed(BlockHeader& header) { return *reinterpret_cast<BlockHeader**>(&header + 1); }
+
+void FreeSmallLater(BlockHeader& header) {
+  BlockHeader* first = freed_small.load();
+  do {
+    NextFreed(header) = first;
+  } while (!freed_small.compare_exchange_weak(first, &header));
+}
+
+// At the notify level, where no notify function can add to the list.
+void ReturnFreedSmall() {
+  for (BlockHeader* header = freed_small.exchange(nullptr); header;) {
+    BlockHeader* next = NextFreed(*header);
+    small_blocks.Free({header, header->source});
+    header = next;
+  }
+}
+
 // Notify functions allocate too, so the slabs change only at the notify level, which is as high as the pool itself
 // may be called from.
 void* AllocateSmall(size_t size) {
-  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
-  const ovi::SmallBlocks::Block block = small_blocks.Allocate(sizeof(BlockHeader) + size);
+  const AtNotifyLevel level;
+  ReturnFreedSmall();
+  // Room for the link, once the block is freed.
+  const size_t room = size < sizeof(BlockHeader*) ? sizeof(BlockHeader*) : size;
+  const ovi::SmallBlocks::Block block = small_blocks.Allocate(sizeof(BlockHeader) + room);
   return block.at ? new (block.at) BlockHeader{block.slab, size} + 1 : nullptr;
 }
 
@@ -89,7 +130,7 @@ void* AllocateLarge(size_t size) {
   if (size > SIZE_MAX - kLargeOverhead - ovi::efi::kPageSize) return nullptr;
   void* held = nullptr;
   {
-    const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+    const AtNotifyLevel level;
     held = AllocateRawOrSpare(RawSizeOf(size + kLargeOverhead));
   }
   if (!held) return nullptr;
@@ -100,14 +141,15 @@ void* AllocateLarge(size_t size) {
 }
 
 void FreeLarge(BlockHeader& header) {
-  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+  const AtNotifyLevel level;
   FreeRawToSpares(header.source, RawSizeOf(header.size + kLargeOverhead));
 }
 
 }  // namespace
 
 void ovi::ReleaseHeapReserve() {
-  const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
+  const AtNotifyLevel level;
+  ReturnFreedSmall();
   small_blocks.ReleaseEmpty();
   spare_blocks.ReleaseAll();
 }
@@ -120,8 +162,7 @@ void free(void* block) {
   if (!block) return;
   BlockHeader& header = *HeaderOf(block);
   if (IsSmall(header.size)) {
-    const ovi::RaisedTpl level(ovi::efi::Tpl::Notify);
-    small_blocks.Free({&header, header.source});
+    FreeSmallLater(header);
   } else {
     FreeLarge(header);
   }
