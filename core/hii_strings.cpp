@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "core/languages.h"
 #include "core/own_strings.h"
+#include "core/package_languages.h"
 #include "platform/firmware.h"
 #include "platform/protocols.h"
 
@@ -41,16 +42,19 @@ std::optional<std::basic_string<Char>> ReadGrowing(Read read) {
   return std::basic_string<Char>(buffer, std::find(buffer, buffer + capacity, Char{}));
 }
 
+std::optional<std::string> ReadLanguages(efi::HiiHandle package) {
+  return ReadGrowing<char>([package](char* codes, size_t* size) {
+    return protocols.string->GetLanguages(protocols.string, package, codes, size);
+  });
+}
+
 // The codes of the package's languages, separated by semicolons.
 std::string LanguagesOf(efi::HiiHandle package) {
   if (!protocols.string || !package) return {};
   if (package == own_package) {
     if (std::optional<std::string> codes = OwnLanguages(package)) return std::move(*codes);
   }
-  return ReadGrowing<char>([package](char* codes, size_t* size) {
-           return protocols.string->GetLanguages(protocols.string, package, codes, size);
-         })
-      .value_or(std::string());
+  return PackageLanguages(package, ReadLanguages).value_or(std::string());
 }
 
 // The code must end in a NUL, as the firmware takes it. The firmware walks the package from its start on every call,

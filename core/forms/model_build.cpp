@@ -15,6 +15,7 @@
 #include "core/ifr/formset_parser.h"
 #include "core/ifr/ifr_accessors.h"
 #include "core/model/setup_data.h"
+#include "core/package_languages.h"
 #include "core/variables/variable_cache.h"
 #include "platform/hii_packages.h"
 
@@ -115,6 +116,7 @@ Status InitSetupDataFromHii() {
   FreeSetupData();
   if (const Status status = HiiLocateProtocols(); Failed(status)) return status;
   if (const Status status = WatchPackageChanges(); Failed(status)) return status;
+  WatchLanguageChanges();
 
   CollectFormsets();
   AddStoredPages();
@@ -134,6 +136,7 @@ Status InitSetupDataFromHii() {
 
 void FreeSetupData() {
   StopWatchingPackageChanges();
+  StopWatchingLanguageChanges();
   CloseRefreshEvents();
   SaveControlValueForCallback(nullptr);
   SaveStringValueForCallback(nullptr);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/device_path.h"
@@ -41,6 +42,8 @@ struct Hii {
   std::map<efi::HiiHandle, PackageList> lists;
   std::map<efi::Handle, Watcher> watchers;
   uintptr_t last_handle = 0xD0000;
+  // A database's handle is the memory of its list, which the next list may well be given again.
+  std::vector<efi::HiiHandle> freed;
 };
 
 Hii& TheHii() { return Lasting<Hii>(); }
@@ -136,7 +139,11 @@ void RemovePackages(efi::HiiHandle handle, HiiPackageType type) {
     if (doomed(package)) Tell(HiiNotifyType::RemovePack, handle, package);
   }
   std::erase_if(FindList(handle)->packages, doomed);
-  if (type == HiiPackageType::Strings) FindList(handle)->languages.clear();
+  if (type != HiiPackageType::Strings && type != HiiPackageType::All) return;
+  PackageList& list = *FindList(handle);
+  for (const Language& language : std::exchange(list.languages, {})) {
+    Tell(HiiNotifyType::RemovePack, handle, ExportStrings(language, list.last_id));
+  }
 }
 
 Status NewPackageList(Database*, const efi::HiiPackageListHeader* header, efi::Handle driver, efi::HiiHandle* handle) {
@@ -149,7 +156,9 @@ Status NewPackageList(Database*, const efi::HiiPackageListHeader* header, efi::H
   if (const auto path = DevicePath::OfHandle(driver)) {
     packages.push_back(MakePackage(HiiPackageType::DevicePath, path->bytes()));
   }
-  const auto created = reinterpret_cast<efi::HiiHandle>(++TheHii().last_handle);
+  std::vector<efi::HiiHandle>& freed = TheHii().freed;
+  const auto created = freed.empty() ? reinterpret_cast<efi::HiiHandle>(++TheHii().last_handle) : freed.back();
+  if (!freed.empty()) freed.pop_back();
   TheHii().lists[created] = {guid, driver};
   AddPackages(created, packages, HiiNotifyType::NewPack);
   *handle = created;
@@ -160,6 +169,7 @@ Status RemovePackageList(Database*, efi::HiiHandle handle) {
   if (!FindList(handle)) return Status::NotFound;
   RemovePackages(handle, HiiPackageType::All);
   TheHii().lists.erase(handle);
+  TheHii().freed.push_back(handle);
   return Status::Success;
 }
 
@@ -245,12 +255,15 @@ Status NewString(efi::HiiStringProtocol*, efi::HiiHandle handle, StringToken* id
   if (!list) return Status::NotFound;
   if (const Status fault = Injected(Call::SetString); Failed(fault)) return fault;
   if (list->last_id + 1 == kNoString) return Status::OutOfResources;
-  if (!FindLanguage(*list, code)) list->languages.push_back({code});
+  // A language that the list lacks comes as a package of its own, which the database announces.
+  const bool new_language = !FindLanguage(*list, code);
+  if (new_language) list->languages.push_back({code});
   *id = ++list->last_id;
   for (Language& language : list->languages) language.strings[*id];
   Language& language = *FindLanguage(*list, code);
   language.strings[*id] = text;
   language.exported.clear();
+  if (new_language) Tell(HiiNotifyType::NewPack, handle, ExportStrings(language, list->last_id));
   return Status::Success;
 }
 

@@ -2,6 +2,7 @@
 #include "board/string_table.h"
 #include "core/hii_strings.h"
 #include "core/languages.h"
+#include "core/package_languages.h"
 #include "core/setup_entry.h"
 #include "core/string_width.h"
 #include "core/version_strings.h"
@@ -68,6 +69,34 @@ TEST_F(Strings, AnotherDriversStringFallsBackToEnglish) {
   const StringToken english_only = HiiSetOrAddString(package, kNewString, "en-US", text);
   EXPECT_EQ(HiiGetStringForLanguage(package, english_only, "fr-FR"), text);
   EXPECT_EQ(HiiGetStringForLanguage(package, 99), std::nullopt);
+}
+
+// Another driver's languages are asked for once while they are watched, and anew after each change to its list.
+TEST_F(Strings, HeldLanguagesOfAPackageFollowEachChangeToIt) {
+  Load("en-US;fr-FR;de-DE", "de-DE");
+  WatchLanguageChanges();
+  const efi::HiiHandle package = Publish(board::StringTable({{"fr-FR", u"Français"}, {"en-US", u"English"}}));
+  EXPECT_EQ(HiiText(package, 1), u"English");
+  const size_t asked = CallCount(Call::GetLanguages);
+  EXPECT_EQ(HiiText(package, 1), u"English");
+  EXPECT_EQ(CallCount(Call::GetLanguages), asked);
+
+  // A string in a language that the list lacks brings that language.
+  StringToken german = kNewString;
+  ASSERT_EQ(Hii().string->NewString(Hii().string, package, &german, "de-DE", nullptr, u"Deutsch", nullptr),
+            Status::Success);
+  EXPECT_EQ(HiiText(package, german), u"Deutsch");
+
+  // The list goes, and the next one is given its handle, in plain German alone.
+  other_driver_.Withdraw();
+  EXPECT_EQ(Publish(board::StringTable({{"de", u"Deutsch"}})), package);
+  EXPECT_EQ(HiiText(package, 1), u"Deutsch");
+
+  // Outside the watch every read asks.
+  StopWatchingLanguageChanges();
+  const size_t unwatched = CallCount(Call::GetLanguages);
+  EXPECT_EQ(HiiText(package, 1), u"Deutsch");
+  EXPECT_EQ(CallCount(Call::GetLanguages), unwatched + 1);
 }
 
 TEST_F(Strings, AnAddedStringReadsTheSameInEveryLanguageEvenAfterARefusal) {

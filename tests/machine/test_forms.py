@@ -23,5 +23,11 @@ def test_the_engine_loads_reads_and_routes_the_form_sets_of_the_firmwares_own_dr
     for name, outcome in variables.items():
         assert outcome == ["read", "Success", "same"], name
 
+    # Each change to a list's languages is announced, which is what lets the engine hold them.
+    (_, made, count, codes), (_, written, added, more), (_, removed, gone, _) = rows("strings")
+    assert (made, written, removed) == ("Success", "Success", "Success")
+    assert (int(count), int(added), int(gone)) == (len(codes.split(";")), 1, len(codes.split(";")) + 1)
+    assert more == codes + ";xx-XX"
+
     # The card's ports and the slot's temperature after: insert, add a port, measure, insert anew, remove.
     assert rows("slot") == [["1", "40"], ["2", "40"], ["2", "41"], ["1", "41"], ["0", "41"]]

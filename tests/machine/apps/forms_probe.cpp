@@ -1,4 +1,7 @@
 // Runs a copy of the forms engine against the firmware's own HII services and drivers, and reports what it finds.
+#include <array>
+#include <utility>
+
 #include "base/format.h"
 #include "board/expansion_slot.h"
 #include "core/forms/callbacks.h"
@@ -15,6 +18,7 @@
 #include "platform/board/setup_variables.h"
 #include "platform/firmware.h"
 #include "platform/hardware.h"
+#include "platform/hii_packages.h"
 
 namespace ovi {
 namespace {
@@ -78,6 +82,48 @@ void ReportHotPlugging() {
   }
 }
 
+// The string packages that the database has announced since the last report.
+size_t strings_announced = 0;
+
+Status CountStringsPackage(efi::HiiPackageType, const Guid*, const efi::HiiPackageHeader*, efi::HiiHandle,
+                           efi::HiiNotifyType) {
+  ++strings_announced;
+  return Status::Success;
+}
+
+void ReportLanguages(std::string_view step, Status status, efi::HiiHandle list) {
+  std::array<char, 512> codes{};
+  size_t size = codes.size() - 1;
+  (void)Hii().string->GetLanguages(Hii().string, list, codes.data(), &size);
+  Report("strings|%a|%r|%u|%a", std::string(step).c_str(), status, std::exchange(strings_announced, 0), codes.data());
+}
+
+// What the database announces of a list's languages: those that it comes with, one that a new string brings, and all
+// of them when the list goes. A copy of one of the firmware's lists serves, under another name.
+void ReportStringsAnnouncements(efi::Handle image) {
+  if (Failed(HiiLocateProtocols())) return;
+  efi::HiiDatabaseProtocol* database = Hii().database;
+  std::vector<efi::Handle> registrations;
+  for (const efi::HiiNotifyType what :
+       {efi::HiiNotifyType::NewPack, efi::HiiNotifyType::RemovePack, efi::HiiNotifyType::AddPack}) {
+    efi::Handle registration = nullptr;
+    (void)database->RegisterPackageNotify(database, efi::HiiPackageType::Strings, nullptr, CountStringsPackage, what,
+                                          &registration);
+    registrations.push_back(registration);
+  }
+  std::optional<Buffer> copy = ExportPackageList(ListPackageLists(efi::HiiPackageType::Strings).front());
+  const auto* list = reinterpret_cast<efi::HiiPackageListHeader*>(copy->data());
+  reinterpret_cast<Guid*>(copy->data())->data1 ^= UINT32_MAX;
+  efi::HiiHandle added = nullptr;
+  const Status made = database->NewPackageList(database, list, image, &added);
+  ReportLanguages("new list", made, added);
+  StringToken id = kNewString;
+  const Status written = Hii().string->NewString(Hii().string, added, &id, "xx-XX", u"Probe", u"probe", nullptr);
+  ReportLanguages("new language", written, added);
+  ReportLanguages("removed", database->RemovePackageList(database, added), added);
+  for (const efi::Handle registration : registrations) (void)database->UnregisterPackageNotify(database, registration);
+}
+
 Status Probe() {
   SetupData data;
   data.pages.resize(1);
@@ -100,7 +146,8 @@ Status Probe() {
 }  // namespace
 }  // namespace ovi
 
-ovi::Status ImageMain(ovi::efi::Handle, ovi::efi::SystemTable*) {
+ovi::Status ImageMain(ovi::efi::Handle image, ovi::efi::SystemTable*) {
+  ovi::ReportStringsAnnouncements(image);
   ovi::Report("done|%r", ovi::Probe());
   // The slot's protocols live in this image, which returning would unload.
   ovi::hardware::Halt();
