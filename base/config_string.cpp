@@ -18,8 +18,9 @@ constexpr std::u16string_view kUpperDigits = u"0123456789ABCDEF";
 
 // The value of each character that is a hexadecimal digit, by its code; above `kHighestDigit` for any other.
 constexpr uint8_t kHighestDigit = 0xF;
-constexpr std::array<uint8_t, 128> kDigitValues = [] {
-  std::array<uint8_t, 128> values{};
+constexpr size_t kAsciiCodes = 128;  // Every digit lies among them.
+constexpr std::array<uint8_t, kAsciiCodes> kDigitValues = [] {
+  std::array<uint8_t, kAsciiCodes> values{};
   for (size_t code = 0; code < values.size(); ++code) {
     values[code] = HexDigitValue(static_cast<char16_t>(code)).value_or(UINT8_MAX);
   }
