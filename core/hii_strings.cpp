@@ -7,6 +7,7 @@
 #include "core/languages.h"
 #include "core/own_strings.h"
 #include "core/package_languages.h"
+#include "core/pass_texts.h"
 #include "platform/firmware.h"
 #include "platform/protocols.h"
 
@@ -58,12 +59,12 @@ std::string LanguagesOf(efi::HiiHandle package) {
 }
 
 // The code must end in a NUL, as the firmware takes it. The firmware walks the package from its start on every call,
-// so most strings should take only one.
+// so most strings should take only one, and many in a row come from a copy.
 std::optional<std::u16string> ReadString(efi::HiiHandle package, StringToken id, const std::string& code) {
   if (code.empty()) return std::nullopt;
-  if (package == own_package) {
-    if (std::optional<std::u16string> text = ReadOwnString(package, id, code)) return text;
-  }
+  std::optional<std::u16string> copied =
+      package == own_package ? ReadOwnString(package, id, code) : ReadPassText(package, id, code);
+  if (copied) return copied;
   return ReadGrowing<char16_t>([&](char16_t* text, size_t* size) {
     return protocols.string->GetString(protocols.string, code.c_str(), package, id, text, size, nullptr);
   });
@@ -81,7 +82,11 @@ StringToken WriteString(efi::HiiHandle package, StringToken id, std::string_view
       id == kNewString ? strings->NewString(strings, package, &id, code.c_str(), nullptr, terminated.c_str(), nullptr)
                        : strings->SetString(strings, package, id, code.c_str(), terminated.c_str(), nullptr);
   if (Failed(status)) return kNoString;
-  if (package == own_package) NoteOwnStringWritten(package, id, language, text);
+  if (package == own_package) {
+    NoteOwnStringWritten(package, id, language, text);
+  } else {
+    NotePassTextWritten(package, id, language, text);
+  }
   return id;
 }
 

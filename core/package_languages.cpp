@@ -57,6 +57,11 @@ void WatchLanguageChanges() {
   }
 }
 
+std::optional<uint64_t> StringsAnnouncements() {
+  if (registrations.empty()) return std::nullopt;
+  return announcements.load();
+}
+
 void StopWatchingLanguageChanges() {
   for (const efi::Handle registration : std::exchange(registrations, {})) {
     // Refused only for a registration that is gone already.

@@ -5,6 +5,7 @@
 // held before the watch starts or after it stops, nor read or kept in a notification.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ using ReadLanguages = std::optional<std::string> (*)(efi::HiiHandle list);
 std::optional<std::string> PackageLanguages(efi::HiiHandle list, ReadLanguages read);
 
 void WatchLanguageChanges();
+// How many of those announcements have come since the watch started; nothing outside it.
+std::optional<uint64_t> StringsAnnouncements();
 void StopWatchingLanguageChanges();
 
 }  // namespace ovi

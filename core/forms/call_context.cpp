@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "core/forms/refresh.h"
+#include "core/pass_texts.h"
 
 namespace ovi {
 namespace {
@@ -24,9 +25,15 @@ EngineStep::~EngineStep() {
 
 bool EngineStep::InProgress() { return step_depth != 0; }
 
-DriverCall::DriverCall(CallbackContext context) : context_(context), outer_(std::exchange(innermost_call, this)) {}
+// The driver may change its texts in the call, so what was copied of them goes on either side of it.
+DriverCall::DriverCall(CallbackContext context) : context_(context), outer_(std::exchange(innermost_call, this)) {
+  DropPassTexts();
+}
 
-DriverCall::~DriverCall() { innermost_call = outer_; }
+DriverCall::~DriverCall() {
+  innermost_call = outer_;
+  DropPassTexts();
+}
 
 CallbackContext DriverCall::Context() { return innermost_call ? innermost_call->context_ : CallbackContext(); }
 

@@ -1,6 +1,7 @@
 #include "gui/framework/gui_app.h"
 
 #include "core/hooks.h"
+#include "core/pass_texts.h"
 #include "gui/framework/clock.h"
 #include "gui/framework/framed_text.h"
 #include "gui/framework/icon_control.h"
@@ -80,6 +81,7 @@ void GuiApp::DrawAndDiscardInput() {
 }
 
 void GuiApp::DrawAndPoll() {
+  const TextPass pass;
   // A page that was built just before the loop began has not finished its layout.
   deferred_calls_.RunPending();
   render_manager_.Render();

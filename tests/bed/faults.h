@@ -26,6 +26,7 @@ enum class Call {
   ExtractConfig,
   RouteConfig,
   SetString,
+  GetString,
   GetLanguages,
   ExportPackageLists,
   Blt,

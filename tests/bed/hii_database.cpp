@@ -270,6 +270,7 @@ Status NewString(efi::HiiStringProtocol*, efi::HiiHandle handle, StringToken* id
 Status GetString(efi::HiiStringProtocol*, const char* code, efi::HiiHandle handle, StringToken id, char16_t* text,
                  size_t* size, efi::FontInfo** font) {
   if (!code || id == 0) return Status::InvalidParameter;
+  if (const Status fault = Injected(Call::GetString); Failed(fault)) return fault;
   PackageList* list = FindList(handle);
   if (!list) return Status::NotFound;
   if (font) *font = nullptr;

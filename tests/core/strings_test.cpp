@@ -1,8 +1,10 @@
 #include "board/form_driver.h"
 #include "board/string_table.h"
+#include "core/forms/call_context.h"
 #include "core/hii_strings.h"
 #include "core/languages.h"
 #include "core/package_languages.h"
+#include "core/pass_texts.h"
 #include "core/setup_entry.h"
 #include "core/string_width.h"
 #include "core/version_strings.h"
@@ -97,6 +99,59 @@ TEST_F(Strings, HeldLanguagesOfAPackageFollowEachChangeToIt) {
   const size_t unwatched = CallCount(Call::GetLanguages);
   EXPECT_EQ(HiiText(package, 1), u"Deutsch");
   EXPECT_EQ(CallCount(Call::GetLanguages), unwatched + 1);
+}
+
+// In a pass, another driver's texts come from one copy of its list once they have been asked for twice; a call of a
+// driver, which may change them, or an announcement drops it.
+TEST_F(Strings, APassReadsAnotherDriversTextsFromACopyUntilADriverIsCalled) {
+  Load("en-US;fr-FR", "fr-FR");
+  WatchLanguageChanges();
+  board::StringTable table({{"fr-FR", u"Français"}, {"en-US", u"English"}});
+  std::vector<StringToken> ids;
+  for (const std::u16string_view text : {u"Un", u"Deux", u"Trois", u"Quatre", u"Cinq"}) {
+    const std::u16string_view texts[] = {text, u"English"};
+    ids.push_back(table.Add(texts));
+  }
+  const StringToken english_only = table.Add(std::vector<std::u16string_view>{u"", u"Six"});
+  ids.push_back(english_only);
+  const efi::HiiHandle package = Publish(table);
+  const auto asked = [start = CallCount(Call::GetString)] { return CallCount(Call::GetString) - start; };
+  const auto read_all = [&] {
+    std::vector<std::u16string> texts;
+    for (const StringToken id : ids) texts.push_back(HiiText(package, id));
+    return texts;
+  };
+  const std::vector<std::u16string> expected{u"Un", u"Deux", u"Trois", u"Quatre", u"Cinq", u"Six"};
+
+  std::vector<std::u16string> outside = read_all();
+  EXPECT_EQ(outside, expected);
+  const size_t unpassed = asked();
+  {
+    const TextPass pass;
+    EXPECT_EQ(read_all(), expected);
+    EXPECT_EQ(read_all(), expected);
+    EXPECT_EQ(asked() - unpassed, 2u) << "only the reads before the copy ask the database";
+
+    // A write is seen at once; so is a driver's own change after it has been called.
+    EXPECT_EQ(HiiSetOrAddString(package, ids[0], "fr-FR", u"Premier"), ids[0]);
+    EXPECT_EQ(HiiText(package, ids[0]), u"Premier");
+    ASSERT_EQ(Hii().string->SetString(Hii().string, package, ids[1], "fr-FR", u"Second", nullptr), Status::Success);
+    { const DriverCall call({package, VariableIndex::None}); }
+    EXPECT_EQ(HiiText(package, ids[1]), u"Second");
+
+    // So is a list that is gone, and another that takes its handle.
+    other_driver_.Withdraw();
+    EXPECT_EQ(HiiText(package, ids[2]), u"");
+    EXPECT_EQ(Publish(board::StringTable({{"fr-FR", u"Nouveau"}})), package);
+    EXPECT_EQ(HiiText(package, 1), u"Nouveau");
+  }
+  // Outside a pass every read asks.
+  const size_t passed = asked();
+  EXPECT_EQ(HiiText(package, 1), u"Nouveau");
+  EXPECT_EQ(HiiText(package, 1), u"Nouveau");
+  EXPECT_EQ(HiiText(package, 1), u"Nouveau");
+  EXPECT_GE(asked() - passed, 3u);
+  StopWatchingLanguageChanges();
 }
 
 TEST_F(Strings, AnAddedStringReadsTheSameInEveryLanguageEvenAfterARefusal) {

@@ -11,6 +11,7 @@
 #include "core/hooks.h"
 #include "core/languages.h"
 #include "core/model/setup_tables.h"
+#include "core/pass_texts.h"
 #include "core/setup_entry.h"
 #include "core/variables/defaults.h"
 #include "core/variables/variable_cache.h"
@@ -116,6 +117,7 @@ Status SetupRun::GuiMain() {
 void SetupRun::Stop() { app_.Stop(); }
 
 Status SetupRun::OpenFirstPage() {
+  const TextPass pass;
   if (const std::optional<efi::BoardItemControl> board = efi::ReadBoardItemControl()) {
     board_layout_variant_ = board->layout_variant != 0;
   }
