@@ -99,8 +99,10 @@ class MaskWriter final : public SpanSink {
   Mask& mask_;
 };
 
-void Rasterize(const Path& path, float shift, const IntRect& area, bool anti_alias, SpanSink& sink) {
-  SpanRoute route{area.Intersection(RoundOut(path.Bounds().Offset(shift, 0))), anti_alias, sink};
+// The area lies within what the path covers once moved, which each caller has reckoned already: the bounds of a path
+// take a pass over all of its points.
+void RasterizeWithin(const Path& path, float shift, const IntRect& area, bool anti_alias, SpanSink& sink) {
+  SpanRoute route{area, anti_alias, sink};
   if (route.area.empty() || path.nodes().size() > FT_OUTLINE_POINTS_MAX) return;
 
   Outline outline(path, route.area, shift);
@@ -113,25 +115,24 @@ void Rasterize(const Path& path, float shift, const IntRect& area, bool anti_ali
   FT_Outline_Render(FreeTypeLibrary(), &view, &params);
 }
 
-Mask RenderInto(const Path& path, float shift, const IntRect& area, bool anti_alias) {
-  Mask mask(area);
-  MaskWriter writer(mask);
-  Rasterize(path, shift, mask.area, anti_alias, writer);
-  return mask;
-}
-
 }  // namespace
 
 void RasterizePath(const Path& path, const IntRect& area, bool anti_alias, SpanSink& sink) {
-  Rasterize(path, 0, area, anti_alias, sink);
+  RasterizeWithin(path, 0, area.Intersection(RoundOut(path.Bounds())), anti_alias, sink);
 }
 
 Mask RenderMask(const Path& path, const IntRect& area, bool anti_alias) {
-  return RenderInto(path, 0, area, anti_alias);
+  Mask mask(area);
+  MaskWriter writer(mask);
+  RasterizeWithin(path, 0, mask.area.Intersection(RoundOut(path.Bounds())), anti_alias, writer);
+  return mask;
 }
 
 Mask RenderShiftedMask(const Path& path, float shift) {
-  return RenderInto(path, shift, RoundOut(path.Bounds().Offset(shift, 0)), true);
+  Mask mask(RoundOut(path.Bounds().Offset(shift, 0)));
+  MaskWriter writer(mask);
+  RasterizeWithin(path, shift, mask.area, true, writer);
+  return mask;
 }
 
 }  // namespace ovi::kit
