@@ -18,6 +18,7 @@ constexpr size_t kReadsBeforeCopy = 2;
 struct ReadList {
   efi::HiiHandle handle = nullptr;
   size_t reads = 0;
+  bool refused = false;  // The export failed, and is not tried again in this pass.
   std::optional<PackageCopy> copy;
 };
 
@@ -52,8 +53,9 @@ std::optional<std::u16string> ReadPassText(efi::HiiHandle list, StringToken id, 
     lists_since = *announced;
   }
   ReadList& counted = Counted(list);
-  if (!counted.copy && ++counted.reads > kReadsBeforeCopy) {
+  if (!counted.copy && !counted.refused && ++counted.reads > kReadsBeforeCopy) {
     std::optional<Buffer> copy = ExportPackageList(list);
+    counted.refused = !copy;
     // A list that came or went during the export is counted again.
     if (!copy || StringsAnnouncements() != announced) return std::nullopt;
     counted.copy.emplace(std::move(*copy));

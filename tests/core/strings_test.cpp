@@ -123,8 +123,16 @@ TEST_F(Strings, APassReadsAnotherDriversTextsFromACopyUntilADriverIsCalled) {
   };
   const std::vector<std::u16string> expected{u"Un", u"Deux", u"Trois", u"Quatre", u"Cinq", u"Six"};
 
-  std::vector<std::u16string> outside = read_all();
-  EXPECT_EQ(outside, expected);
+  EXPECT_EQ(read_all(), expected);
+  {
+    // A list that cannot be exported is read from the database, and the export is not tried again in the pass.
+    const TextPass pass;
+    FailCall(Call::ExportPackageLists, Status::OutOfResources);
+    const size_t exported = CallCount(Call::ExportPackageLists);
+    EXPECT_EQ(read_all(), expected);
+    EXPECT_EQ(read_all(), expected);
+    EXPECT_EQ(CallCount(Call::ExportPackageLists), exported + 1);
+  }
   const size_t unpassed = asked();
   {
     const TextPass pass;
