@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/device_path.h"
+#include "board/firmware_forms.h"
 #include "board/form_driver.h"
 #include "board/ifr_builder.h"
 #include "board/string_table.h"
@@ -186,8 +187,10 @@ TEST_F(MainFormset, TheRemovalPageOffersTheBootOptionsByName) {
 // The firmware's HTTP boot forms would be one more page that offers nothing.
 using FirmwareForms = BedTest;
 
+// Its driver may have published it before the filter began to watch the database, or after.
 TEST_F(FirmwareForms, TheListThatDeclaresTheHttpBootStoreGoesAtSetupEntry) {
-  LoadQuietDriver();
+  InstallBoard({"console-control", "form-filter"});
+  ASSERT_EQ(LoadDriver(), Status::Success);
   const auto publish = [](board::FormDriver& driver, uint32_t instance, std::string_view store, StringToken title) {
     board::IfrBuilder ifr({.guid = Guid{instance}, .title = title});
     ifr.Varstore(1, Guid{instance}, store, 4);
@@ -196,13 +199,16 @@ TEST_F(FirmwareForms, TheListThatDeclaresTheHttpBootStoreGoesAtSetupEntry) {
     strings.Add(u"HTTP_BOOT_CONFIG_IFR_NVDATA");
     EXPECT_EQ(driver.Publish(ifr.Finish(), strings.Packages()), Status::Success);
   };
-  board::FormDriver http(Guid{1}), other(Guid{2});
-  publish(http, 1, "HTTP_BOOT_CONFIG_IFR_NVDATA", 2);
-  publish(other, 2, "OTHER_NVDATA", 2);
+  board::FormDriver before(Guid{1}), after(Guid{2}), other(Guid{3});
+  publish(before, 1, "HTTP_BOOT_CONFIG_IFR_NVDATA", 2);
+  ASSERT_EQ(board::InstallFirmwareFormFilter(), Status::Success);
+  publish(after, 2, "HTTP_BOOT_CONFIG_IFR_NVDATA", 2);
+  publish(other, 3, "OTHER_NVDATA", 2);
 
   AnnounceEvent(announcement::kSetupEntry);
   const std::vector<efi::HiiHandle> lists = ListPackageLists();
-  EXPECT_EQ(std::find(lists.begin(), lists.end(), http.hii_handle()), lists.end());
+  EXPECT_EQ(std::find(lists.begin(), lists.end(), before.hii_handle()), lists.end());
+  EXPECT_EQ(std::find(lists.begin(), lists.end(), after.hii_handle()), lists.end());
   EXPECT_NE(std::find(lists.begin(), lists.end(), other.hii_handle()), lists.end());
 }
 
