@@ -36,13 +36,41 @@ void OpaqueToPixels(Bitmap& bitmap) {
   bitmap.set_opaque(true);
 }
 
+Pixel ToPixel(const uint8_t* sample) {
+  const Color color = Argb(sample[3], sample[0], sample[1], sample[2]);
+  return AlphaOf(color) == kOpaque ? color : Premultiply(color);
+}
+
 void TranslucentToPixels(Bitmap& bitmap) {
   uint8_t every_alpha = kOpaque;
   for (Pixel& pixel : bitmap.pixels()) {
     const auto* sample = reinterpret_cast<const uint8_t*>(&pixel);
-    const Color color = Argb(sample[3], sample[0], sample[1], sample[2]);
     every_alpha &= sample[3];
-    pixel = AlphaOf(color) == kOpaque ? color : Premultiply(color);
+    pixel = ToPixel(sample);
+  }
+  bitmap.set_opaque(every_alpha == kOpaque);
+}
+
+// A drawing of few colours is stored as indices into a palette, so its pixels are looked up: each colour is converted
+// once, and the rows hold a byte a pixel to inflate instead of four.
+void IndicesToPixels(Bitmap& bitmap, std::span<const uint8_t> colormap) {
+  std::array<Pixel, 256> pixels{};
+  std::array<uint8_t, 256> alphas{};
+  for (size_t entry = 0; entry < colormap.size() / kSamplesPerPixel; ++entry) {
+    const uint8_t* sample = &colormap[entry * kSamplesPerPixel];
+    pixels[entry] = ToPixel(sample);
+    alphas[entry] = sample[3];
+  }
+  uint8_t every_alpha = kOpaque;
+  for (int y = 0; y < bitmap.height(); ++y) {
+    Pixel* row = bitmap.Row(y);
+    const auto* indices = reinterpret_cast<const uint8_t*>(row);
+    // From the right, since a pixel is longer than its index.
+    for (int x = bitmap.width() - 1; x >= 0; --x) {
+      const uint8_t index = indices[x];
+      every_alpha &= alphas[index];
+      row[x] = pixels[index];
+    }
   }
   bitmap.set_opaque(every_alpha == kOpaque);
 }
@@ -55,11 +83,21 @@ Bitmap DecodePng(ByteSpan file) {
   // Without a gamma chunk, 16-bit samples mean the same as 8-bit ones.
   png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   const bool has_alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-  png.format = has_alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  const bool has_palette = (png.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
+  png.format = has_palette ? PNG_FORMAT_RGBA_COLORMAP : has_alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
   // Every row is written by the decoder and then every pixel by the conversion.
   Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height), UnfilledCells{});
-  const auto row_samples = static_cast<png_int_32>(png.width * kSamplesPerPixel);
-  if (bitmap.empty() || !png_image_finish_read(&png, nullptr, bitmap.Row(0), row_samples, nullptr)) return {};
+  if (bitmap.empty()) return {};
+  // In bytes for a palette's indices, in samples otherwise: either way a row of pixels' length.
+  const auto row_stride = static_cast<png_int_32>(png.width * kSamplesPerPixel);
+  if (has_palette) {
+    std::array<uint8_t, 256 * kSamplesPerPixel> colormap{};
+    if (png.colormap_entries > 256 || !png_image_finish_read(&png, nullptr, bitmap.Row(0), row_stride, colormap.data()))
+      return {};
+    IndicesToPixels(bitmap, std::span(colormap).first(png.colormap_entries * kSamplesPerPixel));
+    return bitmap;
+  }
+  if (!png_image_finish_read(&png, nullptr, bitmap.Row(0), row_stride, nullptr)) return {};
   if (has_alpha) {
     TranslucentToPixels(bitmap);
   } else {

@@ -71,6 +71,25 @@ Bytes EncodePng(unsigned width, const std::vector<uint32_t>& colors, bool alpha)
   return file;
 }
 
+Bytes EncodePalettePng(unsigned width, const std::vector<uint32_t>& colors) {
+  const auto height = static_cast<unsigned>(colors.size() / width);
+  std::vector<uint32_t> palette;
+  Bytes indices;
+  for (const uint32_t color : colors) {
+    auto entry = std::find(palette.begin(), palette.end(), color);
+    if (entry == palette.end()) entry = palette.insert(palette.end(), color);
+    indices.push_back(static_cast<uint8_t>(entry - palette.begin()));
+  }
+  png_image png{.version = PNG_IMAGE_VERSION, .width = width, .height = height};
+  png.format = PNG_FORMAT_BGRA_COLORMAP;
+  png.colormap_entries = static_cast<png_uint_32>(palette.size());
+  size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  Bytes file(size);
+  png_image_write_to_memory(&png, file.data(), &size, false, indices.data(), 0, palette.data());
+  file.resize(size);
+  return file;
+}
+
 Bytes EncodeJpeg(const JpegOptions& options) {
   jpeg_error_mgr errors;
   jpeg_compress_struct encoder{.err = jpeg_std_error(&errors)};

@@ -19,6 +19,8 @@ Bytes ToRgb(const BltImage& image);
 
 // By libpng, from 0xAARRGGBB colours.
 Bytes EncodePng(unsigned width, const std::vector<uint32_t>& colors, bool alpha = true);
+// Indices into a palette of the colours, at as few bits a pixel as hold them.
+Bytes EncodePalettePng(unsigned width, const std::vector<uint32_t>& colors);
 
 struct JpegOptions {
   unsigned width = 100;

@@ -56,5 +56,22 @@ TEST(ImageDecoder, ReadsPngWithoutAlphaRowByRow) {
   EXPECT_TRUE(bitmap.opaque());
 }
 
+// A palette's colours are premultiplied, and the indices, of any width, become pixels in the bitmap's memory.
+TEST(ImageDecoder, LooksUpPaletteIndices) {
+  std::vector<uint32_t> many(6 * 3);
+  for (size_t i = 0; i < many.size(); ++i) many[i] = 0xFF000000 | static_cast<uint32_t>(i * 0x0A0B0C);
+  const std::tuple<unsigned, std::vector<uint32_t>, std::vector<uint32_t>, bool> kCases[] = {
+      {2, {0xFF102030, 0xFF102030, 0xFFFFFFFF, 0xFF102030}, {0xFF102030, 0xFF102030, 0xFFFFFFFF, 0xFF102030}, true},
+      {3, {0xFF102030, 0x80FF8000, 0x00FFFFFF}, {0xFF102030, 0x80804000, 0}, false},
+      {6, many, many, true},
+  };
+  for (const auto& [width, colors, pixels, opaque] : kCases) {
+    const Bitmap bitmap = Decode(EncodePalettePng(width, colors));
+    ASSERT_EQ(bitmap.width(), static_cast<int>(width));
+    EXPECT_EQ(std::vector<uint32_t>(bitmap.pixels().begin(), bitmap.pixels().end()), pixels);
+    EXPECT_EQ(bitmap.opaque(), opaque);
+  }
+}
+
 }  // namespace
 }  // namespace ovi::kit
