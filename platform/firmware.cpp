@@ -4,34 +4,33 @@
 #include <span>
 
 namespace ovi {
+
+constinit efi::SystemTable* bound::system_table = nullptr;
+
 namespace {
 
 constinit efi::Handle image_handle = nullptr;
-constinit efi::SystemTable* system_table = nullptr;
 
 }  // namespace
 
 void BindFirmware(efi::Handle image, efi::SystemTable* system) {
   image_handle = image;
-  system_table = system;
+  bound::system_table = system;
 }
 
 efi::Handle ImageHandle() { return image_handle; }
-efi::SystemTable& SystemTable() { return *system_table; }
-efi::BootServices& BootServices() { return *system_table->boot_services; }
-efi::RuntimeServices& RuntimeServices() { return *system_table->runtime_services; }
 
 void UpdateSystemTableCrc() {
-  efi::TableHeader& header = system_table->header;
+  efi::TableHeader& header = SystemTable().header;
   uint32_t crc = 0;
   header.crc32 = 0;
   // The table and its size are the firmware's own, so the calculation cannot be refused.
-  (void)BootServices().CalculateCrc32(system_table, header.header_size, &crc);
+  (void)BootServices().CalculateCrc32(&SystemTable(), header.header_size, &crc);
   header.crc32 = crc;
 }
 
 void* FindGuidTableEntry(const Guid& guid) {
-  for (const auto& entry : std::span(system_table->configuration_tables, system_table->configuration_table_count)) {
+  for (const auto& entry : std::span(SystemTable().configuration_tables, SystemTable().configuration_table_count)) {
     if (entry.vendor == guid) return entry.table;
   }
   return nullptr;

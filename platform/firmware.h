@@ -8,10 +8,16 @@ namespace ovi {
 // Must come before anything else here is used.
 void BindFirmware(efi::Handle image, efi::SystemTable* system);
 
+namespace bound {
+// BindFirmware's. Read through the functions below, which are inline: the driver reaches the firmware through them
+// tens of thousands of times on the way into setup.
+extern efi::SystemTable* system_table;
+}  // namespace bound
+
 efi::Handle ImageHandle();
-efi::SystemTable& SystemTable();
-efi::BootServices& BootServices();
-efi::RuntimeServices& RuntimeServices();
+inline efi::SystemTable& SystemTable() { return *bound::system_table; }
+inline efi::BootServices& BootServices() { return *bound::system_table->boot_services; }
+inline efi::RuntimeServices& RuntimeServices() { return *bound::system_table->runtime_services; }
 
 // Due after any change to the system table.
 void UpdateSystemTableCrc();

@@ -42,7 +42,18 @@ struct alignas(SmallBlocks::kAlignment) SmallBlocks::Slab {
 size_t SmallBlocks::ClassOf(size_t bytes) {
   static_assert(std::all_of(kSlotSizes.begin(), kSlotSizes.end(), [](size_t size) { return size % kAlignment == 0; }));
   static_assert(kSlotSizes.back() == kLargest);
-  return static_cast<size_t>(std::lower_bound(kSlotSizes.begin(), kSlotSizes.end(), bytes) - kSlotSizes.begin());
+  // By the alignment units that a request takes, the class of the smallest slot that holds it: every allocation asks,
+  // and a search of the sizes cost more than the rest of the allocation.
+  static constexpr auto kClassOfUnits = [] {
+    std::array<uint8_t, kLargest / kAlignment + 1> classes{};
+    size_t size_class = 0;
+    for (size_t units = 0; units < classes.size(); ++units) {
+      while (kSlotSizes[size_class] < units * kAlignment) ++size_class;
+      classes[units] = static_cast<uint8_t>(size_class);
+    }
+    return classes;
+  }();
+  return kClassOfUnits[(bytes + kAlignment - 1) / kAlignment];
 }
 
 SmallBlocks::Block SmallBlocks::Allocate(size_t bytes) {
