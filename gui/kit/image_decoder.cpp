@@ -22,6 +22,8 @@ constexpr std::array<uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
 // pixels' order cost more than the decompression. The rows land in the bitmap's memory, a row of three samples a pixel
 // at the start of its row, and become pixels where they lie.
 constexpr int kSamplesPerPixel = sizeof(Pixel);
+// An index is a byte.
+constexpr size_t kPaletteEntries = 256;
 
 void OpaqueToPixels(Bitmap& bitmap) {
   for (int y = 0; y < bitmap.height(); ++y) {
@@ -54,8 +56,8 @@ void TranslucentToPixels(Bitmap& bitmap) {
 // A drawing of few colours is stored as indices into a palette, so its pixels are looked up: each colour is converted
 // once, and the rows hold a byte a pixel to inflate instead of four.
 void IndicesToPixels(Bitmap& bitmap, std::span<const uint8_t> colormap) {
-  std::array<Pixel, 256> pixels{};
-  std::array<uint8_t, 256> alphas{};
+  std::array<Pixel, kPaletteEntries> pixels{};
+  std::array<uint8_t, kPaletteEntries> alphas{};
   for (size_t entry = 0; entry < colormap.size() / kSamplesPerPixel; ++entry) {
     const uint8_t* sample = &colormap[entry * kSamplesPerPixel];
     pixels[entry] = ToPixel(sample);
@@ -91,8 +93,9 @@ Bitmap DecodePng(ByteSpan file) {
   // In bytes for a palette's indices, in samples otherwise: either way a row of pixels' length.
   const auto row_stride = static_cast<png_int_32>(png.width * kSamplesPerPixel);
   if (has_palette) {
-    std::array<uint8_t, 256 * kSamplesPerPixel> colormap{};
-    if (png.colormap_entries > 256 || !png_image_finish_read(&png, nullptr, bitmap.Row(0), row_stride, colormap.data()))
+    std::array<uint8_t, kPaletteEntries * kSamplesPerPixel> colormap{};
+    if (png.colormap_entries > kPaletteEntries ||
+        !png_image_finish_read(&png, nullptr, bitmap.Row(0), row_stride, colormap.data()))
       return {};
     IndicesToPixels(bitmap, std::span(colormap).first(png.colormap_entries * kSamplesPerPixel));
     return bitmap;
