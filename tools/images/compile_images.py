@@ -127,10 +127,26 @@ def png_chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
+def palette_rows(pixels, width, height, palette):
+    """A picture's rows of indices into its palette, at the fewest bits a pixel that hold the largest index."""
+    index = {color: number for number, color in enumerate(palette)}
+    depth = next(bits for bits in (1, 2, 4, 8) if len(palette) <= 1 << bits)
+    per_byte = 8 // depth
+    rows = []
+    for row in range(height):
+        line = bytearray((width * depth + 7) // 8)
+        start = row * width * 4
+        for x in range(width):
+            number = index[tuple(pixels[start + 4 * x:start + 4 * x + 4])]
+            line[x // per_byte] |= number << (8 - depth - depth * (x % per_byte))
+        rows.append(bytes(line))
+    return depth, rows
+
+
 def packed(png):
     """The same picture in the form that the driver decodes fastest: rows stored as they are, since undoing the
     renderer's filters took longer than inflating the rows, and a drawing of at most 256 colours as indices into a
-    palette of them, at the fewest bits a pixel that holds the index, which leaves far fewer bytes to inflate."""
+    palette of them, which leaves far fewer bytes to inflate."""
     bit_depth = png[24]
     with Image.open(io.BytesIO(png)) as picture:
         if picture.mode not in ("RGB", "RGBA") or bit_depth != 8:
@@ -143,18 +159,7 @@ def packed(png):
     if colors:
         # The translucent entries first, so that the table of their alphas can end at the last of them.
         palette = sorted((color for _, color in colors), key=lambda color: (color[3] == 255, color))
-        index = {color: number for number, color in enumerate(palette)}
-        depth = next(bits for bits in (1, 2, 4, 8) if len(palette) <= 1 << bits)
-        per_byte = 8 // depth
-        row_bytes = (width * depth + 7) // 8
-        rows = []
-        for row in range(height):
-            line = bytearray(row_bytes)
-            start = row * width * 4
-            for x in range(width):
-                number = index[tuple(pixels[start + 4 * x:start + 4 * x + 4])]
-                line[x // per_byte] |= number << (8 - depth - depth * (x % per_byte))
-            rows.append(b"\0" + bytes(line))
+        depth, rows = palette_rows(pixels, width, height, palette)
         header = struct.pack(">IIBBBBB", width, height, depth, 3, 0, 0, 0)
         chunks = png_chunk(b"PLTE", b"".join(bytes(color[:3]) for color in palette))
         alphas = bytes(color[3] for color in palette if color[3] != 255)
@@ -162,11 +167,13 @@ def packed(png):
             chunks += png_chunk(b"tRNS", alphas)
     else:
         stride = len(pixels) // height
-        rows = [b"\0" + pixels[row * stride:(row + 1) * stride] for row in range(height)]
+        rows = [pixels[row * stride:(row + 1) * stride] for row in range(height)]
         header = struct.pack(">IIBBBBB", width, height, 8, 2 if opaque else 6, 0, 0, 0)
         chunks = b""
+    # Each row under filter type 0, none.
+    stored = b"".join(b"\0" + row for row in rows)
     return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + chunks
-            + png_chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + png_chunk(b"IEND", b""))
+            + png_chunk(b"IDAT", zlib.compress(stored, 9)) + png_chunk(b"IEND", b""))
 
 
 def render(entry, image_id):
