@@ -85,8 +85,11 @@ OptionOrder NormalOrder(const LoadOptionList& list) {
 }
 
 void WriteOrderAndCount(const LoadOptionList& list) {
-  TraceIfFailed(WriteVariable(list.kind().order, efi::kVariableStored, BytesOfElements(NormalOrder(list))),
-                "The option order could not be written: %r\n");
+  const OptionOrder order = NormalOrder(list);
+  const Status written = WriteVariable(list.kind().order, efi::kVariableStored, BytesOfElements(order));
+  // An empty order is written by deleting the variable, which a board without such options never had.
+  if (!order.empty() || written != Status::NotFound)
+    TraceIfFailed(written, "The option order could not be written: %r\n");
   // The count is for the board's forms, which count the options themselves when it is missing.
   (void)WriteVariable(list.kind().count, efi::kVariableBootServiceAccess, BytesOf(static_cast<uint16_t>(list.size())));
 }

@@ -4,6 +4,7 @@
 #include "boot/boot_flow.h"
 #include "boot/key_options.h"
 #include "platform/firmware.h"
+#include "tests/bed/machine.h"
 #include "tests/boot/load_options_fixture.h"
 
 namespace ovi {
@@ -29,12 +30,14 @@ TEST_F(BootOptionListTest, OrderGetsEveryOptionOnceWithTheInactiveOnesLast) {
   EXPECT_EQ(Counter(DriverOptions().kind().count), 1);
 }
 
+// Neither the order that was there nor the driver order that never was is an error to delete.
 TEST_F(BootOptionListTest, WithoutOptionsTheOrderIsDeleted) {
   PutOrder({4});
   StartDriver();
   Load();
   EXPECT_FALSE(ReadVariable(efi::kBootOrderVariable));
   EXPECT_EQ(Counter(BootOptions().kind().count), 0);
+  EXPECT_EQ(bed::DebugOutput().find("could not be written"), std::string::npos) << bed::DebugOutput();
 }
 
 TEST_F(BootOptionListTest, AListingThatBreaksOffLosesNothingOfTheOrder) {
