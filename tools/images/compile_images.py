@@ -28,6 +28,8 @@ from build_cache import cached, write_if_changed  # noqa: E402
 IMAGES = TOOLS.parent / "resources" / "images"
 FUNCTIONS = {f.__name__: f for f in (math.sin, math.cos, min, max, abs, round, range)} | {"pi": math.pi}
 MAX_ID = 0xFFFF
+# PNG's colour types.
+RGB, PALETTE, RGBA = 2, 3, 6
 
 
 class ImageError(Exception):
@@ -127,6 +129,11 @@ def png_chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
+def png_header(width, height, depth, color_type):
+    """IHDR's fields, with deflate, the adaptive filters and no interlacing."""
+    return png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, color_type, 0, 0, 0))
+
+
 def palette_rows(pixels, width, height, palette):
     """A picture's rows of indices into its palette, at the fewest bits a pixel that hold the largest index."""
     index = {color: number for number, color in enumerate(palette)}
@@ -160,7 +167,7 @@ def packed(png):
         # The translucent entries first, so that the table of their alphas can end at the last of them.
         palette = sorted((color for _, color in colors), key=lambda color: (color[3] == 255, color))
         depth, rows = palette_rows(pixels, width, height, palette)
-        header = struct.pack(">IIBBBBB", width, height, depth, 3, 0, 0, 0)
+        header = png_header(width, height, depth, PALETTE)
         chunks = png_chunk(b"PLTE", b"".join(bytes(color[:3]) for color in palette))
         alphas = bytes(color[3] for color in palette if color[3] != 255)
         if alphas and not opaque:
@@ -168,11 +175,11 @@ def packed(png):
     else:
         stride = len(pixels) // height
         rows = [pixels[row * stride:(row + 1) * stride] for row in range(height)]
-        header = struct.pack(">IIBBBBB", width, height, 8, 2 if opaque else 6, 0, 0, 0)
+        header = png_header(width, height, 8, RGB if opaque else RGBA)
         chunks = b""
     # Each row under filter type 0, none.
     stored = b"".join(b"\0" + row for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + chunks
+    return (b"\x89PNG\r\n\x1a\n" + header + chunks
             + png_chunk(b"IDAT", zlib.compress(stored, 9)) + png_chunk(b"IEND", b""))
 
 
