@@ -38,7 +38,8 @@ void OpaqueToPixels(Bitmap& bitmap) {
   bitmap.set_opaque(true);
 }
 
-Pixel ToPixel(const uint8_t* sample) {
+// Inline, since it runs once a pixel.
+inline Pixel ToPixel(const uint8_t* sample) {
   const Color color = Argb(sample[3], sample[0], sample[1], sample[2]);
   return AlphaOf(color) == kOpaque ? color : Premultiply(color);
 }

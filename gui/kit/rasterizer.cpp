@@ -101,18 +101,39 @@ class MaskWriter final : public SpanSink {
 
 // The area lies within what the path covers once moved, which each caller has reckoned already: the bounds of a path
 // take a pass over all of its points.
+void RenderWithin(const Path& path, float shift, const IntRect& area, FT_Raster_Params& params) {
+  if (area.empty() || path.nodes().size() > FT_OUTLINE_POINTS_MAX) return;
+  Outline outline(path, area, shift);
+  FT_Outline view = outline.View();
+  FT_Outline_Render(FreeTypeLibrary(), &view, &params);
+}
+
 void RasterizeWithin(const Path& path, float shift, const IntRect& area, bool anti_alias, SpanSink& sink) {
   SpanRoute route{area, anti_alias, sink};
-  if (route.area.empty() || path.nodes().size() > FT_OUTLINE_POINTS_MAX) return;
-
-  Outline outline(path, route.area, shift);
-  FT_Outline view = outline.View();
   FT_Raster_Params params{};
   params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
   params.gray_spans = ForwardSpans;
   params.user = &route;
-  params.clip_box = {0, 0, route.area.width(), route.area.height()};
-  FT_Outline_Render(FreeTypeLibrary(), &view, &params);
+  params.clip_box = {0, 0, area.width(), area.height()};
+  RenderWithin(path, shift, area, params);
+}
+
+// The same coverage as the spans would bring, written by the rasteriser straight into the mask's cells over the area:
+// a glyph's spans are mostly a pixel long, and a call for each of them took longer than the rest of the work.
+void RasterizeIntoMask(const Path& path, float shift, const IntRect& area, Mask& mask) {
+  if (area.empty()) return;
+  FT_Bitmap cells{};
+  cells.rows = static_cast<unsigned>(area.height());
+  cells.width = static_cast<unsigned>(area.width());
+  // Rows downwards, as the mask holds them and the outline counts them.
+  cells.pitch = -mask.coverage.width();
+  cells.buffer = mask.At(area.left, area.top);
+  cells.num_grays = kOpaque + 1;
+  cells.pixel_mode = FT_PIXEL_MODE_GRAY;
+  FT_Raster_Params params{};
+  params.target = &cells;
+  params.flags = FT_RASTER_FLAG_AA;
+  RenderWithin(path, shift, area, params);
 }
 
 }  // namespace
@@ -123,15 +144,19 @@ void RasterizePath(const Path& path, const IntRect& area, bool anti_alias, SpanS
 
 Mask RenderMask(const Path& path, const IntRect& area, bool anti_alias) {
   Mask mask(area);
-  MaskWriter writer(mask);
-  RasterizeWithin(path, 0, mask.area.Intersection(RoundOut(path.Bounds())), anti_alias, writer);
+  const IntRect covered = mask.area.Intersection(RoundOut(path.Bounds()));
+  if (anti_alias) {
+    RasterizeIntoMask(path, 0, covered, mask);
+  } else {
+    MaskWriter writer(mask);
+    RasterizeWithin(path, 0, covered, false, writer);
+  }
   return mask;
 }
 
 Mask RenderShiftedMask(const Path& path, float shift) {
   Mask mask(RoundOut(path.Bounds().Offset(shift, 0)));
-  MaskWriter writer(mask);
-  RasterizeWithin(path, shift, mask.area, true, writer);
+  RasterizeIntoMask(path, shift, mask.area, mask);
   return mask;
 }
 
