@@ -57,8 +57,8 @@ endfunction()
 
 outside_library(zlib zlib INCLUDES . SOURCES adler32.c crc32.c inffast.c inflate.c inftrees.c zutil.c)
 
-# The check of palette indices goes too: it took longer than inflating a drawing's rows, only to warn, and the decoder
-# looks every index up in a table of all 256.
+# The check of palette indices goes too: it reads every index of every row only to warn, and the decoder looks every
+# index up in a table of all 256.
 configure_without(libpng1.6/scripts/pnglibconf.h.prebuilt png/pnglibconf.h
   WRITE SAVE_INT_32 STDIO CONSOLE_IO FLOATING PROGRESSIVE CONVERT_tIME TIME_RFC1123 pCAL sCAL iCCP iTXt tEXt zTXt _TEXT_SUPPORTED
   INVALID_INDEX)

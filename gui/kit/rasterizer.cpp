@@ -119,7 +119,7 @@ void RasterizeWithin(const Path& path, float shift, const IntRect& area, bool an
 }
 
 // The same coverage as the spans would bring, written by the rasteriser straight into the mask's cells over the area:
-// a glyph's spans are mostly a pixel long, and a call for each of them took longer than the rest of the work.
+// a glyph's spans are mostly a pixel long, and each would cost a virtual call and a call of memset.
 void RasterizeIntoMask(const Path& path, float shift, const IntRect& area, Mask& mask) {
   if (area.empty()) return;
   FT_Bitmap cells{};
