@@ -30,6 +30,10 @@ FUNCTIONS = {f.__name__: f for f in (math.sin, math.cos, min, max, abs, round, r
 MAX_ID = 0xFFFF
 # PNG's colour types.
 RGB, PALETTE, RGBA = 2, 3, 6
+# A palette image's indices are at most a byte; its colours are RGBA samples, and 255 is an opaque alpha.
+MAX_PALETTE = 256
+RGBA_SAMPLES = 4
+OPAQUE = 255
 
 
 class ImageError(Exception):
@@ -142,9 +146,10 @@ def palette_rows(pixels, width, height, palette):
     rows = []
     for row in range(height):
         line = bytearray((width * depth + 7) // 8)
-        start = row * width * 4
+        start = row * width * RGBA_SAMPLES
         for x in range(width):
-            number = index[tuple(pixels[start + 4 * x:start + 4 * x + 4])]
+            sample = start + RGBA_SAMPLES * x
+            number = index[tuple(pixels[sample:sample + RGBA_SAMPLES])]
             line[x // per_byte] |= number << (8 - depth - depth * (x % per_byte))
         rows.append(bytes(line))
     return depth, rows
@@ -161,15 +166,15 @@ def packed(png):
         width, height = picture.size
         opaque = picture.mode == "RGB"
         rgba = picture.convert("RGBA")
-        colors = rgba.getcolors(256)
+        colors = rgba.getcolors(MAX_PALETTE)
         pixels = rgba.tobytes() if colors else picture.tobytes()
     if colors:
         # The translucent entries first, so that the table of their alphas can end at the last of them.
-        palette = sorted((color for _, color in colors), key=lambda color: (color[3] == 255, color))
+        palette = sorted((color for _, color in colors), key=lambda color: (color[3] == OPAQUE, color))
         depth, rows = palette_rows(pixels, width, height, palette)
         header = png_header(width, height, depth, PALETTE)
         chunks = png_chunk(b"PLTE", b"".join(bytes(color[:3]) for color in palette))
-        alphas = bytes(color[3] for color in palette if color[3] != 255)
+        alphas = bytes(color[3] for color in palette if color[3] != OPAQUE)
         if alphas and not opaque:
             chunks += png_chunk(b"tRNS", alphas)
     else:
